@@ -1,0 +1,23 @@
+# Data files beside the program in the build tree (build/data) and under share/ when installed.
+set(KEYLOOM_DATA_FILES)
+foreach(name VKLM.LSN VKLM.DOC)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data/${name})
+        add_custom_command(OUTPUT ${KEYLOOM_DATA_OUT}/${name}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${KEYLOOM_DATA_OUT}
+            COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/data/${name}
+                    ${KEYLOOM_DATA_OUT}/${name}
+            DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/${name})
+        list(APPEND KEYLOOM_DATA_FILES ${KEYLOOM_DATA_OUT}/${name})
+    endif()
+endforeach()
+if(TARGET help_compile AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data/help.txt)
+    add_custom_command(OUTPUT ${KEYLOOM_DATA_OUT}/VKLM.HLP ${KEYLOOM_DATA_OUT}/VKLM.HDX
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${KEYLOOM_DATA_OUT}
+        COMMAND help_compile ${CMAKE_CURRENT_SOURCE_DIR}/data/help.txt
+                ${KEYLOOM_DATA_OUT}/VKLM.HLP ${KEYLOOM_DATA_OUT}/VKLM.HDX
+        DEPENDS help_compile ${CMAKE_CURRENT_SOURCE_DIR}/data/help.txt)
+    list(APPEND KEYLOOM_DATA_FILES ${KEYLOOM_DATA_OUT}/VKLM.HLP ${KEYLOOM_DATA_OUT}/VKLM.HDX)
+endif()
+add_custom_target(keyloom_data ALL DEPENDS ${KEYLOOM_DATA_FILES})
+add_dependencies(keyloom keyloom_data)
+install(FILES ${KEYLOOM_DATA_FILES} DESTINATION share/keyloom)

@@ -1,0 +1,41 @@
+// The lesson file: finding a section by name and loading it into the lesson area, the line
+// reader and the number reader for command parameters.
+// The lesson area (16000 bytes of the work area) holds, in order: the section body with its
+// line breaks and a terminating zero, the drill text and its zero, then the typed text.
+// Layer: lessons. Uses shell/settings.h, platform/files.h, toolkit/windows.h, toolkit/boxes.h.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr const char* LESSON_FILE_NAME = "VKLM.LSN";
+constexpr int LESSON_NAME_SIZE = 20;
+constexpr int LESSON_LINE_SIZE = 84; // a body line of up to 80 characters, its line break, zero
+// Room a loaded section must leave behind it for its drill text and the typed text.
+constexpr std::size_t LESSON_DRILL_ROOM = 2048;
+
+// Where things are in the lesson area (offsets from its start) and what to load next.
+struct LessonFile {
+    char name[LESSON_NAME_SIZE + 1] = {};
+    std::int16_t index = -1;     // -1 do not record, 0 tutorial, 1 to 11 lessons
+    std::size_t read_pos = 0;    // the runner's next line
+    std::size_t drill_start = 0; // just after the body's zero
+    std::size_t typed_start = 0; // just after the drill text's zero
+};
+
+extern LessonFile g_lesson;
+
+// Puts the lesson file state back to its start values (tests).
+void lesson_file_reset();
+// Loads the section named by g_lesson.name; 0, or -1 when the file or section is missing.
+int load_lesson_section();
+// Copies the next body line (with its line break) into line (at least 82 bytes); -1 at the end.
+int next_lesson_line(char* line);
+// Reads the numbers of a command line into first and second (absent ones keep their values).
+void read_command_numbers(const char* line, std::int16_t* first, std::int16_t* second);
+// The drill text in the lesson area.
+char* lesson_drill_text();
+// The typed text in the lesson area.
+char* lesson_typed_text();
+// Bytes of the lesson area from the typed text start to the end (room for typed text).
+std::size_t lesson_typed_room();

@@ -1,0 +1,81 @@
+// DOS-style files by name: text mode (CR LF read as LF, a bare LF accepted) and binary, a name
+// that does not exist as spelled matched case-insensitively in its directory, hardware-type
+// failures reported to the installed critical-error handler in DOS terms, the run-time error
+// indicator (errno) left by every failure. Also the current directory, drive, PATH and the
+// program's data directory.
+// Layer: platform. Uses the standard library and the host's file calls (inside files.cpp).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// How a file is opened.
+enum class DosMode {
+    READ_TEXT,
+    READ_BINARY,
+    WRITE_TEXT,   // created or emptied; each line feed written goes out as CR LF
+    WRITE_BINARY, // created or emptied
+};
+
+// DOS critical-error codes the file layer reports.
+constexpr std::uint16_t DOS_CE_WRITE_PROTECTED = 0;
+constexpr std::uint16_t DOS_CE_NOT_READY = 2;
+constexpr std::uint16_t DOS_CE_WRITE_FAULT = 10;
+constexpr std::uint16_t DOS_CE_READ_FAULT = 11;
+constexpr std::uint16_t DOS_CE_GENERAL_FAILURE = 12;
+// Bit 15 of the device-error word: the failure is on a character device (the printer).
+constexpr std::uint16_t DOS_CE_CHARACTER_DEVICE = 0x8000;
+constexpr std::uint16_t DOS_DRIVE_C = 2;
+
+// The critical-error hook: device-error word (drive in the low 7 bits, bit 15 for character
+// devices) and error code. The failing operation fails whatever the handler does.
+using DosCriticalHandler = void (*)(std::uint16_t device_word, std::uint16_t code);
+
+struct DosFile; // an open file or device
+
+// Installs the critical-error hook (nullptr: none).
+void dos_set_critical_handler(DosCriticalHandler handler);
+// Opens a file by name; nullptr on failure (errno set, hardware trouble reported).
+DosFile* dos_open(const char* name, DosMode mode);
+// Opens a printer or serial device (lpt1, lpt2, com1, com2) for writing text; nullptr on failure.
+DosFile* dos_open_device(const char* device);
+// Closes the file; -1 when a buffered write failed on closing.
+int dos_close(DosFile* file);
+// Reads a line of at most size - 1 bytes, ending after a line feed; stores a NUL after it.
+// Returns the number of bytes stored, 0 at the end of the file (or on a read error).
+int dos_read_line(DosFile* file, char* buffer, int size);
+// Reads up to size bytes (text mode drops the CR of CR LF); returns the bytes read, 0 at end.
+std::size_t dos_read(DosFile* file, void* buffer, std::size_t size);
+// Reads one character, -1 at the end of the file.
+int dos_read_char(DosFile* file);
+// Writes size bytes; returns the bytes written (fewer on failure).
+std::size_t dos_write(DosFile* file, const void* buffer, std::size_t size);
+// Writes a zero-terminated text; -1 on failure.
+int dos_write_text(DosFile* file, const char* text);
+// Pushes buffered output to the file; -1 on failure (errno set, hardware trouble reported).
+int dos_flush(DosFile* file);
+// Sets the position from the start of the file in bytes; -1 on failure.
+int dos_seek(DosFile* file, long position);
+// The position in bytes from the start of the file, as the host counts them (CR included).
+long dos_tell(DosFile* file);
+// Replaces the file `name` by `from` in one step (both in the same directory); -1 on failure.
+int dos_replace(const char* from, const char* name);
+// Removes a file; -1 on failure.
+int dos_remove(const char* name);
+// True when a file of this name (matched as dos_open matches) exists and is a regular file.
+bool dos_exists(const char* name);
+
+// The current directory as a DOS path: "C:\" followed by the host path with '/' kept as it is.
+std::string dos_current_directory();
+// The value of the PATH variable, or empty.
+std::string dos_path_variable();
+// The separator between the directories of PATH on this host.
+char dos_path_separator();
+// The program's data directory (ending in '/'), where the build or the installation put the
+// data files; empty when none holds them.
+std::string dos_data_directory();
+// Remembers argv[0] so that the data directory can be found relative to the program.
+void dos_set_program_path(const char* argv0);
+// The host's message text for an error number ("No such file or directory").
+const char* dos_error_text(int number);

@@ -1,0 +1,105 @@
+// Start-up, in the order the program depends on: video mode, cursor, critical-error handler,
+// start-up directory, help files, then either the printed manual or the work area, sign-in and
+// the main menu; after a confirmed Quit the record is saved and the screen cleared.
+// Layer: shell. Uses toolkit/screen.h, toolkit/boxes.h, help/*, student/*, manual/print.h,
+// shell/main_menu.h, shell/key_codes.h, shell/settings.h, platform/files.h.
+#include "shell/startup.h"
+
+#include <cstring>
+#include <string>
+
+#include "help/critical.h"
+#include "help/help.h"
+#include "manual/print.h"
+#include "platform/files.h"
+#include "shell/key_codes.h"
+#include "shell/main_menu.h"
+#include "shell/settings.h"
+#include "student/record.h"
+#include "student/sign_in.h"
+#include "toolkit/boxes.h"
+#include "toolkit/screen.h"
+
+namespace {
+
+constexpr int EXIT_NO_MEMORY = 255; // -1 as the host reports it
+
+void startup_record_directory()
+{
+    std::string dir = dos_current_directory();
+    std::size_t n = dir.size() < 80 ? dir.size() : 80;
+    std::memcpy(g_program.startup_dir, dir.data(), n);
+    g_program.startup_dir[n] = '\0';
+}
+
+} // namespace
+
+StartupChoice startup_choice(const char* first_arg)
+{
+    StartupChoice choice{StartupAction::RUN, 3};
+    if (first_arg == nullptr)
+        return choice;
+    if ((first_arg[0] | 0x20) == 'b')
+        choice.mode = 2;
+    if (std::strcmp(first_arg, "-u") == 0 || std::strcmp(first_arg, "-U") == 0)
+        choice.action = StartupAction::PRINT;
+    else if (std::strcmp(first_arg, "--help") == 0)
+        choice.action = StartupAction::USAGE;
+    else if (std::strcmp(first_arg, "--version") == 0)
+        choice.action = StartupAction::VERSION;
+    else if (std::strcmp(first_arg, "--keys") == 0)
+        choice.action = StartupAction::KEY_CODES;
+    return choice;
+}
+
+const char* startup_usage_text()
+{
+    return "Usage: keyloom [b | -u | --keys | --help | --version]\n"
+           "A touch-typing tutor for the terminal.\n"
+           "\n"
+           "  (none)     start the tutor in colour\n"
+           "  b...       start the tutor in black and white\n"
+           "  -u         print the manual on a printer and end\n"
+           "  --keys     show the code of every key pressed (Esc twice ends)\n"
+           "  --help     show this text\n"
+           "  --version  show the version\n";
+}
+
+const char* startup_version_text()
+{
+    return "Vantorel Keyloom 1.3\n";
+}
+
+int run_program(const char* first_arg)
+{
+    StartupChoice choice = startup_choice(first_arg);
+    screen_mode_query();
+    g_program.video_mode = static_cast<std::int16_t>(screen_mode_set(choice.mode));
+    cursor_hide();
+    if (choice.action == StartupAction::KEY_CODES)
+        return show_key_codes();
+    critical_install();
+    startup_record_directory();
+    locate_help_files();
+    if (choice.action == StartupAction::PRINT) {
+        print_manual();
+        return 0;
+    }
+    if (!work_area_reserve()) {
+        error_box("Not enough memory available");
+        return EXIT_NO_MEMORY;
+    }
+    clear_bottom_row(g_program.screen_attr); // still 0: black on black
+    g_video.fill_attr = 7;
+    sign_in(g_program.student_record, g_program.stats_table, g_program.video_mode);
+    run_main_menu();
+    save_student_record(g_program.student_record);
+    clear_screen();
+    return 0;
+}
+
+void shutdown_on_request()
+{
+    if (g_program.student_record != nullptr && g_student.file_name[0] != '\0')
+        save_student_record(g_program.student_record);
+}

@@ -1,0 +1,65 @@
+// The student record and its profile file: 10216 bytes, stored byte for byte as they lie in
+// the work area. Offsets (little-endian numbers): 0 last lesson (16-bit signed), 2 date text
+// (15), 17 weekday text (10), 27 time text (9), 36 AM/PM (3), 39 the statistics table of
+// 12 lesson slots of 53 key records of 16 bytes (finger, shifted strokes, unshifted strokes,
+// shifted time 32-bit, unshifted time 32-bit, errors).
+// Layer: student. Uses shell/settings.h, platform/files.h, keyboard/keys.h, lessons/lesson_file.h.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr std::size_t RECORD_LAST_LESSON = 0;
+constexpr std::size_t RECORD_DATE = 2;
+constexpr std::size_t RECORD_WEEKDAY = 17;
+constexpr std::size_t RECORD_TIME = 27;
+constexpr std::size_t RECORD_AMPM = 36;
+constexpr std::size_t RECORD_STATS = 39;
+constexpr int LESSON_SLOTS = 12;
+constexpr std::size_t KEY_RECORD_SIZE = 16;
+constexpr std::size_t LESSON_SLOT_SIZE = 53 * KEY_RECORD_SIZE; // 848
+
+// One key record of a lesson slot, unpacked.
+struct KeyRecord {
+    std::uint16_t finger = 0;
+    std::uint16_t shifted_strokes = 0;
+    std::uint16_t unshifted_strokes = 0;
+    std::uint32_t shifted_time = 0;
+    std::uint32_t unshifted_time = 0;
+    std::uint16_t errors = 0;
+};
+
+// The texts of the last access.
+struct AccessStamp {
+    char date[16];
+    char weekday[10];
+    char time[9];
+    char ampm[3];
+};
+
+struct StudentFile {
+    char name[9] = {};       // as typed at sign-in
+    char file_name[13] = {}; // the name followed by ".pro"
+};
+
+extern StudentFile g_student;
+
+void student_reset();
+void init_student_record(std::uint8_t* record);
+// Reads the profile file into the record; true when it was found.
+bool load_student_record(std::uint8_t* record);
+// Fills the four text fields from date and time values.
+AccessStamp make_access_stamp(int year, int month, int day, int hour, int minute, int second);
+// The weekday (0 Sunday) of a date, reckoned from 1 January 1980.
+int weekday_of(int year, int month, int day);
+void stamp_last_access(std::uint8_t* record);
+// Stamps and writes the record; 0, or -1 when the save failed (the error box has told).
+int save_student_record(std::uint8_t* record);
+void record_lesson_statistics(std::uint8_t* record, std::uint8_t* stats);
+// The main menu's Next Lesson: 0 when the next section was loaded.
+int start_next_lesson();
+// The record's last lesson, read as stored.
+std::int16_t record_last_lesson(const std::uint8_t* record);
+void record_set_last_lesson(std::uint8_t* record, std::int16_t lesson);
+KeyRecord record_key(const std::uint8_t* stats, int slot, int key);
+void record_set_key(std::uint8_t* stats, int slot, int key, const KeyRecord& value);

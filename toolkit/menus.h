@@ -1,0 +1,53 @@
+// Menus: a menu bar with pull-down menus, both driven by arrays of item records; the bar
+// returns the code of the item finally chosen.
+// Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, help/help.h (F1).
+#pragma once
+
+#include <cstdint>
+
+constexpr int MENU_CHOSEN = 0;
+constexpr int MENU_BACK = -1;
+constexpr int MENU_LEFT = -2;
+constexpr int MENU_RIGHT = -3;
+
+// One entry of a menu bar array.
+struct BarItem {
+    double code = -1; // > 0 selectable, 0 decoration, negative ends the array
+    std::int16_t row = 0, col = 0;
+    std::uint16_t* normal_attr = nullptr;
+    std::uint16_t* selected_attr = nullptr;
+    const char* label = "";
+    std::int16_t desc_row = 0, desc_col = 0;
+    std::uint16_t* desc_attr = nullptr;
+    const char* description = "";
+    const char* submenu = "";
+    const char* help_window = "";
+    const char* help_key = "";
+};
+
+// One entry of a pull-down array.
+struct MenuItem {
+    double code = -1; // > 0 selectable, 0 skipped, negative ends (magnitude = home item)
+    std::int16_t row = 0, col = 0;
+    std::int16_t left = -1, right = -1;
+    std::uint16_t* normal_attr = nullptr;
+    const char* label = "";
+    const char* description = "";
+    const char* help_key = "";
+};
+
+// What the caller gets: the chosen item's code, label and description.
+struct MenuOutcome {
+    double code = 0;
+    char label[81] = {};
+    char description[81] = {};
+};
+
+struct Window;
+
+// Runs the bar until an item is chosen; returns 0.
+int menu_bar_run(const BarItem* items, int preselect, int open_flag, MenuOutcome* outcome);
+// Opens the named pull-down window if needed and runs its menu.
+int menu_open_run(const char* window, int preselect, MenuOutcome* outcome);
+int menu_pulldown_run(Window* window, const MenuItem* items, int preselect, int flags,
+                      MenuOutcome* outcome);
