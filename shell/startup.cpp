@@ -100,6 +100,8 @@ int run_program(const char* first_arg)
 
 void shutdown_on_request()
 {
+    // The terminal is going away: save without any box that would wait for a key. Before the
+    // name is accepted there is no profile to write.
     if (g_program.student_record != nullptr && g_student.file_name[0] != '\0')
-        save_student_record(g_program.student_record);
+        save_student_record_quiet(g_program.student_record);
 }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 constexpr std::size_t RECORD_LAST_LESSON = 0;
 constexpr std::size_t RECORD_DATE = 2;
@@ -40,11 +41,16 @@ struct AccessStamp {
 struct StudentFile {
     char name[9] = {};       // as typed at sign-in
     char file_name[13] = {}; // the name followed by ".pro"
+    // Tests: called during a save once the temporary file is complete, before it replaces
+    // the profile (an interruption there must leave the old profile as it was).
+    void (*before_replace)() = nullptr;
 };
 
 extern StudentFile g_student;
 
+// Forgets the signed-in name and the test hook (tests).
 void student_reset();
+// Prepares a fresh record: lesson index and last lesson -1, empty texts, all slots zero.
 void init_student_record(std::uint8_t* record);
 // Reads the profile file into the record; true when it was found.
 bool load_student_record(std::uint8_t* record);
@@ -52,14 +58,24 @@ bool load_student_record(std::uint8_t* record);
 AccessStamp make_access_stamp(int year, int month, int day, int hour, int minute, int second);
 // The weekday (0 Sunday) of a date, reckoned from 1 January 1980.
 int weekday_of(int year, int month, int day);
+// Fills the four text fields from the system clock.
 void stamp_last_access(std::uint8_t* record);
 // Stamps and writes the record; 0, or -1 when the save failed (the error box has told).
 int save_student_record(std::uint8_t* record);
+// The same without any box, for a shutdown the host asked for (no key may be waited for).
+int save_student_record_quiet(std::uint8_t* record);
+// Copies the main key table into the slot of the lesson index, saves, clears the key table.
 void record_lesson_statistics(std::uint8_t* record, std::uint8_t* stats);
 // The main menu's Next Lesson: 0 when the next section was loaded.
 int start_next_lesson();
 // The record's last lesson, read as stored.
 std::int16_t record_last_lesson(const std::uint8_t* record);
+// The last lesson folded into -1 ... 11: below -1 counts as none, above 11 as the whole course.
+int record_course_position(const std::uint8_t* record);
 void record_set_last_lesson(std::uint8_t* record, std::int16_t lesson);
+// One key record of a slot; slots and keys outside the table read as zero and are never written.
 KeyRecord record_key(const std::uint8_t* stats, int slot, int key);
 void record_set_key(std::uint8_t* stats, int slot, int key, const KeyRecord& value);
+// A text field (RECORD_DATE, RECORD_WEEKDAY, RECORD_TIME, RECORD_AMPM) up to its zero or the
+// end of the field, whichever comes first.
+std::string record_text(const std::uint8_t* record, std::size_t field);

@@ -1,0 +1,298 @@
+// The lesson runner: plays the loaded section line by line. Text lines go on the screen, or
+// into the drill text inside a drill block; command lines (">" and a letter) clear rows, place
+// text, draw frames, light keys, choose the keyboard, run drills and practice, pause and chain
+// to other sections. At an L command and at the end the lesson's keystrokes are recorded.
+// The drill text is written into the lesson area after the section body; every write there is
+// bounded so that room stays for the typed text behind it.
+#include "lessons/runner.h"
+
+#include <cstring>
+#include <string>
+
+#include "keyboard/diagram.h"
+#include "keyboard/keys.h"
+#include "lessons/drill.h"
+#include "lessons/drill_stats.h"
+#include "lessons/lesson_file.h"
+#include "lessons/practice.h"
+#include "platform/files.h"
+#include "shell/settings.h"
+#include "student/colour_scheme.h"
+#include "student/record.h"
+#include "toolkit/screen.h"
+
+RunnerState g_runner;
+
+namespace {
+
+constexpr int TEXT_WIDTH = 80;          // a text line shows at most 80 characters
+constexpr int DIAGRAM_ROW = 14;         // clearing this row removes the keyboard diagram
+constexpr std::size_t TYPED_ROOM = 1024; // lesson-area bytes the drill text leaves to typing
+constexpr int TAB_BLANKS = 8;           // a tab in drill text is typed as eight blanks
+
+constexpr std::uint8_t FRAME_HORIZONTAL = 0xCD;
+constexpr std::uint8_t FRAME_VERTICAL = 0xB3;
+constexpr std::uint8_t FRAME_TOP_LEFT = 0xD5;
+constexpr std::uint8_t FRAME_TOP_RIGHT = 0xB8;
+constexpr std::uint8_t FRAME_BOTTOM_LEFT = 0xD4;
+constexpr std::uint8_t FRAME_BOTTOM_RIGHT = 0xBE;
+
+char runner_upper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Stores one drill line (with its line break) at the drill write position, each tab as eight
+// blanks, and ends the drill text after it. A line that would crowd out the room kept for the
+// typed text is dropped whole, so the drill text always ends in whole lines.
+void runner_store_drill_line(const char* line)
+{
+    char* area = g_program.lesson_area;
+    std::size_t limit = LESSON_AREA_SIZE - TYPED_ROOM; // the ending zero stays below this
+    std::size_t pos = g_runner.drill_write_pos < limit ? g_runner.drill_write_pos : limit - 1;
+    std::size_t needed = 0;
+    for (const char* c = line; *c != '\0'; ++c)
+        needed += *c == '\t' ? TAB_BLANKS : 1;
+    if (pos + needed < limit) {
+        for (const char* c = line; *c != '\0'; ++c) {
+            if (*c == '\t') {
+                std::memset(area + pos, ' ', TAB_BLANKS);
+                pos += TAB_BLANKS;
+            } else {
+                area[pos++] = *c;
+            }
+        }
+    }
+    area[pos] = '\0';
+    g_runner.drill_write_pos = pos;
+    g_lesson.typed_start = pos + 1;
+}
+
+// Writes one text line at the current row and column and moves the row down.
+void runner_show_text(const char* line)
+{
+    char text[TEXT_WIDTH + 1];
+    std::size_t n = 0;
+    while (n < TEXT_WIDTH && line[n] != '\0' && line[n] != '\n') {
+        text[n] = line[n];
+        ++n;
+    }
+    text[n] = '\0';
+    if (std::strchr(text, '\t') == nullptr) {
+        text_put(g_drill.current_row, g_drill.current_col, g_scheme.text, text);
+    } else {
+        // The standard output puts out each tab as blanks up to the next multiple of eight.
+        cursor_move(g_drill.current_row, g_drill.current_col);
+        g_video.fill_attr = static_cast<std::uint8_t>(g_scheme.text);
+        stdout_write(text);
+    }
+    ++g_drill.current_row;
+    cursor_hide();
+}
+
+// Writes count cells of one frame row at (row, col), cut at the right edge of the screen.
+void runner_frame_row(int row, int col, int width, std::uint8_t left, std::uint8_t middle,
+                      std::uint8_t right)
+{
+    int columns = g_video.columns < TEXT_WIDTH ? g_video.columns : TEXT_WIDTH;
+    if (row < 0 || row >= g_video.rows || col < 0 || col >= columns || width <= 0)
+        return;
+    char cells[TEXT_WIDTH + 1];
+    int shown = width < columns - col ? width : columns - col;
+    for (int i = 0; i < shown; ++i)
+        cells[i] = static_cast<char>(i == 0 ? left : i == width - 1 ? right : middle);
+    cells[shown] = '\0';
+    text_put(row, col, g_scheme.text, cells);
+}
+
+// Ends the lesson as at the end of its section: record, no diagram, bottom row cleared.
+int runner_finish()
+{
+    record_lesson_statistics(g_program.student_record, g_program.stats_table);
+    g_diagram.enter_state = ' ';
+    clear_bottom_row(g_program.screen_attr);
+    return 0;
+}
+
+// Leaves the lesson at a W pause: nothing is recorded and the keystrokes are dropped.
+int runner_leave()
+{
+    clear_bottom_row(g_program.screen_attr);
+    g_lesson.index = -1;
+    g_diagram.enter_state = ' ';
+    clear_key_statistics();
+    return 0;
+}
+
+// True when the lesson file can be found where the loader looks for it.
+bool runner_lesson_file_present()
+{
+    if (dos_exists(LESSON_FILE_NAME))
+        return true;
+    std::string dir = dos_data_directory();
+    return !dir.empty() && dos_exists((dir + LESSON_FILE_NAME).c_str());
+}
+
+// The first number of a T command: the drill's time limit in seconds, none when absent.
+std::int16_t runner_time_limit(const char* line)
+{
+    std::int16_t seconds = -1;
+    std::int16_t unused = 0;
+    read_command_numbers(line, &seconds, &unused);
+    return seconds;
+}
+
+} // namespace
+
+void runner_reset()
+{
+    g_runner = RunnerState{};
+}
+
+int run_lesson()
+{
+    char line[LESSON_LINE_SIZE];
+    while (next_lesson_line(line) == 0) {
+        if (line[0] != '>') {
+            show_text_line(line);
+            continue;
+        }
+        switch (runner_upper(line[1])) {
+        case 'B':
+            if (g_drill.pending_drill != 0)
+                run_drill(-1);
+            else
+                run_practice_session();
+            break;
+        case 'C':
+            clear_rows(line);
+            break;
+        case 'D':
+            toggle_drill_block(line);
+            break;
+        case 'I':
+        case 'K':
+        case 'N':
+        case 'R':
+            show_key_list(line);
+            break;
+        case 'L':
+            record_lesson_statistics(g_program.student_record, g_program.stats_table);
+            if (link_lesson_section(line) < 0)
+                return runner_finish(); // no such section: the lesson ends here
+            break;
+        case 'M':
+            select_keyboard(runner_upper(line[2]));
+            break;
+        case 'P':
+            set_text_position(line);
+            break;
+        case 'S':
+            draw_frame(line);
+            break;
+        case 'T':
+            run_drill(runner_time_limit(line));
+            break;
+        case 'U':
+            read_command_numbers(line, &g_drill.current_row, &g_drill.typing_bottom);
+            break;
+        case 'W':
+            if (wait_for_enter(0) == -1)
+                return runner_leave();
+            break;
+        default:
+            break; // any other letter is ignored
+        }
+    }
+    return runner_finish();
+}
+
+void show_text_line(const char* line)
+{
+    if (g_runner.drill_block != 0)
+        runner_store_drill_line(line);
+    else
+        runner_show_text(line);
+}
+
+void toggle_drill_block(const char* line)
+{
+    g_runner.drill_block = g_runner.drill_block != 0 ? 0 : 1;
+    if (g_runner.drill_block == 0) {
+        g_drill.pending_drill = 1;
+        return;
+    }
+    read_command_numbers(line, &g_drill.first_drill_row, &g_drill.last_drill_row);
+    // A new block replaces any earlier drill text.
+    g_runner.drill_write_pos = g_lesson.drill_start;
+    if (g_runner.drill_write_pos < LESSON_AREA_SIZE)
+        g_program.lesson_area[g_runner.drill_write_pos] = '\0';
+}
+
+void clear_rows(const char* line)
+{
+    std::int16_t first = 0;
+    std::int16_t last = -1; // no numbers: nothing is cleared
+    read_command_numbers(line, &first, &last);
+    int from = first < 0 ? 0 : first;
+    int to = last >= g_video.rows ? g_video.rows - 1 : last;
+    cursor_save_page0();
+    for (int row = from; row <= to; ++row) {
+        cursor_move(row, 0);
+        line_clear_attr(g_scheme.text);
+        if (row == DIAGRAM_ROW)
+            g_diagram.enter_state = ' ';
+    }
+    cursor_restore_page0();
+}
+
+void set_text_position(const char* line)
+{
+    read_command_numbers(line, &g_drill.current_row, &g_drill.current_col);
+    cursor_move(g_drill.current_row, g_drill.current_col);
+}
+
+void draw_frame(const char* line)
+{
+    std::int16_t height = 0;
+    std::int16_t width = 0;
+    read_command_numbers(line, &height, &width);
+    int row = g_drill.current_row;
+    int col = g_drill.current_col;
+    if (width < 0)
+        return;
+    if (width <= 1) {
+        // A vertical bar from the current row down to row h below it (at least one below).
+        int bottom = height > 1 ? height : 1;
+        for (int i = 0; i <= bottom; ++i)
+            runner_frame_row(row + i, col, 1, FRAME_VERTICAL, FRAME_VERTICAL, FRAME_VERTICAL);
+        return;
+    }
+    if (height == 0) {
+        runner_frame_row(row, col, width, FRAME_HORIZONTAL, FRAME_HORIZONTAL, FRAME_HORIZONTAL);
+        return;
+    }
+    if (height < 0)
+        return;
+    runner_frame_row(row, col, width, FRAME_TOP_LEFT, FRAME_HORIZONTAL, FRAME_TOP_RIGHT);
+    for (int i = 1; i < height; ++i)
+        runner_frame_row(row + i, col, width, FRAME_VERTICAL, ' ', FRAME_VERTICAL);
+    runner_frame_row(row + height, col, width, FRAME_BOTTOM_LEFT, FRAME_HORIZONTAL,
+                     FRAME_BOTTOM_RIGHT);
+}
+
+int link_lesson_section(const char* line)
+{
+    // The name runs from the third character to the line break; a longer name than the lesson
+    // name holds is cut, which still finds its section (a header matches by its beginning).
+    std::size_t n = 0;
+    const char* name = line[0] != '\0' && line[1] != '\0' ? line + 2 : "";
+    while (n < LESSON_NAME_SIZE && name[n] != '\0' && name[n] != '\n') {
+        g_lesson.name[n] = name[n];
+        ++n;
+    }
+    g_lesson.name[n] = '\0';
+    if (!runner_lesson_file_present())
+        return load_lesson_section() == 0 ? 0 : 1; // the loader has said the file is missing
+    return load_lesson_section() == 0 ? 0 : -1;
+}

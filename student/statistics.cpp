@@ -1,0 +1,147 @@
+// The statistics screen: the key records of the student's lesson slots added up by finger, one
+// chart for the lesson recorded last and one for every lesson before it, each with strokes,
+// words per minute and accuracy per finger. Drawn straight onto the cleared screen; the figures
+// go through the standard output at the cursor and so keep the attribute already there.
+// Only slots 0 to 11 are ever read, whatever last lesson a profile file claims.
+#include "student/statistics.h"
+
+#include <cstdio>
+
+#include "keyboard/keys.h"
+#include "lessons/drill_stats.h"
+#include "shell/settings.h"
+#include "student/colour_scheme.h"
+#include "student/record.h"
+#include "toolkit/screen.h"
+
+namespace {
+
+constexpr int FINGERS = 10;
+constexpr int KEYPAD_THUMB = 5; // never shown: the main keyboard has no key of this finger
+// Screen column of each finger's figures (finger 5 has none).
+constexpr int FINGER_COLUMNS[FINGERS] = {12, 19, 26, 34, 43, -1, 51, 59, 66, 74};
+constexpr int UPPER_CHART = 4;
+constexpr int LOWER_CHART = 14;
+constexpr int WORD_STROKES = 5;   // a word counts as five strokes
+constexpr int FEWEST_STROKES = 10; // ten strokes or fewer give no speed and no accuracy base
+
+constexpr const char* TITLE = "D I S P L A Y   S T A T I S T I C S";
+constexpr const char* NONE_RECORDED = "NO STATISTICS AVAILABLE";
+constexpr const char* PRIOR_HEADING = "PRIOR LESSON AVERAGES";
+constexpr const char* FINGER_HEADINGS =
+    "Fourth  Third  Second  First   Thumbs   First  Second  Third  Fourth";
+
+// Adds every key record of one slot to the totals of its finger (fingers 0 to 9 only).
+void statistics_add_slot(const std::uint8_t* stats, int slot, FingerTotals* totals)
+{
+    for (int key = 0; key < MAIN_KEY_COUNT; ++key) {
+        KeyRecord r = record_key(stats, slot, key);
+        if (r.finger >= FINGERS)
+            continue;
+        FingerTotals& t = totals[r.finger];
+        t.shifted_strokes += static_cast<std::int16_t>(r.shifted_strokes);
+        t.unshifted_strokes += static_cast<std::int16_t>(r.unshifted_strokes);
+        t.shifted_time = static_cast<std::int32_t>(static_cast<std::uint32_t>(t.shifted_time) +
+                                                   r.shifted_time);
+        t.unshifted_time = static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(t.unshifted_time) + r.unshifted_time);
+        t.errors += static_cast<std::int16_t>(r.errors);
+    }
+}
+
+// Writes a figure at (row, col) through the standard output.
+void statistics_put(int row, int col, const char* format, double value)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, format, value);
+    cursor_move(row, col);
+    stdout_write(text);
+}
+
+} // namespace
+
+FingerFigures finger_figures(const FingerTotals& totals)
+{
+    FingerFigures figures{};
+    // Strokes are a 16-bit figure: each sum taken as its low 16 bits, added with wrap-around.
+    auto shifted = static_cast<std::uint16_t>(totals.shifted_strokes);
+    auto unshifted = static_cast<std::uint16_t>(totals.unshifted_strokes);
+    auto strokes = static_cast<std::int16_t>(static_cast<std::uint16_t>(shifted + unshifted));
+    figures.strokes = strokes;
+    int words = 0;
+    if (strokes > FEWEST_STROKES)
+        words = strokes / WORD_STROKES + (strokes % WORD_STROKES != 0 ? 1 : 0);
+    std::uint32_t time = static_cast<std::uint32_t>(totals.shifted_time) +
+                         static_cast<std::uint32_t>(totals.unshifted_time); // hundredths
+    figures.speed = 0.0f;
+    if (time != 0)
+        figures.speed = static_cast<float>(words) / (static_cast<float>(time) / 100.0f / 60.0f);
+    auto errors = static_cast<float>(totals.errors);
+    auto counted = static_cast<float>(strokes > FEWEST_STROKES ? strokes : 0);
+    if (totals.errors == 0)
+        figures.accuracy = 100.0f;
+    else if (counted == 0.0f || errors > counted)
+        figures.accuracy = 0.0f;
+    else
+        figures.accuracy = 100.0f - errors / counted * 100.0f;
+    return figures;
+}
+
+int draw_finger_chart(int base_row, const FingerTotals* totals)
+{
+    text_put(base_row + 2, 22, g_scheme.stats_title, "LEFT HAND");
+    text_put(base_row + 2, 60, g_scheme.stats_title, "RIGHT HAND");
+    text_put(base_row + 4, 12, g_scheme.heading, FINGER_HEADINGS);
+    text_put(base_row + 6, 0, g_scheme.heading, "Strokes");
+    text_put(base_row + 7, 0, g_scheme.heading, " W.P.M.");
+    text_put(base_row + 8, 0, g_scheme.heading, "Accuracy");
+    for (int f = 0; f < FINGERS; ++f) {
+        if (f == KEYPAD_THUMB)
+            continue;
+        int col = FINGER_COLUMNS[f];
+        FingerFigures figures = finger_figures(totals[f]);
+        char strokes[16];
+        std::snprintf(strokes, sizeof strokes, "%3d", figures.strokes);
+        cursor_move(base_row + 6, col + 2);
+        stdout_write(strokes);
+        statistics_put(base_row + 7, col, "%5.1f", figures.speed);
+        statistics_put(base_row + 8, col, "%5.1f", figures.accuracy);
+    }
+    return 0;
+}
+
+int show_statistics()
+{
+    const std::uint8_t* record = g_program.student_record;
+    const std::uint8_t* stats = g_program.stats_table;
+    clear_screen();
+    text_put(2, 22, g_scheme.stats_title, TITLE);
+    cursor_move(4, 33);
+    // A profile claiming a lesson past the last counts as the whole course.
+    int last = record_course_position(record);
+    if (last < 0) {
+        text_put(4, 28, g_scheme.warning, NONE_RECORDED);
+    } else {
+        char lesson[24];
+        if (last == 0)
+            std::snprintf(lesson, sizeof lesson, "TUTORIAL");
+        else
+            std::snprintf(lesson, sizeof lesson, "LESSON  %2d", last);
+        stdout_write(lesson);
+        FingerTotals totals[FINGERS] = {};
+        statistics_add_slot(stats, last, totals);
+        draw_finger_chart(UPPER_CHART, totals);
+        FingerTotals prior[FINGERS] = {};
+        text_put(14, 30, g_scheme.heading, PRIOR_HEADING);
+        if (last == 0) {
+            text_put(16, 28, g_scheme.stats_title, NONE_RECORDED);
+        } else {
+            for (int slot = 0; slot < last; ++slot)
+                statistics_add_slot(stats, slot, prior);
+            draw_finger_chart(LOWER_CHART, prior);
+        }
+    }
+    wait_for_enter(1);
+    clear_bottom_row(g_program.screen_attr);
+    return 0;
+}
