@@ -5,6 +5,7 @@
 // toolkit/screen.h, lessons/drill_stats.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "toolkit/screen.h"
@@ -57,3 +58,17 @@ int score_drill(char* expected, char* typed, bool timed);
 void strip_newlines(char* text);
 // The offset of pattern's first occurrence in text, or -1.
 int find_text(const char* text, const char* pattern);
+
+// The time limit of run_drill in hundredths, as the 16-bit check takes it: negative for none;
+// limits above 327 seconds are held at 327 seconds.
+std::int16_t drill_limit_hundredths(std::int16_t seconds);
+// Puts every key of the release queue back to its stored state at once.
+void release_all_keys();
+// Blanks the screen rows from first to last (at least the first) in attr.
+void drill_blank_rows(int first, int last, int attr);
+// The length of the typed text, never counted past the room the lesson area has for it.
+std::size_t drill_typed_length();
+// Appends c to the typed text; false when the lesson area has no room left for it.
+bool drill_typed_append(char c);
+// Shortens the typed text to length characters (nothing happens when it is shorter).
+void drill_typed_cut(std::size_t length);

@@ -3,7 +3,10 @@
 // Layer: lessons. Uses lessons/drill.h, keyboard/diagram.h, toolkit/windows.h, toolkit/fields.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+constexpr std::size_t STATS_LINE_SIZE = 27; // a box line: 26 characters and the zero
 
 // The six figures of the box.
 struct DrillFigures {
@@ -15,6 +18,10 @@ struct DrillFigures {
 
 // Computes the figures from characters, typed length, errors and elapsed hundredths.
 DrillFigures drill_figures(int characters, int typed_length, int errors, std::uint16_t elapsed);
+// Formats the box line of interior row 1, 2, 3, 5, 7 or 8 into line (STATS_LINE_SIZE bytes);
+// false, and an empty line, for the rows that stay empty.
+bool drill_stats_line(int row, int characters, int errors, const DrillFigures& figures,
+                      char* line);
 // Shows the statistics box until Enter (or Esc).
 void show_drill_statistics(int characters, int typed_length, int errors);
 // Waits for Enter; flag 1 from the statistics box, 0 for a lesson's W pause.

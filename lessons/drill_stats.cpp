@@ -1,0 +1,223 @@
+// The statistics box after every drill and practice session: characters, errors, accuracy,
+// elapsed seconds, words and words per minute, until Enter. Also the wait for Enter that the
+// box and a lesson's pause share: a prompt on the bottom row when no keyboard diagram is on the
+// screen, otherwise the Enter key blinking on the diagram; at a pause Esc offers to leave the
+// lesson.
+// Layer: lessons. Uses lessons/drill.h, keyboard/*, toolkit/windows.h, toolkit/fields.h,
+// toolkit/screen.h, shell/settings.h, student/colour_scheme.h.
+#include "lessons/drill_stats.h"
+
+#include <cstdio>
+
+#include "keyboard/diagram.h"
+#include "keyboard/keys.h"
+#include "lessons/drill.h"
+#include "shell/settings.h"
+#include "student/colour_scheme.h"
+#include "toolkit/fields.h"
+#include "toolkit/screen.h"
+#include "toolkit/windows.h"
+
+namespace {
+
+constexpr std::uint16_t BLINK_AFTER = 45;    // hundredths between two looks of the Enter key
+constexpr float WPM_SHOWN_MAX = 99999.9f;    // the widest figure the line has room for
+constexpr int PROMPT_ROW = 24;
+constexpr int PROMPT_COL = 28;
+constexpr int LEAVE_ROW = 3;
+constexpr int LEAVE_COL = 21;
+
+// What one line of the box shows, besides its format.
+struct StatsValues {
+    int characters;
+    int errors;
+    DrillFigures figures;
+};
+
+// One line of the box: interior row, format, and its figure (whole or decimal).
+struct StatsLine {
+    int row;
+    const char* format;
+    int (*whole)(const StatsValues&) = nullptr;
+    float (*decimal)(const StatsValues&) = nullptr;
+};
+
+// clang-format off
+constexpr StatsLine STATS_LINES[] = {
+    {1, "Number of characters %3d",   [](const StatsValues& v) { return v.characters; }},
+    {2, "Number of errors     %3d",   [](const StatsValues& v) { return v.errors; }},
+    {3, "Accuracy rating    %5.1f%%", nullptr, [](const StatsValues& v) { return v.figures.accuracy; }},
+    {5, "Elapsed seconds    %5.1f",   nullptr, [](const StatsValues& v) { return v.figures.seconds; }},
+    {7, "Number of words      %3d",   [](const StatsValues& v) { return v.figures.words; }},
+    {8, "Words per minute   %5.1f",   nullptr, [](const StatsValues& v) {
+         // A few characters within a hundredth or two make figures of 100000 and more.
+         float wpm = v.figures.words_per_minute;
+         return wpm > WPM_SHOWN_MAX ? WPM_SHOWN_MAX : wpm; }},
+};
+// clang-format on
+
+constexpr const char* LEAVE_WINDOW = "QUIT01";
+constexpr const char* LEAVE_TEXT = "Exiting Current Lesson";
+constexpr const char* LEAVE_PROMPT = "Are you sure ";
+constexpr const char* LEAVE_HELP = "WAITEXIT.YORN";
+constexpr const char* PROMPT_TEXT = "PRESS ENTER TO CONTINUE";
+constexpr const char* DRILL_TITLE = " Drill Statistics ";
+constexpr const char* PRACTICE_TITLE = " Practice Statistics ";
+
+// The box of the selected keyboard.
+const char* stats_window()
+{
+    return g_keyboard_letter == 'A' ? "STATA" : "STATN";
+}
+
+// Opens the box (again, when it is open) with its title and the six lines.
+void stats_draw(int characters, int typed_length, int errors)
+{
+    const char* name = stats_window();
+    win_open(name);
+    win_title(name, g_drill.pending_drill != 0 ? DRILL_TITLE : PRACTICE_TITLE);
+    DrillFigures figures = drill_figures(characters, typed_length, errors, g_drill.elapsed);
+    char line[STATS_LINE_SIZE];
+    for (const StatsLine& l : STATS_LINES) {
+        drill_stats_line(l.row, characters, errors, figures, line);
+        win_print_at(name, l.row, 1, line);
+    }
+}
+
+bool stats_wanted(KeyCode key)
+{
+    return key == KEY_ENTER || key == KEY_ESC || key == KEY_F2;
+}
+
+// Without a diagram: the prompt on the bottom row, then Enter, Esc or F2.
+int wait_at_prompt()
+{
+    clear_bottom_row(g_scheme.prompt);
+    text_put(PROMPT_ROW, PROMPT_COL, g_scheme.prompt, PROMPT_TEXT);
+    return wait_enter_escape_f2() == KEY_ESC ? -1 : 0;
+}
+
+// Shows the Enter key in its other look.
+void wait_blink()
+{
+    const KeyEntry* enter = find_key(KEY_ENTER);
+    char now = enter != nullptr ? enter->state : g_diagram.enter_state;
+    show_key(now == 'N' ? 'R' : 'N', KEY_ENTER);
+}
+
+// With a diagram: polls until Enter, Esc or F2 while the Enter key blinks. At a pause other
+// keys light briefly and fall back; in the box they are dropped.
+KeyCode wait_blinking(int flag)
+{
+    g_last_stamp = TimeStamp{};
+    clock_stamp(g_last_stamp);
+    TimeStamp blink = g_last_stamp;
+    for (;;) {
+        KeyCode key = key_poll();
+        if (clock_stamp(blink) > BLINK_AFTER) {
+            wait_blink();
+            blink = g_last_stamp;
+        }
+        if (stats_wanted(key))
+            return key;
+        if (flag != 0)
+            continue;
+        if (key == KEY_NONE) {
+            release_keys();
+        } else {
+            int before = show_key('H', key);
+            if (before >= 0)
+                record_keystroke(key, static_cast<char>(before));
+        }
+    }
+}
+
+// Esc at a pause: asks whether to leave the lesson; -1 to leave, 13 to stay.
+int wait_ask_leave()
+{
+    char answer[4] = "   ";
+    win_open(LEAVE_WINDOW);
+    win_puts(LEAVE_WINDOW, "");
+    win_center(LEAVE_WINDOW, LEAVE_TEXT);
+    field_define_prompted(LEAVE_WINDOW, LEAVE_ROW, LEAVE_COL, LEAVE_PROMPT, answer, 3, LEAVE_HELP,
+                          YES_NO_CHOICES);
+    fields_run();
+    win_close(LEAVE_WINDOW);
+    return answer[0] == 'Y' ? -1 : KEY_ENTER;
+}
+
+} // namespace
+
+DrillFigures drill_figures(int characters, int typed_length, int errors, std::uint16_t elapsed)
+{
+    DrillFigures f{};
+    f.accuracy = characters == 0 ? 100.0f
+                                 : static_cast<float>(characters - errors) /
+                                       static_cast<float>(characters) * 100.0f;
+    f.seconds = static_cast<float>(elapsed) / 100.0f;
+    f.words = typed_length / 5 + (typed_length % 5 != 0 ? 1 : 0);
+    f.words_per_minute = typed_length == 0 || elapsed == 0
+                             ? 0.0f
+                             : static_cast<float>(f.words) / (f.seconds / 60.0f);
+    return f;
+}
+
+bool drill_stats_line(int row, int characters, int errors, const DrillFigures& figures,
+                      char* line)
+{
+    StatsValues values{characters, errors, figures};
+    for (const StatsLine& l : STATS_LINES) {
+        if (l.row != row)
+            continue;
+        // Wider figures than the fields (a negative count, say) are cut at the line's end.
+        if (l.whole != nullptr)
+            std::snprintf(line, STATS_LINE_SIZE, l.format, l.whole(values));
+        else
+            std::snprintf(line, STATS_LINE_SIZE, l.format,
+                          static_cast<double>(l.decimal(values)));
+        return true;
+    }
+    line[0] = '\0';
+    return false;
+}
+
+void show_drill_statistics(int characters, int typed_length, int errors)
+{
+    cursor_save_page0();
+    stats_draw(characters, typed_length, errors);
+    wait_for_enter(1);
+    win_close(stats_window());
+    cursor_restore_page0();
+}
+
+int wait_for_enter(int flag)
+{
+    while (key_poll() != KEY_NONE) {
+    }
+    if (g_diagram.enter_state == ' ')
+        return wait_at_prompt();
+    for (;;) {
+        KeyCode key = wait_blinking(flag);
+        release_all_keys();
+        show_key('R', KEY_ENTER);
+        if (key == KEY_ENTER)
+            return 0;
+        if (key == KEY_ESC)
+            return flag != 0 ? -1 : wait_ask_leave();
+        // F2: the box of the last run again. In the box itself it is drawn afresh in place, so
+        // that F2 never stacks boxes (nor waits) inside each other.
+        if (flag != 0)
+            stats_draw(g_drill.characters, g_drill.typed_length, g_drill.errors);
+        else
+            show_drill_statistics(g_drill.characters, g_drill.typed_length, g_drill.errors);
+    }
+}
+
+int wait_enter_escape_f2()
+{
+    for (;;) {
+        KeyCode key = key_poll();
+        if (stats_wanted(key))
+            return key;
+    }
+}
