@@ -10,6 +10,8 @@ namespace {
 void virtual_present()
 {
     ++g_virtual.presents;
+    if (g_virtual.on_present != nullptr)
+        g_virtual.on_present();
 }
 
 // Delivers the next scripted key once its delay has passed; an empty poll advances the clock.
