@@ -7,7 +7,6 @@
 #include "lessons/runner.h"
 
 #include <cstring>
-#include <string>
 
 #include "keyboard/diagram.h"
 #include "keyboard/keys.h"
@@ -124,13 +123,14 @@ int runner_leave()
     return 0;
 }
 
-// True when the lesson file can be found where the loader looks for it.
+// True when the lesson file can be opened, as the loader opens it (current directory).
 bool runner_lesson_file_present()
 {
-    if (dos_exists(LESSON_FILE_NAME))
-        return true;
-    std::string dir = dos_data_directory();
-    return !dir.empty() && dos_exists((dir + LESSON_FILE_NAME).c_str());
+    DosFile* file = dos_open(LESSON_FILE_NAME, DosMode::READ_TEXT);
+    if (file == nullptr)
+        return false;
+    dos_close(file);
+    return true;
 }
 
 // The first number of a T command: the drill's time limit in seconds, none when absent.
@@ -292,7 +292,10 @@ int link_lesson_section(const char* line)
         ++n;
     }
     g_lesson.name[n] = '\0';
-    if (!runner_lesson_file_present())
-        return load_lesson_section() == 0 ? 0 : 1; // the loader has said the file is missing
-    return load_lesson_section() == 0 ? 0 : -1;
+    // The loader answers -1 both for a missing file (after telling the student) and for a
+    // missing section; only the second ends the lesson.
+    bool file_present = runner_lesson_file_present();
+    if (load_lesson_section() == 0)
+        return 0;
+    return file_present ? -1 : 1;
 }

@@ -1,0 +1,303 @@
+// Whole lessons on the virtual backend: a new student's course from the tutorial on, the end of
+// the course, recording at L commands and at the end, leaving at a pause, lessons chosen from
+// the menu, and the profile that start-up signs in to and every way out saves.
+// Each flow shows its keys, its fixture lesson file and what must hold afterwards.
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "keyboard/keys.h"
+#include "lessons/lesson_file.h"
+#include "lessons/runner.h"
+#include "platform/machine.h"
+#include "platform/virtual_backend.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "shell/state.h"
+#include "student/colour_scheme.h"
+#include "student/record.h"
+#include "tests/support/screen_watch.h"
+#include "tests/support/test_support.h"
+#include "toolkit/screen.h"
+
+namespace {
+
+// Each course section runs one drill; the drill's statistics box waits for Enter.
+constexpr const char* COURSE =
+    "@@TUTORIAL\n"
+    "Welcome to the tutorial\n"
+    ">D2,2\nabc\n>D\n"
+    ">U5,6\n"
+    ">B\n"
+    "@@LESSON01\n"
+    "Lesson one\n"
+    "@@LESSON03\n"
+    ">D2,2\nabc\n>D\n"
+    ">U5,6\n"
+    ">B\n";
+
+// The tutorial records after its first drill and chains to a second one.
+constexpr const char* CHAINED =
+    "@@TUTORIAL\n"
+    ">D2,2\nabc\n>D\n>U5,6\n>B\n"
+    ">LTUTOR2\n"
+    "@@TUTOR2\n"
+    ">D2,2\ndef\n>D\n>U5,6\n>B\n";
+
+// The tutorial pauses after its drill; no keyboard diagram is shown, so Esc leaves at once.
+constexpr const char* PAUSED =
+    "@@TUTORIAL\n"
+    ">D2,2\nabc\n>D\n>U5,6\n>B\n"
+    ">W\n"
+    "never shown\n";
+
+// Keys a hundredth apart, so that no flush of type-ahead takes them.
+void keys(const std::string& text)
+{
+    push_text(text, 1);
+}
+
+int key_index(char c)
+{
+    KeyEntry* key = find_key(static_cast<std::uint8_t>(c));
+    return key == nullptr ? -1 : static_cast<int>(key - g_main_keys);
+}
+
+std::uint16_t file_word(const std::string& file, std::size_t offset)
+{
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(file[offset]) |
+                                      static_cast<std::uint8_t>(file[offset + 1]) << 8);
+}
+
+// Unshifted strokes of a key in a lesson slot of a saved profile.
+int file_strokes(const std::string& file, int slot, char c)
+{
+    std::size_t at = RECORD_STATS + slot * LESSON_SLOT_SIZE + key_index(c) * KEY_RECORD_SIZE;
+    return file_word(file, at + 2) + file_word(file, at + 4);
+}
+
+int table_strokes(char c)
+{
+    const KeyEntry& key = g_main_keys[key_index(c)];
+    return key.shifted_strokes + key.unshifted_strokes;
+}
+
+class LessonFlow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reset_program_state();
+        screen_watch_start();
+        install_colour_scheme(3);
+        init_student_record(g_program.student_record);
+        std::snprintf(g_student.file_name, sizeof g_student.file_name, "ann.pro");
+        select_keyboard('A');
+    }
+    std::string record_bytes() const
+    {
+        return std::string(reinterpret_cast<const char*>(g_program.student_record),
+                           STUDENT_RECORD_SIZE);
+    }
+    TempDir dir;
+};
+
+TEST_F(LessonFlow, NewStudentTakesTheTutorialThenLessonOne)
+{
+    dir.write("VKLM.LSN", COURSE);
+    keys("abc\r");
+    ASSERT_EQ(start_next_lesson(), 0);
+    EXPECT_EQ(g_lesson.index, 0);
+    EXPECT_STREQ(g_lesson.name, "TUTORIAL");
+    ASSERT_EQ(run_lesson(), 0);
+    EXPECT_TRUE(virtual_script_done());
+
+    std::string file = dir.read("ann.pro");
+    ASSERT_EQ(file.size(), STUDENT_RECORD_SIZE);
+    EXPECT_EQ(file_word(file, 0), 0);          // last lesson: the tutorial
+    EXPECT_EQ(file_strokes(file, 0, 'a'), 1);  // slot 0 at offset 39 holds the drill's keys
+    EXPECT_EQ(file_strokes(file, 0, 'c'), 1);
+    EXPECT_EQ(file_word(file, RECORD_STATS + key_index('a') * KEY_RECORD_SIZE), 0); // finger 0
+    EXPECT_EQ(file_strokes(file, 1, 'a'), 0);
+    EXPECT_EQ(table_strokes('a'), 0); // recorded, then cleared
+
+    ASSERT_EQ(start_next_lesson(), 0);
+    EXPECT_EQ(g_lesson.index, 1);
+    EXPECT_STREQ(g_lesson.name, "LESSON01");
+}
+
+TEST_F(LessonFlow, AfterTheLastLessonTheCourseIsCompleteAndNothingChanges)
+{
+    dir.write("VKLM.LSN", COURSE);
+    for (int last : {11, 12, 32767}) {
+        SCOPED_TRACE(last);
+        record_set_last_lesson(g_program.student_record, static_cast<std::int16_t>(last));
+        std::string before = record_bytes();
+        std::size_t screens = screen_watch_screens().size();
+        EXPECT_EQ(start_next_lesson(), -1);
+        EXPECT_EQ(g_lesson.index, 0);
+        EXPECT_EQ(record_bytes(), before);
+        EXPECT_GT(screen_watch_screens().size(), screens);
+        EXPECT_TRUE(screen_watch_saw("Congratulations! You have completed"));
+        EXPECT_TRUE(screen_watch_saw("the Vantorel Keyloom course"));
+        EXPECT_FALSE(dir.exists("ann.pro"));
+    }
+}
+
+TEST_F(LessonFlow, BelowTheCourseCountsAsANewStudent)
+{
+    dir.write("VKLM.LSN", COURSE);
+    record_set_last_lesson(g_program.student_record, -9);
+    ASSERT_EQ(start_next_lesson(), 0);
+    EXPECT_EQ(g_lesson.index, 0);
+    EXPECT_STREQ(g_lesson.name, "TUTORIAL");
+}
+
+TEST_F(LessonFlow, RecordingAtAnLKeepsOnlyTheKeystrokesAfterIt)
+{
+    dir.write("VKLM.LSN", CHAINED);
+    keys("abc\rdef\r");
+    ASSERT_EQ(start_next_lesson(), 0);
+    ASSERT_EQ(run_lesson(), 0);
+    EXPECT_TRUE(virtual_script_done());
+    std::string file = dir.read("ann.pro");
+    ASSERT_EQ(file.size(), STUDENT_RECORD_SIZE);
+    EXPECT_EQ(file_word(file, 0), 0);
+    EXPECT_EQ(file_strokes(file, 0, 'a'), 0);
+    EXPECT_EQ(file_strokes(file, 0, 'b'), 0);
+    EXPECT_EQ(file_strokes(file, 0, 'd'), 1);
+    EXPECT_EQ(file_strokes(file, 0, 'f'), 1);
+}
+
+TEST_F(LessonFlow, LeavingAtAPauseRecordsNothingAndDropsTheKeystrokes)
+{
+    dir.write("VKLM.LSN", PAUSED);
+    keys("abc\r\x1b");
+    ASSERT_EQ(start_next_lesson(), 0);
+    text_put(24, 0, 0x70, "bottom");
+    ASSERT_EQ(run_lesson(), 0);
+    EXPECT_TRUE(virtual_script_done());
+    EXPECT_EQ(g_lesson.index, -1);
+    EXPECT_FALSE(dir.exists("ann.pro"));
+    EXPECT_EQ(record_last_lesson(g_program.student_record), -1);
+    EXPECT_EQ(table_strokes('a'), 0);
+    EXPECT_FALSE(screen_watch_saw("never shown"));
+    EXPECT_EQ(row_text(24), "");
+}
+
+TEST_F(LessonFlow, AChosenLessonRecordsNothingAndItsKeystrokesCountInTheNext)
+{
+    dir.write("VKLM.LSN", COURSE);
+    keys("abc\r");
+    g_lesson.index = -1; // as Choose Lesson runs it
+    std::snprintf(g_lesson.name, sizeof g_lesson.name, "LESSON03");
+    ASSERT_EQ(load_lesson_section(), 0);
+    ASSERT_EQ(run_lesson(), 0);
+    EXPECT_FALSE(dir.exists("ann.pro"));
+    EXPECT_EQ(table_strokes('a'), 1);
+
+    keys("abc\r");
+    ASSERT_EQ(start_next_lesson(), 0);
+    ASSERT_EQ(run_lesson(), 0);
+    std::string file = dir.read("ann.pro");
+    ASSERT_EQ(file.size(), STUDENT_RECORD_SIZE);
+    EXPECT_EQ(file_strokes(file, 0, 'a'), 2);
+    EXPECT_EQ(file_strokes(file, 0, 'b'), 2);
+}
+
+// A backend that asks the program to end (as a signal would) once the script has run out.
+bool stop_read_key(int wait_ms, MachineKey* key)
+{
+    if (virtual_script_done())
+        machine_request_shutdown(15);
+    return VIRTUAL_BACKEND.read_key(wait_ms, key);
+}
+
+void stop_present()
+{
+    VIRTUAL_BACKEND.present();
+}
+
+void stop_bell()
+{
+    VIRTUAL_BACKEND.bell();
+}
+
+void stop_now(MachineDateTime* now)
+{
+    VIRTUAL_BACKEND.now(now);
+}
+
+bool stop_has_colour()
+{
+    return VIRTUAL_BACKEND.has_colour();
+}
+
+const MachineBackend STOPPING_BACKEND = {
+    "stopping", stop_present, stop_read_key, stop_bell, stop_now, stop_has_colour,
+};
+
+class ProgramFlow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reset_program_state();
+        screen_watch_start();
+        dir.write("VKLM.LSN", COURSE);
+    }
+    TempDir dir;
+};
+
+TEST_F(ProgramFlow, SignInTakeTheTutorialAndQuitSavesTheProfile)
+{
+    keys("ann\r");
+    push_key('n', 700); // after the greeting has gone: Next Lesson
+    keys("abc\r");     // the drill, then Enter at its statistics box
+    keys("q");         // Quit
+    keys("y");         // "Are you sure " Yes
+    EXPECT_EQ(run_program(nullptr), 0);
+    EXPECT_TRUE(virtual_script_done());
+    EXPECT_TRUE(screen_watch_saw("Welcome to Vantorel Keyloom"));
+    std::string file = dir.read("ann.pro");
+    ASSERT_EQ(file.size(), STUDENT_RECORD_SIZE);
+    EXPECT_EQ(file_word(file, 0), 0);
+    EXPECT_EQ(file_strokes(file, 0, 'a'), 1);
+}
+
+TEST_F(ProgramFlow, AShutdownRequestStillSavesTheRecordedLesson)
+{
+    machine_attach(&STOPPING_BACKEND);
+    keys("ann\r");
+    push_key('n', 700);
+    keys("abc\r");
+    int signal = 0;
+    try {
+        run_program(nullptr);
+    } catch (const ShutdownRequest& request) {
+        signal = request.signal;
+        shutdown_on_request();
+    }
+    EXPECT_EQ(signal, 15);
+    std::string file = dir.read("ann.pro");
+    ASSERT_EQ(file.size(), STUDENT_RECORD_SIZE);
+    EXPECT_EQ(file_word(file, 0), 0);
+    EXPECT_FALSE(dir.exists("ann.$$$"));
+}
+
+TEST_F(ProgramFlow, AShutdownBeforeSignInWritesNoProfile)
+{
+    machine_attach(&STOPPING_BACKEND);
+    try {
+        run_program(nullptr);
+    } catch (const ShutdownRequest&) {
+        shutdown_on_request();
+    }
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        EXPECT_EQ(entry.path().filename(), "VKLM.LSN"); // the fixture is all there is
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+} // namespace
