@@ -114,8 +114,7 @@ void diagram_note_enter(char s)
 // The steps every routine shares: frame for "K"/"I", plain labels for "N"/"H", reverse
 // labels for "R"/"I", the cursor put back afterwards. The callbacks draw one part each; the
 // labels get their attribute and the state a lit Shift pair is drawn in after them.
-template <typename Frame, typename Labels>
-void diagram_draw(char s, Frame frame, Labels labels)
+template <typename Frame, typename Labels> void diagram_draw(char s, Frame frame, Labels labels)
 {
     cursor_save_page0();
     if (diagram_draws_frame(s))
@@ -261,8 +260,8 @@ void draw_keypad_wide(char s, KeyEntry* key, std::uint8_t /*asked*/)
     diagram_draw(
         s, [&] { diagram_frame(a.y - 1, a.x - 1, 10, 4, g_scheme.key_frame); },
         [&](int attr, char) {
-            char face[9] = {static_cast<char>(key->unshifted), ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                            '\0'};
+            char face[9] = {
+                static_cast<char>(key->unshifted), ' ', ' ', ' ', ' ', ' ', ' ', ' ', '\0'};
             text_put(a.y, a.x, attr, face);
             text_put(a.y + 1, a.x, attr, "        ");
         });

@@ -29,7 +29,7 @@ constexpr const char* PRACTICE_LIST =
 constexpr const char* KEYPAD_LIST = ">I0123456789.-+\\b\\r";
 
 class Diagram : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         virtual_reset();
@@ -45,6 +45,7 @@ protected:
 // The glyph of a code-page-437 byte as the fixture files write it (UTF-8).
 std::string glyph(std::uint8_t c)
 {
+    // clang-format off
     switch (c) {
     case 0xDA: return "\u250C";
     case 0xBF: return "\u2510";
@@ -55,6 +56,7 @@ std::string glyph(std::uint8_t c)
     case 0x11: return "\u25C4";
     default: break;
     }
+    // clang-format on
     if (c >= 32 && c < 127)
         return std::string(1, static_cast<char>(c));
     char escaped[8];
@@ -167,11 +169,21 @@ TEST_F(Diagram, HomeKeysAreFramedInTheirOwnColour)
         bool home;
     };
     const Box boxes[] = {
-        {'a', 14, 12, 5, true},  {'s', 14, 17, 5, true},  {'d', 14, 22, 5, true},
-        {'f', 14, 27, 5, true},  {'g', 14, 32, 5, false}, {'h', 14, 37, 5, false},
-        {'j', 14, 42, 5, true},  {'k', 14, 47, 5, true},  {'l', 14, 52, 5, true},
-        {';', 14, 57, 5, true},  {'\'', 14, 62, 5, false}, {'q', 10, 10, 5, false},
-        {'1', 6, 8, 5, false},   {'/', 18, 59, 5, false}, {']', 10, 65, 7, false},
+        {'a',  14, 12, 5, true },
+        {'s',  14, 17, 5, true },
+        {'d',  14, 22, 5, true },
+        {'f',  14, 27, 5, true },
+        {'g',  14, 32, 5, false},
+        {'h',  14, 37, 5, false},
+        {'j',  14, 42, 5, true },
+        {'k',  14, 47, 5, true },
+        {'l',  14, 52, 5, true },
+        {';',  14, 57, 5, true },
+        {'\'', 14, 62, 5, false},
+        {'q',  10, 10, 5, false},
+        {'1',  6,  8,  5, false},
+        {'/',  18, 59, 5, false},
+        {']',  10, 65, 7, false},
     };
     show_key_list(">Kasdfghjkl;'q1/]");
     for (const Box& b : boxes) {
@@ -281,8 +293,13 @@ TEST_F(Diagram, ShowKeyReturnsThePreviousState)
 
 TEST_F(Diagram, EnterKeyStateFollowsItsLabels)
 {
-    const std::pair<char, char> cases[] = {{'N', 'N'}, {'H', 'N'}, {'R', 'R'}, {'I', 'R'},
-                                           {'K', ' '}};
+    const std::pair<char, char> cases[] = {
+        {'N', 'N'},
+        {'H', 'N'},
+        {'R', 'R'},
+        {'I', 'R'},
+        {'K', ' '}
+    };
     for (auto [state, after] : cases) {
         SCOPED_TRACE(state);
         g_diagram.enter_state = ' ';
@@ -326,14 +343,14 @@ struct ListCase {
 };
 
 constexpr ListCase LIST_CASES[] = {
-    {"a blank and asdf",            ">K asdf\n",        "as df"},
-    {"Shift and Enter escapes",     ">R\\s\\n\n",       "\n\r"},
-    {"an unknown escape",           ">I\\q\n",          "\\q"},
-    {"backslash then x",            ">K\\x",            "\\x"},
-    {"escapes in capitals",         ">N\\\\\\B\\T\\R",  "\\\t\b\r"},
-    {"a lone backslash at the end", ">K\\\n",           "\\"},
-    {"the list ends at the break",  ">Kab\ncd",         "ab"},
-    {"characters of no key",        ">K\x01\xE9\x7F",   ""},
+    {"a blank and asdf",            ">K asdf\n",       "as df"   },
+    {"Shift and Enter escapes",     ">R\\s\\n\n",      "\n\r"    },
+    {"an unknown escape",           ">I\\q\n",         "\\q"     },
+    {"backslash then x",            ">K\\x",           "\\x"     },
+    {"escapes in capitals",         ">N\\\\\\B\\T\\R", "\\\t\b\r"},
+    {"a lone backslash at the end", ">K\\\n",          "\\"      },
+    {"the list ends at the break",  ">Kab\ncd",        "ab"      },
+    {"characters of no key",        ">K\x01\xE9\x7F",  ""        },
 };
 
 TEST_F(Diagram, KeyListsNameKeysByCharacterAndEscape)

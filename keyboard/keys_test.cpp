@@ -17,7 +17,7 @@
 namespace {
 
 class Keys : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         virtual_reset();
@@ -77,7 +77,7 @@ struct StrikeCase {
     const char* what;
     char keyboard;
     std::uint8_t ch;
-    int kind; // strike_key's result
+    int kind;  // strike_key's result
     int entry; // in the current table; -1 none
     bool shifted;
     int finger;
@@ -139,7 +139,13 @@ TEST_F(Keys, StrikeCountsOnTheKeyOfTheCharacter)
 TEST_F(Keys, LatencyIsCappedAtThirtySeconds)
 {
     const std::pair<std::uint16_t, std::uint32_t> cases[] = {
-        {4500, 3000}, {3000, 3000}, {3001, 3000}, {2999, 2999}, {65535, 3000}, {0, 0}};
+        {4500,  3000},
+        {3000,  3000},
+        {3001,  3000},
+        {2999,  2999},
+        {65535, 3000},
+        {0,     0   }
+    };
     for (auto [latency, added] : cases) {
         SCOPED_TRACE(latency);
         keys_reset();

@@ -26,7 +26,7 @@ LessonFile g_lesson;
 
 namespace {
 
-constexpr int LESSON_LINE_MAX = 80;                 // characters of a line, its break not counted
+constexpr int LESSON_LINE_MAX = 80;                   // characters of a line, its break not counted
 constexpr int LESSON_READ_SIZE = LESSON_LINE_MAX + 2; // the line, its break and the zero
 
 constexpr const char* LESSON_MISSING_FORMAT =
