@@ -1,0 +1,166 @@
+// The main menu loop: the bar over the program's menu data, the chosen code turned into one
+// of six commands, and the tidy-up after each (scroll attribute, every window closed, the
+// screen cleared). The menu and item codes are its only memory between passes: after a
+// chosen lesson they reopen the lesson pull-down on that entry, after anything else the bar
+// comes back on Next Lesson. Also the notice with which the end of the course is announced.
+// Layer: shell. Uses toolkit/*, shell/menu_data.h, shell/settings.h, keyboard/keys.h,
+// student/record.h, student/statistics.h, lessons/*, manual/viewer.h.
+#include "shell/main_menu.h"
+
+#include <cstring>
+
+#include "keyboard/keys.h"
+#include "lessons/lesson_file.h"
+#include "lessons/practice.h"
+#include "lessons/runner.h"
+#include "manual/viewer.h"
+#include "shell/menu_data.h"
+#include "shell/settings.h"
+#include "student/record.h"
+#include "student/statistics.h"
+#include "toolkit/boxes.h"
+#include "toolkit/fields.h"
+#include "toolkit/menus.h"
+#include "toolkit/screen.h"
+#include "toolkit/windows.h"
+
+MainMenuState g_main_menu;
+
+const char* const SECTION_NAMES[13] = {
+    "",         "TUTORIAL", "LESSON01", "LESSON02", "LESSON03", "LESSON04", "LESSON05",
+    "LESSON06", "LESSON07", "LESSON08", "LESSON09", "LESSON10", "LESSON11",
+};
+
+namespace {
+
+// The menu codes of the six commands (the chosen code divided by 100).
+constexpr int MENU_NEXT_LESSON = 1;
+constexpr int MENU_CHOOSE_LESSON = 2;
+constexpr int MENU_STATISTICS = 3;
+constexpr int MENU_PRACTICE = 4;
+constexpr int MENU_QUIT = 5;
+constexpr int MENU_MANUAL = 6;
+
+constexpr int NOTICE_BUFFER_SIZE = 260;
+constexpr int NOTICE_MAX_LINES = 4;
+
+void main_menu_forget()
+{
+    g_main_menu.menu_code = 0;
+    g_main_menu.item_code = 0;
+}
+
+void main_menu_next_lesson()
+{
+    select_keyboard('A');
+    if (start_next_lesson() == 0)
+        run_lesson();
+    main_menu_forget();
+}
+
+// Runs the chosen lesson without recording it; the codes stay, so the bar reopens there.
+void main_menu_choose_lesson()
+{
+    int item = g_main_menu.item_code;
+    if (item < 1 || item > 12)
+        return; // no lesson behind this entry
+    select_keyboard('A');
+    std::strncpy(g_lesson.name, SECTION_NAMES[item], LESSON_NAME_SIZE);
+    g_lesson.name[LESSON_NAME_SIZE] = '\0';
+    g_lesson.index = -1;
+    if (load_lesson_section() == 0)
+        run_lesson();
+}
+
+void main_menu_quit()
+{
+    char answer[4] = "   ";
+    win_open("QUIT01");
+    win_puts("QUIT01", "");
+    win_center("QUIT01", "Exiting Keyloom");
+    field_define_prompted("QUIT01", 3, 21, "Are you sure ", answer, 3, "QUITCMD.YORN",
+                          YES_NO_CHOICES);
+    fields_run();
+    win_close("QUIT01");
+    if (answer[0] == 'Y')
+        g_main_menu.quit = true;
+    main_menu_forget();
+}
+
+void main_menu_command(int menu_code)
+{
+    switch (menu_code) {
+    case MENU_NEXT_LESSON:
+        main_menu_next_lesson();
+        break;
+    case MENU_CHOOSE_LESSON:
+        main_menu_choose_lesson();
+        break;
+    case MENU_STATISTICS:
+        show_statistics();
+        main_menu_forget();
+        break;
+    case MENU_PRACTICE:
+        select_keyboard('A');
+        practice_from_menu();
+        main_menu_forget();
+        break;
+    case MENU_QUIT:
+        main_menu_quit();
+        break;
+    case MENU_MANUAL:
+        view_text_file("VIEW", "VKLM.DOC");
+        main_menu_forget();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void main_menu_reset()
+{
+    g_main_menu = MainMenuState{};
+}
+
+int run_main_menu()
+{
+    g_main_menu.quit = false;
+    do {
+        MenuOutcome outcome;
+        int preselect = g_main_menu.menu_code * 100;
+        menu_bar_run(MAIN_MENU_ITEMS, preselect, preselect + g_main_menu.item_code, &outcome);
+        int code = static_cast<int>(outcome.code);
+        g_main_menu.menu_code = static_cast<std::int16_t>(code / 100);
+        g_main_menu.item_code = static_cast<std::int16_t>(code % 100);
+        main_menu_command(g_main_menu.menu_code);
+        // Whatever the command left behind, the bar comes back on an empty screen.
+        g_video.fill_attr = static_cast<std::uint8_t>(g_program.screen_attr);
+        win_close("ALL");
+        clear_screen();
+    } while (!g_main_menu.quit);
+    return 0;
+}
+
+void show_notice(const char* text)
+{
+    clear_bottom_row(g_program.screen_attr);
+    win_open("ERROR");
+    char buffer[NOTICE_BUFFER_SIZE];
+    std::strncpy(buffer, text, NOTICE_BUFFER_SIZE - 1);
+    buffer[NOTICE_BUFFER_SIZE - 1] = '\0';
+    // Split at the first three ';': further ones stay inside the fourth line.
+    char* line = buffer;
+    for (int n = 1; n < NOTICE_MAX_LINES; ++n) {
+        char* end = std::strchr(line, ';');
+        if (end == nullptr)
+            break;
+        *end = '\0';
+        win_center("ERROR", line);
+        line = end + 1;
+    }
+    win_center("ERROR", line);
+    wait_key_or_seconds(5);
+    win_close("ERROR");
+}
