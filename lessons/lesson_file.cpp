@@ -31,7 +31,7 @@ constexpr int LESSON_READ_SIZE = LESSON_LINE_MAX + 2; // the line, its break and
 
 constexpr const char* LESSON_MISSING_FORMAT =
     "Cannot find %s;;%s must be in the current directory;;when you execute the Keyloom";
-constexpr const char* LESSON_TOO_LONG_FORMAT = "Lesson %s is too long;for the lesson area";
+constexpr const char* LESSON_TOO_LONG_FORMAT = "Lesson %.20s is too long;for the lesson area";
 constexpr const char* LESSON_LOADING_TEXT = "Loading lesson...please wait";
 constexpr const char* LESSON_BOX = "MSG02";
 
