@@ -33,8 +33,13 @@ namespace {
 DosCriticalHandler dos_critical_handler = nullptr;
 std::string dos_program_path;
 
+// What a failing operation was doing, for the kind of fault an I/O error is reported as.
+enum class DosOperation { READ, WRITE, OTHER };
+
 // Tells the critical-error hook about a hardware-type failure; other failures only set errno.
-void dos_report(int error, bool writing, bool device)
+// An I/O error is a read fault while reading data, a write fault while writing it and a
+// general failure in every other operation (opening, closing, positioning, renaming).
+void dos_report(int error, DosOperation operation, bool device)
 {
     std::uint16_t code;
     switch (error) {
@@ -47,7 +52,9 @@ void dos_report(int error, bool writing, bool device)
         code = DOS_CE_NOT_READY;
         break;
     case EIO:
-        code = writing ? DOS_CE_WRITE_FAULT : DOS_CE_READ_FAULT;
+        code = operation == DosOperation::READ    ? DOS_CE_READ_FAULT
+               : operation == DosOperation::WRITE ? DOS_CE_WRITE_FAULT
+                                                  : DOS_CE_GENERAL_FAILURE;
         break;
     default:
         errno = error;
@@ -122,7 +129,7 @@ int dos_get(DosFile* file)
     }
     if (c == EOF) {
         if (std::ferror(file->stream)) {
-            dos_report(errno, false, file->device);
+            dos_report(errno, DosOperation::READ, file->device);
             std::clearerr(file->stream);
         }
         return -1;
@@ -158,7 +165,7 @@ DosFile* dos_open(const char* name, DosMode mode)
     }
     std::FILE* stream = std::fopen(host.c_str(), dos_fopen_mode(mode));
     if (stream == nullptr) {
-        dos_report(errno, dos_is_writing(mode), false);
+        dos_report(errno, DosOperation::OTHER, false);
         return nullptr;
     }
     DosFile* file = new DosFile;
@@ -173,7 +180,7 @@ DosFile* dos_open_device(const char* device)
     bool is_pipe = false;
     std::FILE* stream = printer_open_stream(device, &is_pipe);
     if (stream == nullptr) {
-        dos_report(errno, true, true);
+        dos_report(errno, DosOperation::OTHER, true);
         return nullptr;
     }
     DosFile* file = new DosFile;
@@ -191,13 +198,14 @@ int dos_close(DosFile* file)
         return -1;
     int result = 0;
     if (file->writing && std::fflush(file->stream) != 0) {
-        dos_report(errno, true, file->device);
+        dos_report(errno, DosOperation::WRITE, file->device);
         result = -1;
     }
     int closed = file->pipe ? ::pclose(file->stream) : std::fclose(file->stream);
     if (closed != 0 && result == 0) {
         if (!file->pipe)
-            dos_report(errno, file->writing, file->device);
+            dos_report(errno, file->writing ? DosOperation::WRITE : DosOperation::OTHER,
+                       file->device);
         result = -1;
     }
     delete file;
@@ -229,7 +237,7 @@ std::size_t dos_read(DosFile* file, void* buffer, std::size_t size)
     if (!file->text) {
         std::size_t n = std::fread(out, 1, size, file->stream);
         if (n < size && std::ferror(file->stream)) {
-            dos_report(errno, false, file->device);
+            dos_report(errno, DosOperation::READ, file->device);
             std::clearerr(file->stream);
         }
         return n;
@@ -262,7 +270,7 @@ std::size_t dos_write(DosFile* file, const void* buffer, std::size_t size)
             break;
     }
     if (n < size) {
-        dos_report(errno, true, file->device);
+        dos_report(errno, DosOperation::WRITE, file->device);
         std::clearerr(file->stream);
     }
     return n;
@@ -279,7 +287,7 @@ int dos_flush(DosFile* file)
     if (file == nullptr)
         return -1;
     if (std::fflush(file->stream) != 0) {
-        dos_report(errno, true, file->device);
+        dos_report(errno, DosOperation::WRITE, file->device);
         std::clearerr(file->stream);
         return -1;
     }
@@ -293,7 +301,11 @@ int dos_seek(DosFile* file, long position)
         return -1;
     }
     file->pending = -1;
-    return std::fseek(file->stream, position, SEEK_SET) == 0 ? 0 : -1;
+    if (std::fseek(file->stream, position, SEEK_SET) != 0) {
+        dos_report(errno, DosOperation::OTHER, file->device);
+        return -1;
+    }
+    return 0;
 }
 
 long dos_tell(DosFile* file)
@@ -307,7 +319,7 @@ long dos_tell(DosFile* file)
 int dos_replace(const char* from, const char* name)
 {
     if (std::rename(from, dos_host_name(name).c_str()) != 0) {
-        dos_report(errno, true, false);
+        dos_report(errno, DosOperation::OTHER, false);
         return -1;
     }
     return 0;
@@ -315,7 +327,11 @@ int dos_replace(const char* from, const char* name)
 
 int dos_remove(const char* name)
 {
-    return std::remove(dos_host_name(name).c_str()) == 0 ? 0 : -1;
+    if (std::remove(dos_host_name(name).c_str()) != 0) {
+        dos_report(errno, DosOperation::OTHER, false);
+        return -1;
+    }
+    return 0;
 }
 
 bool dos_exists(const char* name)
