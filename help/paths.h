@@ -1,6 +1,6 @@
 // Path helpers: splitting a DOS path into drive, directory, base name and extension, joining
 // them again, and the current drive.
-// Layer: help. Uses platform/files.h (current directory).
+// Layer: help. Uses nothing above the standard library.
 #pragma once
 
 constexpr int PATH_HAS_DRIVE = 0x10;
