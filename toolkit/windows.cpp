@@ -43,7 +43,7 @@ constexpr int WIN_MAX_INNER = 78; // interior width and height that still fit th
 // description attr. The order is also the order in which "ALL" closes windows.
 WindowDef WINDOW_TABLE[] = {
     {"OPEN01",   nullptr, nullptr,           0, 7,  10, "",                           60, 11, &ATTR_BLACK_ON_GREY, &ATTR_BLACK_ON_CYAN, &ATTR_BLACK_ON_GREY, &ATTR_GREY_ON_BLUE,  0, 24, &ATTR_BLACK_ON_GREY},
-    {"LSNMEN",   nullptr, nullptr,           3, 3,  30, "",                           36, 12, &ATTR_GREY_ON_BLACK, &ATTR_CYAN_ON_BLACK, &ATTR_GREY_ON_BLACK, &ATTR_BLACK_ON_RED,  0, 24, &ATTR_BLACK_ON_GREY},
+    {"LSNMEN",   nullptr, LESSON_MENU_ITEMS, 3, 3,  30, "",                           36, 12, &ATTR_GREY_ON_BLACK, &ATTR_CYAN_ON_BLACK, &ATTR_GREY_ON_BLACK, &ATTR_BLACK_ON_RED,  0, 24, &ATTR_BLACK_ON_GREY},
     {"STATA",    nullptr, nullptr,           0, 7,  28, "",                           28, 9,  &ATTR_BLUE_ON_GREY,  &ATTR_RED_ON_BLACK,  &ATTR_BLACK_ON_GREY, &ATTR_GREY_ON_BLUE,  0, 24, &ATTR_BLACK_ON_GREY},
     {"STATN",    nullptr, nullptr,           0, 8,  35, "",                           28, 9,  &ATTR_BLACK_ON_GREY, &ATTR_BLACK_ON_CYAN, &ATTR_BLACK_ON_GREY, &ATTR_GREY_ON_BLUE,  0, 24, &ATTR_BLACK_ON_GREY},
     {"MSG02",    nullptr, nullptr,           0, 9,  15, "",                           50, 6,  &ATTR_BLACK_ON_GREY, &ATTR_BLACK_ON_CYAN, &ATTR_BLACK_ON_GREY, &ATTR_BLACK_ON_GREY, 0, 24, &ATTR_BLACK_ON_GREY},

@@ -10,6 +10,7 @@
 
 #include "platform/machine.h"
 #include "platform/virtual_backend.h"
+#include "shell/menu_data.h"
 #include "tests/support/test_support.h"
 #include "toolkit/screen.h"
 
@@ -130,6 +131,7 @@ TEST_F(Windows, EveryWindowOpensFramedAndClosesRestoringTheScreen)
         ASSERT_NE(def->open, nullptr);
         const Window* w = def->open;
         EXPECT_EQ(def->flags, c.flags);
+        EXPECT_EQ(def->items, std::string(c.name) == "LSNMEN" ? LESSON_MENU_ITEMS : nullptr);
         EXPECT_EQ(w->highlight_attr, c.highlight);
         EXPECT_EQ(w->desc_row, c.desc_row);
         EXPECT_EQ(w->desc_col, c.desc_col);
