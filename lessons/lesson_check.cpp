@@ -1,0 +1,678 @@
+// The lesson checker. The file is split into lines and sections as the loader sees them; then
+// each section is played command by command with the runner's layout state (current row and
+// column, typing-area bottom row, drill rows, keyboard letter, drill block, pending drill and
+// whether a keyboard diagram is on the screen), and every B or T is checked against that state.
+//
+// Layout state carries over between sections when the program runs, so a lesson chosen from
+// the menu meets whatever the lesson before it left. The checker therefore starts every
+// section with the rows unknown, and a drill or text line that relies on a row its own section
+// has not set is a problem too. Each section starts with the main keyboard and no diagram, as
+// the main menu leaves them before a lesson.
+#include "lessons/lesson_check.h"
+
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "keyboard/keys.h"
+#include "lessons/lesson_file.h"
+#include "shell/settings.h"
+
+namespace {
+
+constexpr int CHECK_ROWS = 25;
+constexpr int CHECK_COLUMNS = 80;
+constexpr int CHECK_LINE_MAX = 80;    // characters of a line, its break not counted
+constexpr int CHECK_TAB_BLANKS = 8;   // a tab in drill text becomes eight blanks
+constexpr int CHECK_DIAGRAM_ROW = 14; // clearing this row tells the program the diagram is gone
+constexpr int CHECK_TIME_MAX = 327;   // seconds: the limit is compared in 16-bit hundredths
+constexpr std::int16_t CHECK_UNSET = std::numeric_limits<std::int16_t>::min();
+constexpr std::size_t CHECK_BODY_ROOM = LESSON_AREA_SIZE - LESSON_DRILL_ROOM;
+
+// The sections the menu asks for.
+constexpr const char* CHECK_COURSE[] = {"TUTORIAL", "LESSON01", "LESSON02", "LESSON03",
+                                        "LESSON04", "LESSON05", "LESSON06", "LESSON07",
+                                        "LESSON08", "LESSON09", "LESSON10", "LESSON11"};
+
+// Escapes of a key list: the letter after the backslash (in either case), the key it names.
+struct CheckEscape {
+    char letter;
+    char key;
+};
+constexpr CheckEscape CHECK_ESCAPES[] = {
+    {'\\', '\\'},
+    {'B',  '\b'},
+    {'N',  '\r'},
+    {'R',  '\r'},
+    {'S',  '\n'},
+    {'T',  '\t'},
+};
+
+// The screen rows and columns a keyboard's diagram covers.
+struct CheckArea {
+    int top, bottom, left, right;
+};
+constexpr CheckArea CHECK_MAIN_AREA = {6, 24, 0, 76};
+constexpr CheckArea CHECK_KEYPAD_AREA = {7, 22, 27, 51};
+
+// One line of the file: its text without the line end, as the loader keeps it.
+struct CheckLine {
+    std::string text;
+    int number = 0;
+    bool has_break = true;
+    std::size_t length = 0; // as written, before the loader cuts it at 80
+};
+
+// One section: the name its header gives and the lines of its body.
+struct CheckSection {
+    std::string name;   // the header text after "@@" up to the first blank
+    std::string header; // the whole header text after "@@"
+    int line = 0;
+    std::size_t length = 0; // of the header line
+    std::vector<CheckLine> body;
+};
+
+// What the runner would know while it plays one section.
+struct CheckState {
+    std::int16_t row = CHECK_UNSET;
+    std::int16_t col = CHECK_UNSET;
+    std::int16_t bottom = CHECK_UNSET;
+    std::int16_t first_drill = CHECK_UNSET;
+    std::int16_t last_drill = CHECK_UNSET;
+    char keyboard = 'A';
+    bool in_block = false;
+    int block_line = 0;
+    std::vector<const CheckLine*> block;
+    bool pending = false;
+    int pending_line = 0;
+    std::vector<const CheckLine*> drill;
+    char enter_state = ' ';  // blank: the program takes the screen for one without a diagram
+    bool keys_drawn = false; // some key of the diagram has been drawn since the last clear
+    CheckArea area = CHECK_MAIN_AREA;
+    bool told_rows = false;  // "row not set" is reported once a section
+    bool told_enter = false; // so is a diagram without its Enter key
+};
+
+struct Checker {
+    LessonReport* report;
+    const std::vector<CheckSection>* sections;
+    const CheckSection* section;
+    CheckState state;
+};
+
+__attribute__((format(printf, 3, 4))) void check_problem(Checker& c, int line, const char* format,
+                                                         ...)
+{
+    char message[200];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+    c.report->problems.push_back({c.section != nullptr ? c.section->name : "", line, message});
+}
+
+char check_upper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+const char* check_keyboard_name(char keyboard)
+{
+    return keyboard == 'A' ? "main keyboard" : "numeric keypad";
+}
+
+// A character as the report shows it: itself when printable, else its code.
+std::string check_show(unsigned char c)
+{
+    char shown[16];
+    if (c == ' ')
+        std::snprintf(shown, sizeof shown, "blank");
+    else if (c > ' ' && c < 127)
+        std::snprintf(shown, sizeof shown, "'%c'", c);
+    else
+        std::snprintf(shown, sizeof shown, "code %u", static_cast<unsigned>(c));
+    return shown;
+}
+
+// True when some key of the keyboard's table types c.
+bool check_key_types(char keyboard, unsigned char c)
+{
+    const KeyEntry* key = keyboard == 'A' ? g_main_keys : g_keypad_keys;
+    for (; key->kind != KIND_END; ++key)
+        if (key->shifted == c || key->unshifted == c)
+            return true;
+    return false;
+}
+
+// The key list of an I, K, N or R line with its escapes resolved, as the diagram reads it.
+std::string check_key_list(const std::string& line)
+{
+    std::string keys;
+    for (std::size_t i = 2; i < line.size(); ++i) {
+        if (line[i] != '\\') {
+            keys += line[i];
+            continue;
+        }
+        char next = i + 1 < line.size() ? check_upper(line[i + 1]) : '\0';
+        char named = 0;
+        for (const CheckEscape& escape : CHECK_ESCAPES)
+            if (escape.letter == next)
+                named = escape.key;
+        if (named == 0) {
+            keys += '\\'; // the backslash key; the next character is a key of its own
+            continue;
+        }
+        keys += named;
+        ++i;
+    }
+    return keys;
+}
+
+// Reads the numbers of a command line into the values they set; absent ones stay.
+void check_numbers(const std::string& text, std::int16_t* first, std::int16_t* second)
+{
+    std::string line = text + "\n";
+    read_command_numbers(line.c_str(), first, second);
+}
+
+// The columns a text line takes on the screen from column col, tabs going to multiples of 8.
+int check_text_width(const std::string& text, int col)
+{
+    int end = col;
+    for (char ch : text)
+        end = ch == '\t' ? (end / CHECK_TAB_BLANKS + 1) * CHECK_TAB_BLANKS : end + 1;
+    return end - col;
+}
+
+bool check_rows_meet(int top1, int bottom1, int top2, int bottom2)
+{
+    return top1 <= bottom2 && top2 <= bottom1;
+}
+
+// Reports, once a section, a diagram whose Enter key was never drawn: the program then
+// thinks no diagram is shown, lights no struck keys and writes its pause prompt over it.
+void check_enter_key(Checker& c, int line)
+{
+    CheckState& s = c.state;
+    if (s.keys_drawn && s.enter_state == ' ' && !s.told_enter) {
+        check_problem(c, line,
+                      "keys are drawn on the diagram but not the Enter key, so the "
+                      "program takes the screen for one without a diagram");
+        s.told_enter = true;
+    }
+}
+
+void check_shown_text(Checker& c, const CheckLine& line)
+{
+    CheckState& s = c.state;
+    if (s.row == CHECK_UNSET || s.col == CHECK_UNSET) {
+        if (!s.told_rows)
+            check_problem(c, line.number,
+                          "text line before this section sets its row and "
+                          "column (P)");
+        s.told_rows = true;
+        return;
+    }
+    int width = check_text_width(line.text, s.col);
+    if (s.row < 0 || s.row >= CHECK_ROWS)
+        check_problem(c, line.number, "text line on row %d, off the screen", s.row);
+    else if (s.col < 0 || s.col + width > CHECK_COLUMNS)
+        check_problem(c, line.number, "text of %d columns at column %d runs past the right edge",
+                      width, s.col);
+    else if (width > 0 && s.keys_drawn &&
+             check_rows_meet(s.row, s.row, s.area.top, s.area.bottom) && s.col <= s.area.right &&
+             s.col + width - 1 >= s.area.left)
+        check_problem(c, line.number, "text line on row %d covers the keyboard diagram", s.row);
+    ++s.row;
+}
+
+void check_drill_line(Checker& c, const CheckLine& line)
+{
+    std::string expanded;
+    for (char ch : line.text)
+        expanded += ch == '\t' ? std::string(CHECK_TAB_BLANKS, ' ') : std::string(1, ch);
+    if (expanded.empty())
+        check_problem(c, line.number, "empty drill line");
+    else if (expanded.size() > static_cast<std::size_t>(CHECK_LINE_MAX))
+        check_problem(c, line.number, "drill line of %zu characters is wider than the screen",
+                      expanded.size());
+    else if (expanded.front() == ' ')
+        check_problem(c, line.number,
+                      "drill line begins with a blank, which the space bar "
+                      "cannot type at the start of a line");
+    else if (expanded.back() == ' ')
+        check_problem(c, line.number, "drill line ends with a blank");
+    c.state.block.push_back(&line);
+}
+
+// The drill rows and the typing area must hold every drill line, lie on the screen, keep
+// apart and stay off a keyboard diagram.
+void check_drill_rows(Checker& c, int line, int lines)
+{
+    const CheckState& s = c.state;
+    bool drill_rows = s.first_drill != CHECK_UNSET && s.last_drill != CHECK_UNSET;
+    bool typing_rows = s.row != CHECK_UNSET && s.bottom != CHECK_UNSET;
+    if (!drill_rows) {
+        check_problem(c, line, "drill rows are not set in this section (opening D)");
+    } else if (s.first_drill < 0 || s.last_drill >= CHECK_ROWS || s.first_drill > s.last_drill) {
+        check_problem(c, line, "drill rows %d to %d are not on the screen", s.first_drill,
+                      s.last_drill);
+        drill_rows = false;
+    } else if (lines > s.last_drill - s.first_drill + 1) {
+        check_problem(c, line, "%d drill lines but only %d drill rows (%d to %d)", lines,
+                      s.last_drill - s.first_drill + 1, s.first_drill, s.last_drill);
+    }
+    if (!typing_rows) {
+        check_problem(c, line, "typing area is not set in this section (P or U)");
+    } else if (s.row < 0 || s.bottom >= CHECK_ROWS || s.row > s.bottom) {
+        check_problem(c, line, "typing area rows %d to %d are not on the screen", s.row, s.bottom);
+        typing_rows = false;
+    } else if (lines > s.bottom - s.row + 1) {
+        check_problem(c, line, "%d drill lines but only %d typing rows (%d to %d)", lines,
+                      s.bottom - s.row + 1, s.row, s.bottom);
+    }
+    if (drill_rows && typing_rows && check_rows_meet(s.first_drill, s.last_drill, s.row, s.bottom))
+        check_problem(c, line, "drill rows %d to %d overlap the typing area %d to %d",
+                      s.first_drill, s.last_drill, s.row, s.bottom);
+    if (!s.keys_drawn)
+        return;
+    if (drill_rows && check_rows_meet(s.first_drill, s.last_drill, s.area.top, s.area.bottom))
+        check_problem(c, line, "drill rows %d to %d cover the keyboard diagram", s.first_drill,
+                      s.last_drill);
+    if (typing_rows && check_rows_meet(s.row, s.bottom, s.area.top, s.area.bottom))
+        check_problem(c, line, "typing area %d to %d covers the keyboard diagram", s.row, s.bottom);
+}
+
+// A drill run by B or T: its rows, its characters and its room in the lesson area.
+void check_run_drill(Checker& c, int line, int seconds)
+{
+    CheckState& s = c.state;
+    if (s.drill.empty())
+        check_problem(c, s.pending_line, "drill block has no lines");
+    check_drill_rows(c, line, static_cast<int>(s.drill.size()));
+    check_enter_key(c, line);
+    std::size_t bytes = 1; // the drill text's zero
+    LessonDrill drill{c.section->name, s.pending_line, s.keyboard, seconds, {}};
+    for (const CheckLine* l : s.drill) {
+        std::string seen;
+        for (unsigned char ch : l->text) {
+            bool printable = ch >= ' ' && ch < 127;
+            if ((!printable || !check_key_types(s.keyboard, ch)) &&
+                seen.find(static_cast<char>(ch)) == std::string::npos) {
+                check_problem(c, l->number, "drill character %s is on no key of the %s",
+                              check_show(ch).c_str(), check_keyboard_name(s.keyboard));
+                seen += static_cast<char>(ch);
+            }
+        }
+        bytes += l->text.size() + 1;
+        drill.lines.push_back(l->text);
+    }
+    // The typed text behind the drill text is never longer than the drill's characters.
+    std::size_t room = bytes + bytes;
+    if (room > LESSON_DRILL_ROOM)
+        check_problem(c, s.pending_line,
+                      "drill block of %zu bytes and its typed text need more "
+                      "than the %zu bytes the lesson area keeps for them",
+                      bytes, LESSON_DRILL_ROOM);
+    c.report->drills.push_back(drill);
+    s.pending = false;
+    s.drill.clear();
+}
+
+void check_key_list_line(Checker& c, const CheckLine& line)
+{
+    CheckState& s = c.state;
+    char state = line.text[1];
+    if (state >= 'a' && state <= 'z')
+        check_problem(c, line.number,
+                      "key list state letter %c must be upper case; the "
+                      "diagram draws nothing for it",
+                      state);
+    std::string keys = check_key_list(line.text);
+    bool drawn = false;
+    std::string seen;
+    for (char key : keys) {
+        auto ch = static_cast<unsigned char>(key);
+        if (check_key_types(s.keyboard, ch)) {
+            drawn = true;
+            bool enter = ch == '\r' || (s.keyboard != 'A' && ch == '+');
+            if (enter && state != 'K' && state >= 'A' && state <= 'Z')
+                s.enter_state = state == 'N' ? 'N' : 'R';
+        } else if (seen.find(key) == std::string::npos) {
+            check_problem(c, line.number, "key list names %s, which no key of the %s types",
+                          check_show(ch).c_str(), check_keyboard_name(s.keyboard));
+            seen += key;
+        }
+    }
+    if (drawn && state >= 'A' && state <= 'Z') {
+        s.keys_drawn = true;
+        s.area = s.keyboard == 'A' ? CHECK_MAIN_AREA : CHECK_KEYPAD_AREA;
+    }
+    c.report->key_lists.push_back({c.section->name, line.number, state, s.keyboard, keys});
+}
+
+void check_clear(Checker& c, const CheckLine& line)
+{
+    std::int16_t first = CHECK_UNSET;
+    std::int16_t last = CHECK_UNSET;
+    check_numbers(line.text, &first, &last);
+    if (first == CHECK_UNSET || last == CHECK_UNSET) {
+        check_problem(c, line.number, "C needs a first and a last row");
+        return;
+    }
+    if (first > last)
+        check_problem(c, line.number, "C clears nothing: row %d comes after row %d", first, last);
+    if (first <= CHECK_DIAGRAM_ROW && CHECK_DIAGRAM_ROW <= last) {
+        c.state.enter_state = ' ';
+        c.state.keys_drawn = false;
+    }
+}
+
+void check_block(Checker& c, const CheckLine& line)
+{
+    CheckState& s = c.state;
+    s.in_block = !s.in_block;
+    if (!s.in_block) {
+        s.pending = true;
+        s.pending_line = s.block_line;
+        s.drill = s.block;
+        return;
+    }
+    if (s.pending)
+        check_problem(c, s.pending_line, "drill block is replaced at line %d before it is run",
+                      line.number);
+    s.pending = false;
+    check_numbers(line.text, &s.first_drill, &s.last_drill);
+    s.block_line = line.number;
+    s.block.clear();
+}
+
+void check_time_limit(Checker& c, const CheckLine& line)
+{
+    std::int16_t seconds = CHECK_UNSET;
+    std::int16_t unused = 0;
+    check_numbers(line.text, &seconds, &unused);
+    if (seconds == CHECK_UNSET)
+        check_problem(c, line.number, "T without a time limit");
+    else if (seconds < 1 || seconds > CHECK_TIME_MAX)
+        check_problem(c, line.number, "time limit %d is outside 1 to %d seconds", seconds,
+                      CHECK_TIME_MAX);
+    if (!c.state.pending) {
+        check_problem(c, line.number, "T with no drill block to run");
+        return;
+    }
+    check_run_drill(c, line.number, seconds);
+}
+
+// B runs the pending drill, or else a practice session whose title takes the first row.
+void check_begin(Checker& c, const CheckLine& line)
+{
+    CheckState& s = c.state;
+    if (s.pending) {
+        check_run_drill(c, line.number, -1);
+        return;
+    }
+    if (s.row == CHECK_UNSET || s.bottom == CHECK_UNSET)
+        check_problem(c, line.number,
+                      "practice session before this section sets its typing "
+                      "area (P or U)");
+    else if (s.row < 0 || s.bottom >= CHECK_ROWS || s.row + 1 > s.bottom)
+        check_problem(c, line.number,
+                      "practice session needs a title row and a typing row "
+                      "within rows %d to %d",
+                      s.row, s.bottom);
+    check_enter_key(c, line.number);
+    if (s.row != CHECK_UNSET)
+        ++s.row;
+}
+
+// True when some header of the file begins with name (cut as the lesson name holds it).
+bool check_section_exists(const Checker& c, const std::string& name)
+{
+    std::string cut = name.substr(0, LESSON_NAME_SIZE);
+    for (const CheckSection& section : *c.sections)
+        if (section.header.compare(0, cut.size(), cut) == 0)
+            return true;
+    return false;
+}
+
+void check_link(Checker& c, const CheckLine& line)
+{
+    std::string name = line.text.substr(2);
+    if (name.empty())
+        check_problem(c, line.number, "L without a section name");
+    else if (name.size() > static_cast<std::size_t>(LESSON_NAME_SIZE))
+        check_problem(c, line.number, "section name %s is longer than %d characters", name.c_str(),
+                      LESSON_NAME_SIZE);
+    else if (!check_section_exists(c, name))
+        check_problem(c, line.number, "L names section %s, which the file does not have",
+                      name.c_str());
+}
+
+void check_select_keyboard(Checker& c, const CheckLine& line)
+{
+    if (line.text.size() < 3) {
+        check_problem(c, line.number, "M without a keyboard letter");
+        return;
+    }
+    c.state.keyboard = check_upper(line.text[2]) == 'A' ? 'A' : check_upper(line.text[2]);
+}
+
+void check_frame(Checker& c, const CheckLine& line)
+{
+    std::int16_t height = 0;
+    std::int16_t width = 0;
+    check_numbers(line.text, &height, &width);
+    if (width == 1 || width < 0 || height < 0)
+        check_problem(c, line.number, "frame of height %d and width %d is not defined", height,
+                      width);
+}
+
+void check_position(Checker& c, const CheckLine& line, bool typing)
+{
+    CheckState& s = c.state;
+    check_numbers(line.text, &s.row, typing ? &s.bottom : &s.col);
+    if (s.row != CHECK_UNSET && (s.row < 0 || s.row >= CHECK_ROWS))
+        check_problem(c, line.number, "row %d is off the screen", s.row);
+    if (!typing && s.col != CHECK_UNSET && (s.col < 0 || s.col >= CHECK_COLUMNS))
+        check_problem(c, line.number, "column %d is off the screen", s.col);
+}
+
+// Plays one command; false when the section ends there (L).
+bool check_command(Checker& c, const CheckLine& line)
+{
+    char letter = line.text.size() > 1 ? check_upper(line.text[1]) : '\0';
+    switch (letter) {
+    case 'B':
+        check_begin(c, line);
+        break;
+    case 'C':
+        check_clear(c, line);
+        break;
+    case 'D':
+        check_block(c, line);
+        break;
+    case 'I':
+    case 'K':
+    case 'N':
+    case 'R':
+        check_key_list_line(c, line);
+        break;
+    case 'L':
+        check_link(c, line);
+        return false;
+    case 'M':
+        check_select_keyboard(c, line);
+        break;
+    case 'P':
+        check_position(c, line, false);
+        break;
+    case 'S':
+        check_frame(c, line);
+        break;
+    case 'T':
+        check_time_limit(c, line);
+        break;
+    case 'U':
+        check_position(c, line, true);
+        break;
+    case 'W':
+        check_enter_key(c, line.number);
+        break;
+    default:
+        check_problem(c, line.number,
+                      "command line without a command letter the program "
+                      "knows; it is ignored");
+        break;
+    }
+    return true;
+}
+
+// Lines the loader would cut or lose.
+void check_line_ends(Checker& c, int number, std::size_t length, bool has_break)
+{
+    if (length > static_cast<std::size_t>(CHECK_LINE_MAX))
+        check_problem(c, number, "line of %zu characters is longer than %d", length,
+                      CHECK_LINE_MAX);
+    if (!has_break)
+        check_problem(c, number, "last line has no line break and is lost");
+}
+
+void check_section(Checker& c, const CheckSection& section)
+{
+    c.section = &section;
+    c.state = CheckState{};
+    check_line_ends(c, section.line, section.length, true);
+    std::size_t bytes = 1; // the zero that ends the body
+    for (const CheckLine& line : section.body) {
+        check_line_ends(c, line.number, line.length, line.has_break);
+        bytes += line.text.size() + (line.has_break ? 1 : 0);
+    }
+    if (bytes > CHECK_BODY_ROOM)
+        check_problem(c, section.line,
+                      "section of %zu bytes does not fit the lesson area with "
+                      "%zu bytes left for its drills",
+                      bytes, LESSON_DRILL_ROOM);
+    for (const CheckLine& line : section.body) {
+        if (!line.has_break)
+            break; // the loader loses a last line without a line break
+        if (!line.text.empty() && line.text[0] == '>') {
+            // Commands run inside a drill block too; only text lines become drill text.
+            if (!check_command(c, line))
+                break;
+        } else if (c.state.in_block) {
+            check_drill_line(c, line);
+        } else {
+            check_shown_text(c, line);
+        }
+    }
+    if (c.state.in_block)
+        check_problem(c, c.state.block_line, "drill block is never closed");
+    else if (c.state.pending)
+        check_problem(c, c.state.pending_line, "drill block is never run (B or T)");
+}
+
+// Splits the text into lines, each cut at 80 characters as the loader cuts it; a zero byte
+// ends a line's text, as it does for the loader.
+std::vector<CheckLine> check_split_lines(std::string_view text)
+{
+    std::vector<CheckLine> lines;
+    std::size_t start = 0;
+    int number = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        bool has_break = end != std::string_view::npos;
+        std::string_view piece = text.substr(start, has_break ? end - start : text.npos);
+        if (!piece.empty() && piece.back() == '\r')
+            piece.remove_suffix(1);
+        CheckLine line{std::string(piece.substr(0, piece.find('\0'))), ++number, has_break,
+                       piece.size()};
+        if (line.text.size() > static_cast<std::size_t>(CHECK_LINE_MAX))
+            line.text.resize(CHECK_LINE_MAX);
+        lines.push_back(std::move(line));
+        start = has_break ? end + 1 : text.size();
+    }
+    return lines;
+}
+
+std::vector<CheckSection> check_split_sections(const std::vector<CheckLine>& lines)
+{
+    std::vector<CheckSection> sections;
+    for (const CheckLine& line : lines) {
+        if (line.text.compare(0, 2, "@@") == 0) {
+            std::string header = line.text.substr(2);
+            sections.push_back(
+                {header.substr(0, header.find(' ')), header, line.number, line.length, {}});
+        } else if (!sections.empty()) {
+            sections.back().body.push_back(line);
+        }
+    }
+    return sections;
+}
+
+// Each of the twelve must be found, and only once: the loader takes the first match.
+void check_course(Checker& c, const std::vector<CheckSection>& sections)
+{
+    for (const char* name : CHECK_COURSE) {
+        const CheckSection* first = nullptr;
+        for (const CheckSection& section : sections) {
+            if (section.header.compare(0, std::strlen(name), name) != 0)
+                continue;
+            if (first == nullptr) {
+                first = &section;
+                continue;
+            }
+            c.section = &section;
+            check_problem(c, section.line,
+                          "second section %s; the program only uses the one "
+                          "at line %d",
+                          name, first->line);
+        }
+        if (first == nullptr) {
+            c.section = nullptr;
+            check_problem(c, 0, "section %s is missing", name);
+        }
+    }
+}
+
+} // namespace
+
+LessonReport check_lesson_text(std::string_view text)
+{
+    LessonReport report;
+    Checker c{&report, nullptr, nullptr, {}};
+    std::vector<CheckLine> lines = check_split_lines(text);
+    std::vector<CheckSection> sections = check_split_sections(lines);
+    c.sections = &sections;
+    for (const CheckSection& section : sections)
+        check_section(c, section);
+    check_course(c, sections);
+    return report;
+}
+
+LessonReport check_lesson_file(const char* path)
+{
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        LessonReport report;
+        report.problems.push_back({"", 0, std::string("cannot read ") + path});
+        return report;
+    }
+    std::string text;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, n);
+    std::fclose(file);
+    return check_lesson_text(text);
+}
+
+std::string format_lesson_problem(const LessonProblem& problem)
+{
+    std::string out = problem.section.empty() ? std::string("file") : problem.section;
+    if (problem.line > 0)
+        out += " line " + std::to_string(problem.line);
+    return out + ": " + problem.message;
+}

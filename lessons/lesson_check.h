@@ -1,0 +1,50 @@
+// The lesson checker: reads the text of a lesson file and plays every section the way the
+// runner would, without a screen, to find what would go wrong for a student: missing or
+// doubled sections, lines too long, sections too big for the lesson area, drill blocks that are
+// never closed or run or that do not fit their rows, bad time limits, key lists and drill text
+// that no key types, chains to sections that do not exist.
+// Layer: lessons. Uses lessons/lesson_file.h, keyboard/keys.h, shell/settings.h.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One problem, with the section it lies in and the line of the file (from 1).
+struct LessonProblem {
+    std::string section; // the header's name; empty for the file as a whole
+    int line = 0;        // 0 when no single line is to blame
+    std::string message;
+};
+
+// A drill as the runner would run it: at a B or T command after its block was closed.
+struct LessonDrill {
+    std::string section;
+    int line = 0;        // the line of the opening D
+    char keyboard = 'A'; // the keyboard letter selected when it runs
+    int seconds = -1;    // the time limit, -1 for an untimed drill
+    std::vector<std::string> lines;
+};
+
+// A key list (commands I, K, N and R) with its escapes resolved into the characters it names.
+struct LessonKeyList {
+    std::string section;
+    int line = 0;
+    char state = 'N';
+    char keyboard = 'A';
+    std::string keys;
+};
+
+// Everything found in one lesson file.
+struct LessonReport {
+    std::vector<LessonProblem> problems;
+    std::vector<LessonDrill> drills;      // in the order of the file
+    std::vector<LessonKeyList> key_lists; // in the order of the file
+};
+
+// Checks the text of a lesson file (CR LF or LF line ends).
+LessonReport check_lesson_text(std::string_view text);
+// Reads and checks a lesson file; a file that cannot be read is reported as a problem.
+LessonReport check_lesson_file(const char* path);
+// One problem as a line of the checker's report: "LESSON03 line 120: message".
+std::string format_lesson_problem(const LessonProblem& problem);

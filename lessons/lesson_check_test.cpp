@@ -1,0 +1,287 @@
+// Tests of the lesson checker (each fault found at its line, none where the runner would cope)
+// and of the shipped course: no problems, and every lesson keeps to the keys taught so far.
+#include "lessons/lesson_check.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "keyboard/keys.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+// The twelve sections of a course, all empty but the last, LESSON11, whose body is given.
+// Its header is line 12 of the file, so body line k is file line 12 + k.
+constexpr int FIXTURE_HEADER_LINE = 12;
+
+std::string course_with(const std::string& lesson11_body)
+{
+    std::string text = "@@TUTORIAL\n";
+    for (int i = 1; i <= 10; ++i)
+        text += (i < 10 ? "@@LESSON0" : "@@LESSON") + std::to_string(i) + "\n";
+    return text + "@@LESSON11\n" + lesson11_body;
+}
+
+std::string problem_list(const LessonReport& report)
+{
+    std::string out;
+    for (const LessonProblem& p : report.problems)
+        out += format_lesson_problem(p) + "\n";
+    return out;
+}
+
+struct FaultCase {
+    const char* what;
+    const char* body;     // the body of LESSON11
+    const char* expected; // part of the one problem the checker must report; nullptr: none
+    int body_line;        // the line of that problem within the body (0 is the header)
+};
+
+// A drill that fits: ">P0,0\nType the line.\n>D1,1\nasdf jkl;\n>D\n>U3,4\n>B\n".
+const FaultCase FAULT_CASES[] = {
+    {"a drill that fits",                         ">P0,0\nType the line.\n>D1,1\nasdf jkl;\n>D\n>U3,4\n>B\n", nullptr,                                         0},
+    {"a line over 80 characters",
+     ">P0,0\n"
+     "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n",                   "longer than 80",                                2},
+    {"a drill block never closed",                ">P0,0\n>D1,1\nasdf\n",                                     "never closed",                                  2},
+    {"a drill block never run",                   ">D1,1\nasdf\n>D\n",                                        "never run",                                     1},
+    {"a second block before the first ran",       ">D1,1\nasdf\n>D\n>D1,1\njkl;\n>D\n>U3,4\n>B\n",
+     "replaced at line 16",                                                                                                                                    1},
+    {"an empty drill line",                       ">D1,2\nasdf\n\n>D\n>U3,4\n>B\n",                           "empty drill line",                              3},
+    {"a drill line starting with a blank",        ">D1,1\n asdf\n>D\n>U3,4\n>B\n",                            "begins with a blank",
+     2                                                                                                                                                          },
+    {"more lines than drill rows",                ">D1,1\nasdf\njkl;\n>D\n>U3,4\n>B\n",
+     "2 drill lines but only 1 drill rows",                                                                                                                    6},
+    {"a text line pushes the typing area down",
+     ">U3,4\n>P3,0\nA note under the band.\n>D1,2\nasdf\njkl;\n>D\n>B\n",                                     "2 drill lines but only 1 typing rows (4 to 4)", 8},
+    {"a typing area the section never set",       ">D1,1\nasdf\n>D\n>B\n",                                    "typing area is not set",                        4},
+    {"drill rows the section never set",          ">D\nasdf\n>D\n>U3,4\n>B\n",                                "drill rows are not set",                        5},
+    {"drill rows on the typing area",             ">D3,3\nasdf\n>D\n>U3,4\n>B\n",                             "overlap the typing area",                       5},
+    {"a time limit of 0",                         ">D1,1\nasdf\n>D\n>U3,4\n>T0\n",                            "outside 1 to 327",                              5},
+    {"a time limit of 328",                       ">D1,1\nasdf\n>D\n>U3,4\n>T328\n",                          "outside 1 to 327",                              5},
+    {"a time limit of 327",                       ">D1,1\nasdf\n>D\n>U3,4\n>T327\n",                          nullptr,                                         0},
+    {"T without its limit",                       ">D1,1\nasdf\n>D\n>U3,4\n>T\n",                             "without a time limit",                          5},
+    {"T with no drill",                           ">T60\n",                                                   "no drill block",                                1},
+    {"a lower-case key list state",               ">k asdf\n",                                                "must be upper case",                            1},
+    {"a key list with a letter the keypad lacks", ">MN\n>R4q\n",                                              "names 'q'",                                     2},
+    {"a key list with a character no key types",  ">N\xe9\n",                                                 "code 233",                                      1},
+    {"an L naming no section",                    ">LLESSON99\n",                                             "LESSON99",                                      1},
+    {"an L naming a section by its beginning",    ">LLESSON0\n",                                              nullptr,                                         0},
+    {"an L with no name",                         ">L\n",                                                     "without a section name",                        1},
+    {"a blank in a keypad drill",                 ">MN\n>D1,1\n12 34\n>D\n>U3,4\n>B\n",                       "blank is on no key",                            3},
+    {"a character no key types",                  ">D1,1\nna\xefve\n>D\n>U3,4\n>B\n",                         "code 239",                                      2},
+    {"a drill over the keyboard diagram",         ">K asdf\\n\n>N asdf\\n\n>D10,11\nasdf\n>D\n>U3,4\n>B\n",
+     "drill rows 10 to 11 cover the keyboard diagram",                                                                                                         7},
+    {"clearing row 14 removes the diagram",
+     ">K asdf\\n\n>N asdf\\n\n>C0,24\n>D10,11\nasdf\n>D\n>U3,4\n>B\n",                                        nullptr,                                         0},
+    {"clearing rows above the diagram keeps it",  ">N asdf\\n\n>C0,5\n>D1,1\nasdf\n>D\n>U7,8\n>B\n",
+     "typing area 7 to 8 covers",                                                                                                                              7},
+    {"text written over the diagram",             ">N a\\n\n>P10,0\nA note.\n",                               "covers the keyboard",                           3},
+    {"text beside the keypad diagram",            ">MN\n>N4\\n\n>P10,54\nA note.\n",                          nullptr,                                         0},
+    {"a diagram without its Enter key",           ">N asdf\n>W\n",                                            "not the Enter key",                             2},
+    {"text past the right edge",                  ">P0,70\nType the line.\n",                                 "past the right edge",                           2},
+    {"a text line before its row is set",         "Hello.\n",                                                 "sets its row",                                  1},
+    {"C with one row",                            ">C5\n",                                                    "first and a last row",                          1},
+    {"an unknown command",                        ">Q\n",                                                     "command letter",                                1},
+    {"a last line without its line break",        ">P0,0\nHello.",                                            "no line break",                                 2},
+};
+
+TEST(LessonCheck, FindsEachFaultAtItsLine)
+{
+    for (const FaultCase& c : FAULT_CASES) {
+        SCOPED_TRACE(c.what);
+        LessonReport report = check_lesson_text(course_with(c.body));
+        if (c.expected == nullptr) {
+            EXPECT_TRUE(report.problems.empty()) << problem_list(report);
+            continue;
+        }
+        ASSERT_EQ(report.problems.size(), 1u) << problem_list(report);
+        const LessonProblem& p = report.problems[0];
+        EXPECT_NE(p.message.find(c.expected), std::string::npos) << p.message;
+        EXPECT_EQ(p.section, "LESSON11");
+        EXPECT_EQ(p.line, FIXTURE_HEADER_LINE + c.body_line);
+    }
+}
+
+TEST(LessonCheck, FindsMissingDoubledAndOversizedSections)
+{
+    std::string big;
+    for (int i = 0; i < 200; ++i)
+        big += ">W" + std::string(68, 'x') + "\n"; // 14200 bytes: more than the area leaves
+    std::string text = "@@TUTORIAL\n@@LESSON01 HOME ROW KEYS\n@@lesson02\n@@LESSON03\n@@LESSON04\n"
+                       "@@LESSON03\n@@LESSON06\n@@LESSON07\n@@LESSON08\n@@LESSON09\n@@LESSON10\n"
+                       "@@LESSON11\n" +
+                       big;
+    LessonReport report = check_lesson_text(text);
+    ASSERT_EQ(report.problems.size(), 4u) << problem_list(report);
+    EXPECT_EQ(format_lesson_problem(report.problems[0]).substr(0, 17), "LESSON11 line 12:");
+    EXPECT_NE(report.problems[0].message.find("does not fit the lesson area"), std::string::npos);
+    // A header in lower case matches no name.
+    EXPECT_EQ(format_lesson_problem(report.problems[1]), "file: section LESSON02 is missing");
+    EXPECT_EQ(report.problems[2].line, 6); // the second LESSON03, which the program never uses
+    EXPECT_NE(report.problems[2].message.find("line 4"), std::string::npos);
+    EXPECT_EQ(format_lesson_problem(report.problems[3]), "file: section LESSON05 is missing");
+}
+
+TEST(LessonCheck, ReadsDosTextFromAFile)
+{
+    TempDir dir;
+    std::string text = course_with("");
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n')
+            text.insert(i++, "\r");
+    dir.write("fits.lsn", text + ">P0,0\r\n" + std::string(80, 'x') + "\r\n");
+    dir.write("long.lsn", text + ">P0,0\r\n" + std::string(81, 'x') + "\r\n");
+    EXPECT_TRUE(check_lesson_file("fits.lsn").problems.empty());
+    LessonReport report = check_lesson_file("long.lsn");
+    ASSERT_EQ(report.problems.size(), 1u) << problem_list(report);
+    EXPECT_EQ(report.problems[0].line, FIXTURE_HEADER_LINE + 2);
+    report = check_lesson_file("absent.lsn");
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_EQ(report.problems[0].message, "cannot read absent.lsn");
+}
+
+// ---- The shipped course ----
+
+LessonReport shipped_course()
+{
+    return check_lesson_file(source_path("data/VKLM.LSN").c_str());
+}
+
+TEST(Course, ShippedLessonFileHasNoProblems)
+{
+    LessonReport report = shipped_course();
+    EXPECT_TRUE(report.problems.empty()) << problem_list(report);
+    EXPECT_FALSE(report.drills.empty());
+}
+
+// The course plan: what each section teaches. New characters may be used by the drills of
+// that section and of every later one; the lit keys are the keys its diagram lights (state R
+// or I); the fingers are those that strike the new keys of the reach lessons.
+struct PlanRow {
+    const char* section;
+    char keyboard;
+    const char* new_chars;
+    const char* lit;     // characters naming the keys to light ("\n" stands for the Shift keys)
+    const char* fingers; // finger numbers of the new keys, or nullptr
+};
+
+const PlanRow COURSE_PLAN[] = {
+    {"TUTORIAL", 'A', "fj ",                           "fj ",                           nullptr    },
+    {"LESSON01", 'A', "asdfghjkl; ",                   "asdfghjkl; ",                   "012346789"},
+    {"LESSON02", 'A', "eic,rtuy",                      "eic,rtuy",                      "2736"     }, // second fingers, first up
+    {"LESSON03", 'A', "wox.vbnm",                      "wox.vbnm",                      "1836"     }, // third fingers, first down
+    {"LESSON04", 'A', "qpz/'",                         "qpz/'",                         "09"       }, // fourth fingers
+    {"LESSON05", 'A', "ABCDEFGHIJKLMNOPQRSTUVWXYZ",    "\n",                            nullptr    },
+    {"LESSON06", 'A', "1234567890",                    "1234567890",                    nullptr    },
+    {"LESSON07", 'A', "?:\"<>-_=+[]{}!@#$%^&*()\\|`~", "?:\"<>-_=+[]{}!@#$%^&*()\\|`~", nullptr    },
+    {"LESSON08", 'N', "0123456789.-+",                 "0123456789.-+",                 nullptr    },
+    {"LESSON09", 'A', "",                              "",                              nullptr    },
+    {"LESSON10", 'A', "",                              "",                              nullptr    },
+    {"LESSON11", 'A', "",                              "",                              nullptr    },
+};
+
+const KeyEntry* plan_key(char keyboard, unsigned char c)
+{
+    const KeyEntry* key = keyboard == 'A' ? g_main_keys : g_keypad_keys;
+    for (; key->kind != KIND_END; ++key)
+        if (key->shifted == c || key->unshifted == c)
+            return key;
+    return nullptr;
+}
+
+TEST(Course, DrillsUseOnlyKeysTaughtSoFar)
+{
+    LessonReport report = shipped_course();
+    std::set<char> taught[2]; // main keyboard, keypad
+    for (const PlanRow& row : COURSE_PLAN) {
+        SCOPED_TRACE(row.section);
+        std::set<char>& known = taught[row.keyboard == 'A' ? 0 : 1];
+        known.insert(row.new_chars, row.new_chars + std::char_traits<char>::length(row.new_chars));
+        std::string used;
+        int drills = 0;
+        for (const LessonDrill& drill : report.drills) {
+            if (drill.section != row.section)
+                continue;
+            ++drills;
+            EXPECT_EQ(drill.keyboard, row.keyboard) << "drill at line " << drill.line;
+            for (const std::string& line : drill.lines) {
+                std::string untaught;
+                for (char c : line)
+                    if (!known.count(c) && untaught.find(c) == std::string::npos)
+                        untaught += c;
+                EXPECT_EQ(untaught, "") << "not taught yet, in: " << line;
+                used += line;
+            }
+        }
+        EXPECT_GT(drills, 0);
+        // Every new character is drilled in the section that teaches it.
+        for (const char* c = row.new_chars; *c != '\0'; ++c)
+            EXPECT_NE(used.find(*c), std::string::npos) << "'" << *c << "' is never drilled";
+    }
+}
+
+TEST(Course, EachLessonLightsItsNewKeys)
+{
+    LessonReport report = shipped_course();
+    for (const PlanRow& row : COURSE_PLAN) {
+        SCOPED_TRACE(row.section);
+        std::set<const KeyEntry*> lit;
+        for (const LessonKeyList& list : report.key_lists)
+            if (list.section == row.section && (list.state == 'R' || list.state == 'I'))
+                for (char c : list.keys)
+                    lit.insert(plan_key(list.keyboard, static_cast<unsigned char>(c)));
+        for (const char* c = row.lit; *c != '\0'; ++c) {
+            const KeyEntry* key = plan_key(row.keyboard, static_cast<unsigned char>(*c));
+            ASSERT_NE(key, nullptr) << "'" << *c << "'";
+            EXPECT_TRUE(lit.count(key)) << "the key of '" << *c << "' is never lit";
+        }
+    }
+}
+
+TEST(Course, FirstFourLessonsTeachEveryLetterWithItsFinger)
+{
+    std::set<char> taught;
+    for (const PlanRow& row : COURSE_PLAN) {
+        if (row.fingers == nullptr)
+            continue;
+        SCOPED_TRACE(row.section);
+        std::string fingers = row.fingers;
+        for (const char* c = row.new_chars; *c != '\0'; ++c) {
+            taught.insert(*c);
+            const KeyEntry* key = plan_key('A', static_cast<unsigned char>(*c));
+            ASSERT_NE(key, nullptr);
+            EXPECT_NE(fingers.find(static_cast<char>('0' + key->finger)), std::string::npos)
+                << "'" << *c << "' is struck by finger " << key->finger;
+        }
+    }
+    for (char c : std::string("abcdefghijklmnopqrstuvwxyz,./;' "))
+        EXPECT_TRUE(taught.count(c)) << "'" << c << "' is not taught by lesson 4";
+}
+
+TEST(Course, TimedWritingsGrowLongerAndEnduranceDrillsAreLong)
+{
+    LessonReport report = shipped_course();
+    int previous = 0;
+    int timed = 0;
+    for (const LessonDrill& drill : report.drills) {
+        SCOPED_TRACE(drill.section + " line " + std::to_string(drill.line));
+        if (drill.section == "LESSON09" || drill.section == "LESSON10") {
+            ++timed;
+            EXPECT_GE(drill.seconds, previous); // never shorter than the writing before
+            EXPECT_LE(drill.seconds, 327);
+            previous = drill.seconds;
+        } else {
+            EXPECT_EQ(drill.seconds, -1); // only the timed writings have a limit
+        }
+        if (drill.section == "LESSON11") {
+            EXPECT_GE(drill.lines.size(), 10u);
+        }
+    }
+    EXPECT_GE(timed, 6);
+    EXPECT_GE(previous, 300);
+}
+
+} // namespace
