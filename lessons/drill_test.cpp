@@ -1,0 +1,451 @@
+// Tests of the drill engine: scoring and its realignment, the release queue, the time limit,
+// and whole drills typed on the virtual clock (line ends, Backspace, Tab, Esc, timed drills).
+#include "lessons/drill.h"
+
+#include <gtest/gtest.h>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "keyboard/diagram.h"
+#include "keyboard/keys.h"
+#include "lessons/lesson_file.h"
+#include "platform/virtual_backend.h"
+#include "shell/settings.h"
+#include "student/colour_scheme.h"
+#include "tests/support/test_support.h"
+#include "toolkit/fields.h"
+#include "toolkit/screen.h"
+#include "toolkit/windows.h"
+
+namespace {
+
+// Puts every record the drill touches back to its start values.
+void drill_test_reset()
+{
+    virtual_reset();
+    screen_reset();
+    screen_mode_query();
+    windows_reset();
+    fields_reset();
+    keys_reset();
+    diagram_reset();
+    bind_draw_routines();
+    lesson_file_reset();
+    drill_reset();
+    colour_scheme_reset();
+    settings_reset();
+    work_area_reserve();
+}
+
+// ---- Scoring ---------------------------------------------------------------------------
+
+struct ScoreCase {
+    const char* what;
+    const char* expected; // drill text, lines ended by '\n'
+    const char* typed;
+    bool timed;
+    int errors;
+    const char* charged; // the characters whose keys get one error each
+};
+
+// clang-format off
+constexpr ScoreCase SCORE_CASES[] = {
+    {"typed as shown, over a line end", "abc\ndef\n",                 "abcdef",         false, 0, ""},
+    {"a line left early with Enter",    "the cat sat\non the mat\n",  "the on the mat", false, 7, "cat sat"},
+    {"one extra character",             "the cat sat\n",              "thxe cat sat",   false, 1, "e"},
+    {"one left out",                    "the cat sat\n",              "th cat sat",     false, 1, "e"},
+    {"too few typed to realign",        "abcdef\n",                   "abdef",          false, 4, "cdef"},
+    {"Esc after two keystrokes",        "the quick brown fox\n",      "th",             false, 17, "e quick brown fox"},
+    {"nothing agrees: passed over",     "abcdefghij\n",               "zzzzzzzzzz",     false, 10, "abcdefghij"},
+    {"typed past the drill text",       "abc\n",                      "abcxy",          false, 2, "xy"},
+    {"timed: cut to the typed length",  "abcdefgh\n",                 "abx",            true,  1, "c"},
+    {"timed: typed longer than text",   "abc\n",                      "abcd",           true,  1, "d"},
+    {"empty drill text",                "",                           "abc",            false, 0, ""},
+    {"timed with nothing typed",        "abc\n",                      "",               true,  0, ""},
+};
+// clang-format on
+
+TEST(DrillScore, CountsErrorsAndChargesThemToTheKeys)
+{
+    for (const ScoreCase& c : SCORE_CASES) {
+        SCOPED_TRACE(c.what);
+        drill_test_reset();
+        std::string expected = c.expected;
+        std::string typed = c.typed;
+        std::vector<char> e(expected.begin(), expected.end());
+        std::vector<char> t(typed.begin(), typed.end());
+        e.push_back('\0');
+        t.push_back('\0');
+        g_drill.characters = 99;
+        EXPECT_EQ(score_drill(e.data(), t.data(), c.timed), c.errors);
+        if (c.timed)
+            EXPECT_EQ(g_drill.characters, static_cast<int>(typed.size()));
+        else
+            EXPECT_EQ(g_drill.characters, 99);
+
+        std::map<const KeyEntry*, int> want;
+        for (const char* p = c.charged; *p != '\0'; ++p)
+            ++want[find_key(static_cast<std::uint8_t>(*p))];
+        for (const KeyEntry* k = g_main_keys; k->kind != KIND_END; ++k) {
+            SCOPED_TRACE(static_cast<int>(k->unshifted));
+            EXPECT_EQ(k->errors, want.count(k) != 0 ? want[k] : 0);
+        }
+    }
+}
+
+TEST(DrillScore, ACharacterNoKeyTypesIsStillAnError)
+{
+    drill_test_reset();
+    char expected[] = "ab\x82\n";
+    char typed[] = "ab";
+    EXPECT_EQ(score_drill(expected, typed, false), 1);
+    for (const KeyEntry* k = g_main_keys; k->kind != KIND_END; ++k)
+        EXPECT_EQ(k->errors, 0);
+}
+
+TEST(DrillText, StripNewlinesAndFindText)
+{
+    char text[] = "\nab\n\ncd\n";
+    strip_newlines(text);
+    EXPECT_STREQ(text, "abcd");
+
+    EXPECT_EQ(find_text("the cat sat", "cat"), 4);
+    EXPECT_EQ(find_text("the cat sat", "the"), 0);
+    EXPECT_EQ(find_text("the cat sat", "dog"), -1);
+    EXPECT_EQ(find_text("ca", "cat"), -1);
+}
+
+// ---- Release queue and time limit ------------------------------------------------------
+
+TEST(DrillReleaseQueue, HoldsAtMostEightKeysAndReleasesThemWhenDue)
+{
+    drill_test_reset();
+    show_key_list(">Nabcdefghijkl\n");
+    g_diagram.enter_state = 'N';
+    clock_stamp(TimeStamp{}); // a stamp of now for the keys
+    const char* keys = "abcdefghijkl";
+    for (const char* k = keys; *k != '\0'; ++k) {
+        strike_key('H', static_cast<std::uint8_t>(*k), 0);
+        record_keystroke(static_cast<std::uint8_t>(*k), 'R');
+        EXPECT_LE(g_release.count, RELEASE_QUEUE_SIZE);
+    }
+    EXPECT_STREQ(lesson_typed_text(), keys);
+    EXPECT_EQ(g_release.count, 8);
+    // Each time a ninth key came, the newest two waiting went back at once.
+    EXPECT_EQ(find_key('h')->state, 'R');
+    EXPECT_EQ(find_key('j')->state, 'R');
+    EXPECT_EQ(find_key('a')->state, 'H');
+    EXPECT_EQ(find_key('l')->state, 'H');
+
+    TimeStamp before = g_last_stamp;
+    EXPECT_EQ(release_keys(), 6) << "crowded: down to six at once";
+    EXPECT_EQ(find_key('l')->state, 'R');
+    EXPECT_EQ(release_keys(), 5) << "more than five still wait";
+    EXPECT_EQ(release_keys(), 5) << "none is due yet";
+    g_virtual.clock += 10;
+    EXPECT_EQ(release_keys(), 5) << "10 hundredths are not more than 10";
+    g_virtual.clock += 1;
+    EXPECT_EQ(release_keys(), 4);
+    EXPECT_EQ(g_last_stamp.minutes, before.minutes);
+    EXPECT_EQ(g_last_stamp.hundredths, before.hundredths);
+    release_all_keys();
+    EXPECT_EQ(g_release.count, 0);
+    EXPECT_EQ(find_key('a')->state, 'R');
+}
+
+TEST(DrillReleaseQueue, NothingIsQueuedWithoutADiagram)
+{
+    drill_test_reset();
+    record_keystroke('a', 'R');
+    record_keystroke(KEY_TAB, 'R');
+    EXPECT_EQ(g_release.count, 0);
+    EXPECT_STREQ(lesson_typed_text(), "a") << "only printable keys are typed";
+}
+
+TEST(DrillReleaseQueue, TheTypedTextStopsAtTheEndOfTheLessonArea)
+{
+    drill_test_reset();
+    g_lesson.typed_start = LESSON_AREA_SIZE - 3;
+    for (char c : std::string("abcde"))
+        record_keystroke(static_cast<std::uint8_t>(c), 'R');
+    EXPECT_STREQ(lesson_typed_text(), "ab");
+    g_lesson.typed_start = LESSON_AREA_SIZE;
+    record_keystroke('a', 'R');
+    EXPECT_EQ(drill_typed_length(), 0u);
+}
+
+TEST(DrillTimeLimit, ComparesTheHundredthsSinceTheStartAndKeepsTheLastStamp)
+{
+    drill_test_reset();
+    clock_stamp(TimeStamp{});
+    TimeStamp start = g_last_stamp;
+    g_virtual.clock += 2999;
+    TimeStamp kept{1, 2};
+    g_last_stamp = kept;
+    EXPECT_TRUE(within_time_limit(3000, start));
+    EXPECT_TRUE(within_time_limit(-1, start));
+    EXPECT_FALSE(within_time_limit(2999, start));
+    EXPECT_FALSE(within_time_limit(0, TimeStamp{})) << "no keystroke yet still meets limit 0";
+    EXPECT_TRUE(within_time_limit(1, TimeStamp{}));
+    EXPECT_EQ(g_last_stamp.minutes, 1);
+    EXPECT_EQ(g_last_stamp.hundredths, 2);
+}
+
+// ---- Whole drills ----------------------------------------------------------------------
+
+// The statistics box as it was last shown while waiting.
+std::vector<std::string> g_box;
+std::string g_box_border;
+
+void drill_test_watch_box()
+{
+    for (const char* name : {"STATA", "STATN"}) {
+        std::vector<std::string> lines = window_interior(name);
+        if (lines.empty())
+            continue;
+        g_box = lines;
+        g_box_border = row_text(win_find(name)->open->top);
+    }
+}
+
+class DrillFlow : public ::testing::Test {
+protected:
+    // Drill rows 2 to 4, typing area rows 6 to 8, no keyboard diagram.
+    void SetUp() override
+    {
+        drill_test_reset();
+        g_drill.first_drill_row = 2;
+        g_drill.last_drill_row = 4;
+        g_drill.current_row = 6;
+        g_drill.typing_bottom = 8;
+        g_box.clear();
+        g_box_border.clear();
+        g_virtual.on_present = drill_test_watch_box;
+    }
+    // Puts a drill text where the runner leaves it: after the (empty) body, typed text after.
+    void set_drill(const char* text)
+    {
+        std::size_t length = std::strlen(text);
+        g_lesson.drill_start = 1;
+        std::memcpy(g_program.lesson_area + 1, text, length + 1);
+        g_lesson.typed_start = 1 + length + 1;
+        g_drill.pending_drill = 1;
+    }
+    // Runs the drill; the Enter that closes the box comes a hundredth after the last key, so
+    // the box's flush of type-ahead leaves it.
+    void run(std::int16_t seconds = -1)
+    {
+        push_key('\r', 1);
+        run_drill(seconds);
+        EXPECT_TRUE(virtual_script_done());
+    }
+    std::string typed() const { return lesson_typed_text(); }
+};
+
+TEST_F(DrillFlow, ShowsTheTextAndMovesToTheNextRowByItself)
+{
+    set_drill("abc\ndef\n");
+    push_text("abcdef");
+    run();
+    EXPECT_EQ(row_text(2), "abc");
+    EXPECT_EQ(row_text(3), "def");
+    EXPECT_EQ(attr_at(2, 79), g_scheme.drill_text) << "drill rows blanked to the right edge";
+    EXPECT_EQ(attr_at(4, 0), g_scheme.drill_text);
+    EXPECT_EQ(row_text(6), "abc");
+    EXPECT_EQ(row_text(7), "def");
+    EXPECT_EQ(attr_at(6, 0), g_scheme.text);
+    EXPECT_EQ(g_drill.characters, 6);
+    EXPECT_EQ(g_drill.errors, 0);
+    EXPECT_EQ(g_drill.typed_length, 6);
+    EXPECT_EQ(g_drill.pending_drill, 0);
+    EXPECT_EQ(lesson_drill_text()[0], '\0') << "the drill text is consumed";
+    EXPECT_EQ(g_virtual.bells, 1);
+    EXPECT_NE(g_box_border.find(" Drill Statistics "), std::string::npos);
+}
+
+TEST_F(DrillFlow, EnterEndsALineEarlyAndCounts)
+{
+    set_drill("the cat sat\non the mat\n");
+    push_text("the ");
+    push_key('\r');
+    push_text("on the mat");
+    run();
+    EXPECT_EQ(row_text(6), "the");
+    EXPECT_EQ(row_text(7), "on the mat");
+    EXPECT_EQ(g_drill.characters, 15);
+    EXPECT_EQ(g_drill.typed_length, 14);
+    EXPECT_EQ(g_drill.errors, 7);
+}
+
+TEST_F(DrillFlow, EscAfterTwoKeystrokesCapsTheErrorsAtTheCharacters)
+{
+    set_drill("the quick brown fox\n");
+    push_text("th");
+    push_key('\x1b');
+    run();
+    EXPECT_EQ(g_drill.characters, 2);
+    EXPECT_EQ(g_drill.errors, 2);
+    EXPECT_EQ(find_key('q')->errors, 1) << "the keys are charged for all that was left";
+}
+
+TEST_F(DrillFlow, BackspaceOverALineEndAndAtTheTopStartsOver)
+{
+    set_drill("abc\ndef\n");
+    push_text("abc");                    // the line ends by itself
+    push_key('\b');             // back to the c, which is erased
+    push_text("\b\b\b");                 // b, a, then column 0 of the first row: start over
+    push_text("abcdef");
+    run();
+    EXPECT_EQ(row_text(6), "abc");
+    EXPECT_EQ(row_text(7), "def");
+    EXPECT_EQ(typed(), "abcdef");
+    EXPECT_EQ(g_drill.characters, 6);
+    EXPECT_EQ(g_drill.errors, 0);
+}
+
+TEST_F(DrillFlow, BackspaceNeverLeavesTheStartOfTheDrillText)
+{
+    // Over two line ends only the later line's end column is kept, so the column runs ahead
+    // of the first line; the drill must start over rather than expect text before its start.
+    set_drill("ab\ncdefgh\nz\n");
+    push_text("abcdefgh");
+    push_text(std::string(9, '\b'));
+    push_text("abcdefghz");
+    run();
+    EXPECT_EQ(typed(), "abcdefghz");
+    EXPECT_EQ(g_drill.characters, 9);
+    EXPECT_EQ(g_drill.errors, 0);
+}
+
+TEST_F(DrillFlow, ABlankAtColumnZeroAndTabAreIgnored)
+{
+    set_drill(" the cat\n");
+    push_key(' ');
+    push_text("x\tthe cat");
+    run();
+    EXPECT_EQ(row_text(6), "xthe cat");
+    EXPECT_EQ(typed(), "xthe cat");
+    EXPECT_EQ(g_drill.characters, 8);
+    EXPECT_EQ(g_drill.errors, 1) << "the leading blank can only be passed by another key";
+    EXPECT_EQ(find_key(' ')->errors, 1);
+}
+
+TEST_F(DrillFlow, TabChangesNothingOnScreenButLightsItsKey)
+{
+    show_key_list(">N\\tabc\\r\n");
+    set_drill("abc\n");
+    // The Tab key's label, wherever the diagram puts it.
+    int label_row = 0;
+    std::size_t label_col = std::string::npos;
+    for (; label_row < 25 && label_col == std::string::npos; ++label_row)
+        label_col = virtual_row(label_row).find("TAB");
+    --label_row;
+    ASSERT_NE(label_col, std::string::npos);
+    EXPECT_EQ(attr_at(label_row, static_cast<int>(label_col)), g_scheme.key_normal);
+    push_key('a');
+    push_key('\t');
+    push_text("bc");
+    run();
+    EXPECT_EQ(row_text(6), "abc");
+    EXPECT_EQ(typed(), "abc");
+    EXPECT_EQ(g_drill.characters, 3);
+    const KeyEntry* tab = find_key(KEY_TAB);
+    EXPECT_EQ(tab->shifted_strokes + tab->unshifted_strokes, 1);
+    EXPECT_EQ(tab->state, 'R') << "struck in H, then released to R";
+    EXPECT_EQ(g_release.count, 0);
+    EXPECT_EQ(attr_at(label_row, static_cast<int>(label_col)), g_scheme.key_reverse)
+        << "redrawn when struck and released";
+}
+
+TEST_F(DrillFlow, KeysOffTheKeyboardNeitherCountNorEcho)
+{
+    select_keyboard('N');
+    set_drill("12\n");
+    push_text("a1");
+    push_scan(scan::LEFT);
+    push_key('2');
+    run();
+    EXPECT_EQ(row_text(6), "12");
+    EXPECT_EQ(g_drill.characters, 2);
+    EXPECT_EQ(g_drill.errors, 0);
+}
+
+TEST_F(DrillFlow, ThirtySecondsEndAfterTheFirstKeystrokeTakenAfterThem)
+{
+    set_drill("abcdefghij\n");
+    push_key('a');
+    push_key('b', 2999); // 29.99 s after the first keystroke: the drill goes on
+    push_key('c', 1);    // 30.00 s: taken, and then the time is up
+    push_key('d');       // typed ahead; the box drops it
+    run(30);
+    EXPECT_EQ(typed(), "abc");
+    EXPECT_EQ(row_text(6), "abc");
+    EXPECT_EQ(g_drill.elapsed, 3000);
+    EXPECT_EQ(g_drill.characters, 3);
+    EXPECT_EQ(g_drill.errors, 0) << "only the stretch reached is scored";
+    EXPECT_EQ(g_box[5].substr(1, 24), "Elapsed seconds     30.0");
+}
+
+TEST_F(DrillFlow, LimitsAboveWhatSixteenBitsHoldAreHeldAt327Seconds)
+{
+    set_drill("abcdefghij\n");
+    push_key('a');
+    push_key('b', 32699);
+    push_key('c', 1);
+    push_key('d', 5000);
+    run(400);
+    EXPECT_EQ(typed(), "abc");
+    EXPECT_EQ(g_drill.elapsed, 32700);
+}
+
+TEST_F(DrillFlow, AZeroSecondLimitEndsBeforeAnyKeystroke)
+{
+    set_drill("abc\n");
+    push_key('a');
+    run(0);
+    EXPECT_EQ(row_text(2), "abc");
+    EXPECT_EQ(row_text(6), "");
+    EXPECT_EQ(g_drill.characters, 0);
+    EXPECT_EQ(g_drill.errors, 0);
+    EXPECT_EQ(g_drill.typed_length, 0);
+    EXPECT_EQ(g_drill.elapsed, 0);
+    ASSERT_EQ(g_box.size(), 9u);
+    EXPECT_EQ(g_box[1].substr(1, 24), "Number of characters   0");
+    EXPECT_EQ(g_box[3].substr(1, 25), "Accuracy rating    100.0%");
+    EXPECT_EQ(g_box[8].substr(1, 24), "Words per minute     0.0");
+}
+
+TEST_F(DrillFlow, ADrillTypedWithinOneTickShowsNoSpeed)
+{
+    set_drill("abc\n");
+    push_text("abc");
+    run();
+    EXPECT_EQ(g_drill.elapsed, 0);
+    EXPECT_EQ(g_drill.characters, 3);
+    ASSERT_EQ(g_box.size(), 9u);
+    EXPECT_EQ(g_box[8].substr(1, 24), "Words per minute     0.0");
+}
+
+TEST_F(DrillFlow, TextBeyondTheRowsIsNotShownNorExpected)
+{
+    // Three drill rows, two typing rows: the third line, the empty line and the long line's
+    // tail are dropped, so nothing is written past the typing area or the screen's edge.
+    g_drill.typing_bottom = 7;
+    std::string long_line(90, 'x');
+    std::string text = "ab\n\n" + long_line + "\ncd\n";
+    set_drill(text.c_str());
+    push_text("ab");
+    push_text(std::string(80, 'x'));
+    run();
+    EXPECT_EQ(row_text(2), "ab");
+    EXPECT_EQ(row_text(3), std::string(80, 'x'));
+    EXPECT_EQ(row_text(4), "");
+    EXPECT_EQ(row_text(7), std::string(80, 'x'));
+    EXPECT_EQ(row_text(8), "");
+    EXPECT_EQ(g_drill.characters, 82);
+    EXPECT_EQ(g_drill.errors, 0);
+}
+
+} // namespace
