@@ -60,6 +60,9 @@ constexpr const char* HELP_PAGE_PROMPT = "PgDn to continue, ESC to Exit";
 constexpr const char* HELP_END_PROMPT = "End of HELP, Press any key";
 constexpr int HELP_PATH_SIZE = 80; // a help file path holds at most 79 characters
 
+bool help_data_override = false; // tests: search help_data_dir instead of the program's own
+std::string help_data_dir;
+
 // Closes the text file on every way out of a request, the unwinding of a shutdown included.
 struct HelpFile {
     DosFile* file = nullptr;
@@ -151,8 +154,9 @@ std::string help_search()
     }
     if (found.empty())
         found = help_probe(g_program.startup_dir);
-    if (found.empty() && !dos_data_directory().empty())
-        found = help_probe(dos_data_directory());
+    std::string data = help_data_override ? help_data_dir : dos_data_directory();
+    if (found.empty() && !data.empty())
+        found = help_probe(data);
     return found;
 }
 
@@ -249,13 +253,26 @@ void help_cut_lines(HelpLayout* layout)
     }
 }
 
-} // namespace
-
-void help_reset()
+void help_forget_index()
 {
     for (HelpTopic& topic : g_help.topics)
         help_free_topic(&topic);
     g_help = HelpIndex{};
+}
+
+} // namespace
+
+void help_reset()
+{
+    help_forget_index();
+    help_data_override = false;
+    help_data_dir.clear();
+}
+
+void help_set_data_directory(const char* dir)
+{
+    help_data_override = dir != nullptr;
+    help_data_dir = dir != nullptr ? dir : "";
 }
 
 void help_index_header(const char* line, int length)
@@ -303,7 +320,7 @@ void read_help_index(DosFile* file)
 
 void locate_help_files()
 {
-    help_reset();
+    help_forget_index();
     std::string found = help_search();
     if (!found.empty())
         errno = 0; // the failed probes of the search are nothing to report

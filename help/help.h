@@ -72,6 +72,9 @@ void help_reset();
 void locate_help_files();
 // Shows help for key in window (nullptr: the topic's own window or "HELP01").
 void show_help(const char* key, const char* window);
+// Tests: search this directory last instead of the program's data directory ("" none,
+// nullptr the program's own).
+void help_set_data_directory(const char* dir);
 
 // Reads the whole index from an open index file into g_help.
 void read_help_index(DosFile* file);
