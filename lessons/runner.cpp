@@ -24,10 +24,10 @@ RunnerState g_runner;
 
 namespace {
 
-constexpr int TEXT_WIDTH = 80;          // a text line shows at most 80 characters
-constexpr int DIAGRAM_ROW = 14;         // clearing this row removes the keyboard diagram
+constexpr int TEXT_WIDTH = 80;           // a text line shows at most 80 characters
+constexpr int DIAGRAM_ROW = 14;          // clearing this row removes the keyboard diagram
 constexpr std::size_t TYPED_ROOM = 1024; // lesson-area bytes the drill text leaves to typing
-constexpr int TAB_BLANKS = 8;           // a tab in drill text is typed as eight blanks
+constexpr int TAB_BLANKS = 8;            // a tab in drill text is typed as eight blanks
 
 constexpr std::uint8_t FRAME_HORIZONTAL = 0xCD;
 constexpr std::uint8_t FRAME_VERTICAL = 0xB3;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "keyboard/diagram.h"
@@ -23,21 +24,23 @@
 
 namespace {
 
-// Frame characters in the pictures below: = 0xCD, | 0xB3, r 0xD5, q 0xB8, L 0xD4, J 0xBE.
+// Frame characters in the pictures below, as (code-page-437 byte, letter).
+constexpr std::pair<unsigned char, char> FRAME_LETTERS[] = {
+    {0xCD, '='},
+    {0xB3, '|'},
+    {0xD5, 'r'},
+    {0xB8, 'q'},
+    {0xD4, 'L'},
+    {0xBE, 'J'},
+};
+
 std::string frame_picture(int row, int col, int width)
 {
-    std::string text;
-    for (char c : virtual_text(row, col, width)) {
-        switch (static_cast<unsigned char>(c)) {
-        case 0xCD: text += '='; break;
-        case 0xB3: text += '|'; break;
-        case 0xD5: text += 'r'; break;
-        case 0xB8: text += 'q'; break;
-        case 0xD4: text += 'L'; break;
-        case 0xBE: text += 'J'; break;
-        default: text += c; break;
-        }
-    }
+    std::string text = virtual_text(row, col, width);
+    for (char& c : text)
+        for (auto [byte, letter] : FRAME_LETTERS)
+            if (static_cast<unsigned char>(c) == byte)
+                c = letter;
     return text;
 }
 
@@ -48,17 +51,17 @@ struct FrameCase {
 
 const FrameCase FRAME_CASES[] = {
     {">S3,10\n", {"r========q  ", "|        |  ", "|        |  ", "L========J  ", "            "}},
-    {">S2,2\n", {"rq          ", "||          ", "LJ          ", "            "}},
-    {">S1,4\n", {"r==q        ", "L==J        ", "            "}},
-    {">S0,5\n", {"=====       ", "            "}},
-    {">S0,0\n", {"|           ", "|           ", "            "}},
-    {">S1,0\n", {"|           ", "|           ", "            "}},
-    {">S3,0\n", {"|           ", "|           ", "|           ", "|           ", "            "}},
-    {">S\n", {"|           ", "|           ", "            "}},
+    {">S2,2\n",  {"rq          ", "||          ", "LJ          ", "            "}                },
+    {">S1,4\n",  {"r==q        ", "L==J        ", "            "}                                },
+    {">S0,5\n",  {"=====       ", "            "}                                                },
+    {">S0,0\n",  {"|           ", "|           ", "            "}                                },
+    {">S1,0\n",  {"|           ", "|           ", "            "}                                },
+    {">S3,0\n",  {"|           ", "|           ", "|           ", "|           ", "            "}},
+    {">S\n",     {"|           ", "|           ", "            "}                                },
 };
 
 class RunnerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         reset_program_state();
@@ -117,7 +120,9 @@ TEST_F(RunnerTest, ClearingRowsBlanksThemAndRowFourteenRemovesTheDiagram)
         EXPECT_EQ(row_text(row), cleared ? "" : std::string(80, 'x')) << "row " << row;
     }
     EXPECT_EQ(attr_at(10, 0), g_scheme.text);
-    clear_rows(">C-5,99\n"); // rows off the screen are passed over
+    // Rows off the screen are passed over (a minus sign makes the second number 3 here).
+    clear_rows(">C-3,2\n");
+    clear_rows(">C21,999\n");
     EXPECT_EQ(row_text(0), "");
     EXPECT_EQ(row_text(24), "");
 }

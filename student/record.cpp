@@ -40,7 +40,7 @@ constexpr int MONTH_DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 static_assert(std::size(MONTH_NAMES) == 12 && std::size(MONTH_DAYS) == 12);
 
 // Sizes of the four text fields, each including its terminating zero.
-constexpr std::size_t DATE_FIELD = RECORD_WEEKDAY - RECORD_DATE;   // 15
+constexpr std::size_t DATE_FIELD = RECORD_WEEKDAY - RECORD_DATE;    // 15
 constexpr std::size_t WEEKDAY_FIELD = RECORD_TIME - RECORD_WEEKDAY; // 10
 constexpr std::size_t TIME_FIELD = RECORD_AMPM - RECORD_TIME;       // 9
 constexpr std::size_t AMPM_FIELD = RECORD_STATS - RECORD_AMPM;      // 3

@@ -27,8 +27,7 @@ void fuzz_enter_directory()
     static bool entered = false;
     if (entered)
         return;
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "keyloom-fuzz-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "keyloom-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr || ::chdir(pattern.c_str()) != 0)
         std::abort();
     entered = true;

@@ -29,15 +29,15 @@ struct StampCase {
 };
 
 constexpr StampCase STAMP_CASES[] = {
-    {1988, 3, 5, 13, 5, 7, "Mar  5, 1988", "Saturday", " 1:05:07", "PM"},
-    {1988, 11, 25, 0, 30, 0, "Nov 25, 1988", "Friday", "00:30:00", "AM"},
-    {1988, 3, 5, 12, 0, 0, "Mar  5, 1988", "Saturday", "12:00:00", "PM"},
-    {1988, 3, 5, 9, 5, 7, "Mar  5, 1988", "Saturday", "09:05:07", "AM"},
-    {1988, 3, 5, 23, 59, 59, "Mar  5, 1988", "Saturday", "11:59:59", "PM"},
-    {1980, 1, 1, 0, 0, 0, "Jan  1, 1980", "Tuesday", "00:00:00", "AM"},
-    {2000, 2, 29, 12, 59, 59, "Feb 29, 2000", "Tuesday", "12:59:59", "PM"},
-    {2100, 3, 1, 1, 0, 0, "Mar  1, 2100", "Monday", "01:00:00", "AM"},
-    {2026, 1, 1, 9, 0, 0, "Jan  1, 2026", "Thursday", "09:00:00", "AM"},
+    {1988, 3,  5,  13, 5,  7,  "Mar  5, 1988", "Saturday", " 1:05:07", "PM"},
+    {1988, 11, 25, 0,  30, 0,  "Nov 25, 1988", "Friday",   "00:30:00", "AM"},
+    {1988, 3,  5,  12, 0,  0,  "Mar  5, 1988", "Saturday", "12:00:00", "PM"},
+    {1988, 3,  5,  9,  5,  7,  "Mar  5, 1988", "Saturday", "09:05:07", "AM"},
+    {1988, 3,  5,  23, 59, 59, "Mar  5, 1988", "Saturday", "11:59:59", "PM"},
+    {1980, 1,  1,  0,  0,  0,  "Jan  1, 1980", "Tuesday",  "00:00:00", "AM"},
+    {2000, 2,  29, 12, 59, 59, "Feb 29, 2000", "Tuesday",  "12:59:59", "PM"},
+    {2100, 3,  1,  1,  0,  0,  "Mar  1, 2100", "Monday",   "01:00:00", "AM"},
+    {2026, 1,  1,  9,  0,  0,  "Jan  1, 2026", "Thursday", "09:00:00", "AM"},
 };
 
 TEST(AccessStamp, DateWeekdayAndTwelveHourTime)
@@ -59,9 +59,17 @@ struct WeekdayCase {
 };
 
 constexpr WeekdayCase WEEKDAY_CASES[] = {
-    {1980, 1, 1, 2},   {1980, 12, 31, 3}, {1981, 1, 1, 4},  {1988, 3, 5, 6},
-    {1900, 3, 1, 4},   {1979, 12, 31, 1}, {2000, 2, 29, 2}, {2000, 3, 1, 3},
-    {2100, 2, 28, 0},  {2100, 3, 1, 1},   {2107, 12, 31, 6},
+    {1980, 1,  1,  2},
+    {1980, 12, 31, 3},
+    {1981, 1,  1,  4},
+    {1988, 3,  5,  6},
+    {1900, 3,  1,  4},
+    {1979, 12, 31, 1},
+    {2000, 2,  29, 2},
+    {2000, 3,  1,  3},
+    {2100, 2,  28, 0},
+    {2100, 3,  1,  1},
+    {2107, 12, 31, 6},
 };
 
 TEST(AccessStamp, WeekdayReckonedFrom1980WithLeapRules)
@@ -79,7 +87,7 @@ std::uint16_t bytes16(const std::uint8_t* p)
 }
 
 class RecordTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         reset_program_state();
@@ -134,8 +142,15 @@ TEST_F(RecordTest, SlotsAndKeysOutsideTheTableAreNeverTouched)
 
 TEST_F(RecordTest, LastLessonOutsideTheCourseIsFoldedIntoIt)
 {
-    const std::pair<int, int> cases[] = {{-1, -1}, {-2, -1}, {-32768, -1}, {0, 0},
-                                         {11, 11}, {12, 11}, {32767, 11}};
+    const std::pair<int, int> cases[] = {
+        {-1,     -1},
+        {-2,     -1},
+        {-32768, -1},
+        {0,      0 },
+        {11,     11},
+        {12,     11},
+        {32767,  11}
+    };
     for (auto [stored, position] : cases) {
         SCOPED_TRACE(stored);
         record_set_last_lesson(record, static_cast<std::int16_t>(stored));
@@ -223,15 +238,10 @@ TEST_F(RecordTest, SaveReplacesTheProfileWhateverItsLetterCase)
     EXPECT_EQ(dir.read("ANN.pro").substr(0, 2), std::string("\x04\x00", 2));
 }
 
-TEST_F(RecordTest, RefusedSaveKeepsTheOldProfileAndSaysSo)
+// A save the directory refuses: the old profile stays, the error box names the file, and the
+// quiet save of a shutdown shows nothing at all.
+void expect_refused_save(const TempDir& dir, const std::string& old, std::uint8_t* record)
 {
-    TempDir dir;
-    std::string old(STUDENT_RECORD_SIZE, '\x07');
-    dir.write("ann.pro", old);
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
-                                                 std::filesystem::perms::owner_exec);
-    if (::access(dir.path().c_str(), W_OK) == 0)
-        GTEST_SKIP() << "the directory stays writable (running with privileges)";
     screen_watch_start();
     init_student_record(record);
     std::snprintf(g_student.file_name, sizeof g_student.file_name, "ann.pro");
@@ -241,12 +251,34 @@ TEST_F(RecordTest, RefusedSaveKeepsTheOldProfileAndSaysSo)
     EXPECT_EQ(g_virtual.bells, bells + 1);
     EXPECT_EQ(dir.read("ann.pro"), old);
 
-    // The shutdown save says nothing and waits for nothing.
     std::size_t screens = screen_watch_screens().size();
     EXPECT_EQ(save_student_record_quiet(record), -1);
     EXPECT_EQ(screen_watch_screens().size(), screens);
     EXPECT_EQ(g_virtual.bells, bells + 1);
     EXPECT_EQ(dir.read("ann.pro"), old);
+}
+
+TEST_F(RecordTest, ReadOnlyDirectoryKeepsTheOldProfileAndSaysSo)
+{
+    TempDir dir;
+    std::string old(STUDENT_RECORD_SIZE, '\x07');
+    dir.write("ann.pro", old);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_exec);
+    if (::access(dir.path().c_str(), W_OK) == 0)
+        GTEST_SKIP() << "the directory stays writable (running with privileges)";
+    expect_refused_save(dir, old, record);
+}
+
+TEST_F(RecordTest, UnwritableTemporaryFileKeepsTheOldProfileAndSaysSo)
+{
+    TempDir dir;
+    std::string old(STUDENT_RECORD_SIZE, '\x07');
+    dir.write("ann.pro", old);
+    // A directory where the temporary file would go: it cannot be created, even with privileges.
+    std::filesystem::create_directory(dir.path() + "/ann.$$$");
+    dir.write("ann.$$$/keep", "x");
+    expect_refused_save(dir, old, record);
 }
 
 struct Interrupted {};

@@ -83,8 +83,7 @@ bool sign_in_device_name(const char* name)
         if (base == device)
             return true;
     for (const char* device : NUMBERED_DEVICES)
-        if (base.size() == 4 && base.compare(0, 3, device) == 0 && base[3] >= '1' &&
-            base[3] <= '9')
+        if (base.size() == 4 && base.compare(0, 3, device) == 0 && base[3] >= '1' && base[3] <= '9')
             return true;
     return false;
 }
@@ -121,10 +120,10 @@ void sign_in_greet(const std::uint8_t* record, bool found)
     if (std::isalpha(static_cast<unsigned char>(shown[0])))
         shown[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(shown[0])));
     char text[160];
-    std::snprintf(text, sizeof text, WELCOME_BACK, shown,
-                  record_text(record, RECORD_WEEKDAY).c_str(),
-                  record_text(record, RECORD_DATE).c_str(), record_text(record, RECORD_TIME).c_str(),
-                  record_text(record, RECORD_AMPM).c_str());
+    std::snprintf(
+        text, sizeof text, WELCOME_BACK, shown, record_text(record, RECORD_WEEKDAY).c_str(),
+        record_text(record, RECORD_DATE).c_str(), record_text(record, RECORD_TIME).c_str(),
+        record_text(record, RECORD_AMPM).c_str());
     notice_box(text);
 }
 

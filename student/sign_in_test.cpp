@@ -22,13 +22,33 @@ struct NameCase {
 };
 
 constexpr NameCase NAME_CASES[] = {
-    {"ann", true},       {"ANN", true},       {"Ann Lee", true},  {"o'neil", true},
-    {"x.y", true},       {"console", true},   {"com10", true},    {"lpt0", true},
-    {"../x", false},     {"a/b", false},      {"a\\b", false},    {"A:ANN", false},
-    {".hidden", false},  {"a\tb", false},     {"a\x7f", false},   {"CON", false},
-    {"con", false},      {"Nul", false},      {"prn", false},     {"AUX", false},
-    {"COM1", false},     {"com9", false},     {"LPT1", false},    {"lpt9", false},
-    {"con.x", false},    {"CON ", false},     {"", false},
+    {"ann",     true },
+    {"ANN",     true },
+    {"Ann Lee", true },
+    {"o'neil",  true },
+    {"x.y",     true },
+    {"console", true },
+    {"com10",   true },
+    {"lpt0",    true },
+    {"../x",    false},
+    {"a/b",     false},
+    {"a\\b",    false},
+    {"A:ANN",   false},
+    {".hidden", false},
+    {"a\tb",    false},
+    {"a\x7f",   false},
+    {"CON",     false},
+    {"con",     false},
+    {"Nul",     false},
+    {"prn",     false},
+    {"AUX",     false},
+    {"COM1",    false},
+    {"com9",    false},
+    {"LPT1",    false},
+    {"lpt9",    false},
+    {"con.x",   false},
+    {"CON ",    false},
+    {"",        false},
 };
 
 TEST(SignInName, PathsDrivesHiddenNamesControlsAndDevicesAreRefused)
@@ -40,17 +60,17 @@ TEST(SignInName, PathsDrivesHiddenNamesControlsAndDevicesAreRefused)
 }
 
 class SignInFlow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         reset_program_state();
         screen_watch_start();
     }
-    // Signs in with the scripted keys; the greeting is left to time out. Each key comes a
-    // hundredth after the one before, so the field's flush of type-ahead does not take it.
+    // Signs in with the scripted keys, a tenth of a second apart so that the field's flush of
+    // type-ahead never takes one; the greeting is left to time out.
     void sign_in_with(const std::string& keys, int mode = 3)
     {
-        push_text(keys, 1);
+        push_text(keys, 10);
         sign_in(g_program.student_record, g_program.stats_table, mode);
         EXPECT_TRUE(virtual_script_done());
     }
@@ -82,7 +102,7 @@ TEST_F(SignInFlow, UnsafeNamesAreRefusedAndTheFieldOfferedAgain)
         reset_program_state();
         screen_watch_start();
         int bells = g_virtual.bells;
-        sign_in_with(std::string(name) + "\rann\r");
+        sign_in_with(std::string(name) + "\r ann\r"); // the blank closes the error box
         EXPECT_TRUE(screen_watch_saw("That name cannot be used, please choose another"));
         EXPECT_EQ(g_virtual.bells, bells + 1);
         EXPECT_STREQ(g_student.file_name, "ann.pro");

@@ -22,7 +22,7 @@ constexpr int KEYPAD_THUMB = 5; // never shown: the main keyboard has no key of 
 constexpr int FINGER_COLUMNS[FINGERS] = {12, 19, 26, 34, 43, -1, 51, 59, 66, 74};
 constexpr int UPPER_CHART = 4;
 constexpr int LOWER_CHART = 14;
-constexpr int WORD_STROKES = 5;   // a word counts as five strokes
+constexpr int WORD_STROKES = 5;    // a word counts as five strokes
 constexpr int FEWEST_STROKES = 10; // ten strokes or fewer give no speed and no accuracy base
 
 constexpr const char* TITLE = "D I S P L A Y   S T A T I S T I C S";
@@ -41,10 +41,10 @@ void statistics_add_slot(const std::uint8_t* stats, int slot, FingerTotals* tota
         FingerTotals& t = totals[r.finger];
         t.shifted_strokes += static_cast<std::int16_t>(r.shifted_strokes);
         t.unshifted_strokes += static_cast<std::int16_t>(r.unshifted_strokes);
-        t.shifted_time = static_cast<std::int32_t>(static_cast<std::uint32_t>(t.shifted_time) +
-                                                   r.shifted_time);
-        t.unshifted_time = static_cast<std::int32_t>(
-            static_cast<std::uint32_t>(t.unshifted_time) + r.unshifted_time);
+        t.shifted_time =
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(t.shifted_time) + r.shifted_time);
+        t.unshifted_time = static_cast<std::int32_t>(static_cast<std::uint32_t>(t.unshifted_time) +
+                                                     r.unshifted_time);
         t.errors += static_cast<std::int16_t>(r.errors);
     }
 }

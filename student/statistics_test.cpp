@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/virtual_backend.h"
@@ -27,16 +26,15 @@ struct FigureCase {
 };
 
 const FigureCase FIGURE_CASES[] = {
-    {"11 strokes in 600", {6, 5, 300, 300, 0}, " 11", " 30.0", "100.0"},
-    {"15 strokes, 3 errors, 1200", {0, 15, 0, 1200, 3}, " 15", " 15.0", " 80.0"},
-    {"10 strokes, one error", {10, 0, 500, 0, 1}, " 10", "  0.0", "  0.0"},
-    {"10 strokes, no error", {10, 0, 500, 0, 0}, " 10", "  0.0", "100.0"},
-    {"strokes without time", {20, 0, 0, 0, 0}, " 20", "  0.0", "100.0"},
-    {"more errors than strokes", {12, 0, 600, 0, 13}, " 12", " 30.0", "  0.0"},
-    {"16 strokes round up to 4 words", {16, 0, 600, 0, 4}, " 16", " 40.0", " 75.0"},
-    {"sums over 16 bits keep their low bits", {40000, 30000, 6000, 0, 0}, "4464", "893.0",
-     "100.0"},
-    {"a wrapped negative sum", {0x8000, 0, 6000, 0, 1}, "-32768", "  0.0", "  0.0"},
+    {"11 strokes in 600",                     {6, 5, 300, 300, 0},        " 11",    " 30.0", "100.0"},
+    {"15 strokes, 3 errors, 1200",            {0, 15, 0, 1200, 3},        " 15",    " 15.0", " 80.0"},
+    {"10 strokes, one error",                 {10, 0, 500, 0, 1},         " 10",    "  0.0", "  0.0"},
+    {"10 strokes, no error",                  {10, 0, 500, 0, 0},         " 10",    "  0.0", "100.0"},
+    {"strokes without time",                  {20, 0, 0, 0, 0},           " 20",    "  0.0", "100.0"},
+    {"more errors than strokes",              {12, 0, 600, 0, 13},        " 12",    " 30.0", "  0.0"},
+    {"16 strokes round up to 4 words",        {16, 0, 600, 0, 4},         " 16",    " 40.0", " 75.0"},
+    {"sums over 16 bits keep their low bits", {40000, 30000, 6000, 0, 0}, "4464",   "893.0", "100.0"},
+    {"a wrapped negative sum",                {0x8000, 0, 6000, 0, 1},    "-32768", "  0.0", "  0.0"},
 };
 
 std::string shown(const char* format, double value)
@@ -59,35 +57,42 @@ TEST(FingerFigures, SpeedAndAccuracyRules)
     }
 }
 
-// An 80-column row with texts placed at their columns.
-std::string row_with(const std::vector<std::pair<int, std::string>>& parts)
+// Places text at col in an 80-column row (trailing blanks dropped, as row_text gives them).
+std::string& place(std::string& row, int col, const std::string& text)
 {
-    std::string row(80, ' ');
-    for (const auto& [col, text] : parts)
-        row.replace(static_cast<std::size_t>(col), text.size(), text);
+    row.resize(80, ' ');
+    row.replace(static_cast<std::size_t>(col), text.size(), text);
     std::size_t end = row.find_last_not_of(' ');
-    return end == std::string::npos ? "" : row.substr(0, end + 1);
+    row.resize(end == std::string::npos ? 0 : end + 1);
+    return row;
+}
+
+// A row holding one text, or two.
+std::string row_with(int col, const std::string& text, int col2 = 0, const std::string& text2 = "")
+{
+    std::string row;
+    place(row, col, text);
+    return place(row, col2, text2);
 }
 
 constexpr int COLUMNS[] = {12, 19, 26, 34, 43, 51, 59, 66, 74}; // fingers 0-4 and 6-9
 
-// The three figure rows of a chart, all fingers at zero except the ones given.
+// The three figure rows of a chart, all fingers at zero except the one at finger_col.
 std::vector<std::string> chart_rows(int finger_col, const char* strokes, const char* speed,
                                     const char* accuracy)
 {
-    std::vector<std::pair<int, std::string>> s{{0, "Strokes"}}, w{{0, " W.P.M."}},
-        a{{0, "Accuracy"}};
+    std::string s = "Strokes", w = " W.P.M.", a = "Accuracy";
     for (int col : COLUMNS) {
         bool given = col == finger_col;
-        s.emplace_back(col + 2, given ? strokes : "  0");
-        w.emplace_back(col, given ? speed : "  0.0");
-        a.emplace_back(col, given ? accuracy : "100.0");
+        place(s, col + 2, given ? strokes : "  0");
+        place(w, col, given ? speed : "  0.0");
+        place(a, col, given ? accuracy : "100.0");
     }
-    return {row_with(s), row_with(w), row_with(a)};
+    return {s, w, a};
 }
 
 class StatisticsScreen : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         reset_program_state();
@@ -110,25 +115,24 @@ protected:
 TEST_F(StatisticsScreen, LastLessonAboveEarlierLessonsSummedBelow)
 {
     record_set_last_lesson(g_program.student_record, 3);
-    put(3, 19, {0, 6, 5, 300, 300, 0});   // 'a', left fourth finger: 11 strokes in 600
-    put(0, 40, {6, 0, 5, 0, 400, 1});     // three earlier slots, right first finger:
-    put(1, 41, {6, 5, 0, 400, 0, 1});     // 15 strokes, 3 errors, 1200 hundredths
+    put(3, 19, {0, 6, 5, 300, 300, 0}); // 'a', left fourth finger: 11 strokes in 600
+    put(0, 40, {6, 0, 5, 0, 400, 1});   // three earlier slots, right first finger:
+    put(1, 41, {6, 5, 0, 400, 0, 1});   // 15 strokes, 3 errors, 1200 hundredths
     put(2, 42, {6, 0, 5, 0, 400, 1});
-    put(4, 40, {6, 0, 99, 0, 9999, 0});   // after the last lesson: never counted
-    put(3, 50, {12, 0, 99, 0, 9999, 0});  // a finger outside 0-9: left out
-    put(2, 51, {5, 0, 99, 0, 9999, 0});   // the keypad thumb: never shown
+    put(4, 40, {6, 0, 99, 0, 9999, 0});  // after the last lesson: never counted
+    put(3, 50, {12, 0, 99, 0, 9999, 0}); // a finger outside 0-9: left out
+    put(2, 51, {5, 0, 99, 0, 9999, 0});  // the keypad thumb: never shown
     run_screen();
 
-    EXPECT_EQ(row_text(2), row_with({{22, "D I S P L A Y   S T A T I S T I C S"}}));
-    EXPECT_EQ(row_text(4), row_with({{33, "LESSON   3"}}));
-    EXPECT_EQ(row_text(6), row_with({{22, "LEFT HAND"}, {60, "RIGHT HAND"}}));
+    EXPECT_EQ(row_text(2), row_with(22, "D I S P L A Y   S T A T I S T I C S"));
+    EXPECT_EQ(row_text(4), row_with(33, "LESSON   3"));
+    EXPECT_EQ(row_text(6), row_with(22, "LEFT HAND", 60, "RIGHT HAND"));
     EXPECT_EQ(row_text(8),
-              row_with({{12, "Fourth  Third  Second  First   Thumbs   First  Second  Third  "
-                             "Fourth"}}));
+              row_with(12, "Fourth  Third  Second  First   Thumbs   First  Second  Third  Fourth"));
     std::vector<std::string> upper{row_text(10), row_text(11), row_text(12)};
     EXPECT_EQ(upper, chart_rows(12, " 11", " 30.0", "100.0"));
-    EXPECT_EQ(row_text(14), row_with({{30, "PRIOR LESSON AVERAGES"}}));
-    EXPECT_EQ(row_text(16), row_with({{22, "LEFT HAND"}, {60, "RIGHT HAND"}}));
+    EXPECT_EQ(row_text(14), row_with(30, "PRIOR LESSON AVERAGES"));
+    EXPECT_EQ(row_text(16), row_with(22, "LEFT HAND", 60, "RIGHT HAND"));
     std::vector<std::string> lower{row_text(20), row_text(21), row_text(22)};
     EXPECT_EQ(lower, chart_rows(51, " 15", " 15.0", " 80.0"));
     EXPECT_EQ(row_text(24), ""); // the prompt is cleared on the way out
@@ -145,7 +149,7 @@ TEST_F(StatisticsScreen, LastLessonAboveEarlierLessonsSummedBelow)
 TEST_F(StatisticsScreen, NothingRecordedShowsOnlyTheWarning)
 {
     run_screen();
-    EXPECT_EQ(row_text(4), row_with({{28, "NO STATISTICS AVAILABLE"}}));
+    EXPECT_EQ(row_text(4), row_with(28, "NO STATISTICS AVAILABLE"));
     EXPECT_EQ(attr_at(4, 28), g_scheme.warning);
     for (int row = 5; row < 25; ++row)
         EXPECT_EQ(row_text(row), "") << "row " << row;
@@ -155,9 +159,9 @@ TEST_F(StatisticsScreen, TutorialOnlyHasNoPriorAverages)
 {
     record_set_last_lesson(g_program.student_record, 0);
     run_screen();
-    EXPECT_EQ(row_text(4), row_with({{33, "TUTORIAL"}}));
-    EXPECT_EQ(row_text(14), row_with({{30, "PRIOR LESSON AVERAGES"}}));
-    EXPECT_EQ(row_text(16), row_with({{28, "NO STATISTICS AVAILABLE"}}));
+    EXPECT_EQ(row_text(4), row_with(33, "TUTORIAL"));
+    EXPECT_EQ(row_text(14), row_with(30, "PRIOR LESSON AVERAGES"));
+    EXPECT_EQ(row_text(16), row_with(28, "NO STATISTICS AVAILABLE"));
     EXPECT_EQ(attr_at(16, 28), g_scheme.stats_title);
     EXPECT_EQ(row_text(20), "");
 }
@@ -168,7 +172,7 @@ TEST_F(StatisticsScreen, LastLessonPastTheCourseReadsAsLessonEleven)
     put(11, 19, {0, 6, 5, 300, 300, 0});
     put(10, 40, {6, 0, 15, 0, 1200, 3});
     run_screen();
-    EXPECT_EQ(row_text(4), row_with({{33, "LESSON  11"}}));
+    EXPECT_EQ(row_text(4), row_with(33, "LESSON  11"));
     std::vector<std::string> upper{row_text(10), row_text(11), row_text(12)};
     EXPECT_EQ(upper, chart_rows(12, " 11", " 30.0", "100.0"));
     std::vector<std::string> lower{row_text(20), row_text(21), row_text(22)};

@@ -24,38 +24,36 @@
 namespace {
 
 // Each course section runs one drill; the drill's statistics box waits for Enter.
-constexpr const char* COURSE =
-    "@@TUTORIAL\n"
-    "Welcome to the tutorial\n"
-    ">D2,2\nabc\n>D\n"
-    ">U5,6\n"
-    ">B\n"
-    "@@LESSON01\n"
-    "Lesson one\n"
-    "@@LESSON03\n"
-    ">D2,2\nabc\n>D\n"
-    ">U5,6\n"
-    ">B\n";
+constexpr const char* COURSE = "@@TUTORIAL\n"
+                               "Welcome to the tutorial\n"
+                               ">D2,2\nabc\n>D\n"
+                               ">U5,6\n"
+                               ">B\n"
+                               "@@LESSON01\n"
+                               "Lesson one\n"
+                               "@@LESSON03\n"
+                               ">D2,2\nabc\n>D\n"
+                               ">U5,6\n"
+                               ">B\n";
 
 // The tutorial records after its first drill and chains to a second one.
-constexpr const char* CHAINED =
-    "@@TUTORIAL\n"
-    ">D2,2\nabc\n>D\n>U5,6\n>B\n"
-    ">LTUTOR2\n"
-    "@@TUTOR2\n"
-    ">D2,2\ndef\n>D\n>U5,6\n>B\n";
+constexpr const char* CHAINED = "@@TUTORIAL\n"
+                                ">D2,2\nabc\n>D\n>U5,6\n>B\n"
+                                ">LTUTOR2\n"
+                                "@@TUTOR2\n"
+                                ">D2,2\ndef\n>D\n>U5,6\n>B\n";
 
 // The tutorial pauses after its drill; no keyboard diagram is shown, so Esc leaves at once.
-constexpr const char* PAUSED =
-    "@@TUTORIAL\n"
-    ">D2,2\nabc\n>D\n>U5,6\n>B\n"
-    ">W\n"
-    "never shown\n";
+constexpr const char* PAUSED = "@@TUTORIAL\n"
+                               ">D2,2\nabc\n>D\n>U5,6\n>B\n"
+                               ">W\n"
+                               "never shown\n";
 
-// Keys a hundredth apart, so that no flush of type-ahead takes them.
+// Keys a tenth of a second apart, as a brisk typist gives them: a screen that drops type-ahead
+// before it reads (fields, menus, the statistics box) never takes the next key.
 void keys(const std::string& text)
 {
-    push_text(text, 1);
+    push_text(text, 10);
 }
 
 int key_index(char c)
@@ -84,7 +82,7 @@ int table_strokes(char c)
 }
 
 class LessonFlow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         reset_program_state();
@@ -114,8 +112,8 @@ TEST_F(LessonFlow, NewStudentTakesTheTutorialThenLessonOne)
 
     std::string file = dir.read("ann.pro");
     ASSERT_EQ(file.size(), STUDENT_RECORD_SIZE);
-    EXPECT_EQ(file_word(file, 0), 0);          // last lesson: the tutorial
-    EXPECT_EQ(file_strokes(file, 0, 'a'), 1);  // slot 0 at offset 39 holds the drill's keys
+    EXPECT_EQ(file_word(file, 0), 0);         // last lesson: the tutorial
+    EXPECT_EQ(file_strokes(file, 0, 'a'), 1); // slot 0 at offset 39 holds the drill's keys
     EXPECT_EQ(file_strokes(file, 0, 'c'), 1);
     EXPECT_EQ(file_word(file, RECORD_STATS + key_index('a') * KEY_RECORD_SIZE), 0); // finger 0
     EXPECT_EQ(file_strokes(file, 1, 'a'), 0);
@@ -133,11 +131,11 @@ TEST_F(LessonFlow, AfterTheLastLessonTheCourseIsCompleteAndNothingChanges)
         SCOPED_TRACE(last);
         record_set_last_lesson(g_program.student_record, static_cast<std::int16_t>(last));
         std::string before = record_bytes();
-        std::size_t screens = screen_watch_screens().size();
+        std::uint64_t clock = g_virtual.clock;
         EXPECT_EQ(start_next_lesson(), -1);
         EXPECT_EQ(g_lesson.index, 0);
         EXPECT_EQ(record_bytes(), before);
-        EXPECT_GT(screen_watch_screens().size(), screens);
+        EXPECT_GE(g_virtual.clock - clock, 500u); // the notice stayed its five seconds
         EXPECT_TRUE(screen_watch_saw("Congratulations! You have completed"));
         EXPECT_TRUE(screen_watch_saw("the Vantorel Keyloom course"));
         EXPECT_FALSE(dir.exists("ann.pro"));
@@ -238,7 +236,7 @@ const MachineBackend STOPPING_BACKEND = {
 };
 
 class ProgramFlow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         reset_program_state();
@@ -252,9 +250,9 @@ TEST_F(ProgramFlow, SignInTakeTheTutorialAndQuitSavesTheProfile)
 {
     keys("ann\r");
     push_key('n', 700); // after the greeting has gone: Next Lesson
-    keys("abc\r");     // the drill, then Enter at its statistics box
-    keys("q");         // Quit
-    keys("y");         // "Are you sure " Yes
+    keys("abc\r");      // the drill, then Enter at its statistics box
+    keys("q");          // Quit
+    keys("y");          // "Are you sure " Yes
     EXPECT_EQ(run_program(nullptr), 0);
     EXPECT_TRUE(virtual_script_done());
     EXPECT_TRUE(screen_watch_saw("Welcome to Vantorel Keyloom"));
