@@ -43,8 +43,8 @@ void bench_reset()
 // Lines of words from the home and top rows, each ended by a line break.
 std::string bench_drill_text(int lines)
 {
-    static const char* const WORDS[] = {"the", "quick", "sad", "lads", "fall", "ask", "dear",
-                                        "jade", "flask", "glad", "were", "type"};
+    static const char* const WORDS[] = {"the",  "quick", "sad",   "lads", "fall", "ask",
+                                        "dear", "jade",  "flask", "glad", "were", "type"};
     std::string text;
     std::size_t w = 0;
     for (int l = 0; l < lines; ++l) {
@@ -141,12 +141,13 @@ void BM_ScoreLongestDrillWithSlips(benchmark::State& state)
     for (char c : expected) {
         if (c == '\n')
             continue;
-        switch (++n % 40) {
-        case 10: typed += 'q'; typed += c; break; // one extra
-        case 20: break;                          // one left out
-        case 30: typed += 'z'; break;            // one wrong
-        default: typed += c; break;
-        }
+        int place = ++n % 40;
+        if (place == 10)
+            typed += 'q'; // one extra
+        if (place != 20 && place != 30)
+            typed += c; // at 20 one left out
+        if (place == 30)
+            typed += 'z'; // one wrong
     }
     bench_score(state, expected, typed);
 }

@@ -27,13 +27,13 @@ ReleaseQueue g_release;
 
 namespace {
 
-constexpr int DRILL_LINE_MAX = MACHINE_COLS;     // a drill line fills at most one screen row
+constexpr int DRILL_LINE_MAX = MACHINE_COLS; // a drill line fills at most one screen row
 constexpr int DRILL_LAST_ROW = MACHINE_ROWS - 1;
-constexpr std::int16_t DRILL_SECONDS_MAX = 327;  // 32700 hundredths: the most 16 bits hold
-constexpr std::uint16_t RELEASE_AFTER = 10;      // hundredths a struck key stays lit when idle
-constexpr int RELEASE_CROWD = 5;                 // more waiting keys than this go at once
-constexpr int SCORE_WINDOW = 20;                 // typed characters tried for a realignment
-constexpr int SCORE_PATTERN = 3;                 // characters that must agree to realign
+constexpr std::int16_t DRILL_SECONDS_MAX = 327; // 32700 hundredths: the most 16 bits hold
+constexpr std::uint16_t RELEASE_AFTER = 10;     // hundredths a struck key stays lit when idle
+constexpr int RELEASE_CROWD = 5;                // more waiting keys than this go at once
+constexpr int SCORE_WINDOW = 20;                // typed characters tried for a realignment
+constexpr int SCORE_PATTERN = 3;                // characters that must agree to realign
 
 // Where the student is: the screen place of the next echo, the column where the last line
 // ended, and the offset in the drill text of the character expected next.

@@ -16,7 +16,7 @@ constexpr int RELEASE_QUEUE_SIZE = 8;
 struct DrillState {
     std::int16_t first_drill_row = 0;
     std::int16_t last_drill_row = 0;
-    std::int16_t current_row = 0;   // first row of the typing area, and of the next text line
+    std::int16_t current_row = 0; // first row of the typing area, and of the next text line
     std::int16_t current_col = 0;
     std::int16_t typing_bottom = 0;
     std::int16_t characters = 0;

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr std::uint16_t BLINK_AFTER = 45;    // hundredths between two looks of the Enter key
-constexpr float WPM_SHOWN_MAX = 99999.9f;    // the widest figure the line has room for
+constexpr std::uint16_t BLINK_AFTER = 45; // hundredths between two looks of the Enter key
+constexpr float WPM_SHOWN_MAX = 99999.9f; // the widest figure the line has room for
 constexpr int PROMPT_ROW = 24;
 constexpr int PROMPT_COL = 28;
 constexpr int LEAVE_ROW = 3;
@@ -162,8 +162,7 @@ DrillFigures drill_figures(int characters, int typed_length, int errors, std::ui
     return f;
 }
 
-bool drill_stats_line(int row, int characters, int errors, const DrillFigures& figures,
-                      char* line)
+bool drill_stats_line(int row, int characters, int errors, const DrillFigures& figures, char* line)
 {
     StatsValues values{characters, errors, figures};
     for (const StatsLine& l : STATS_LINES) {
@@ -173,8 +172,7 @@ bool drill_stats_line(int row, int characters, int errors, const DrillFigures& f
         if (l.whole != nullptr)
             std::snprintf(line, STATS_LINE_SIZE, l.format, l.whole(values));
         else
-            std::snprintf(line, STATS_LINE_SIZE, l.format,
-                          static_cast<double>(l.decimal(values)));
+            std::snprintf(line, STATS_LINE_SIZE, l.format, static_cast<double>(l.decimal(values)));
         return true;
     }
     line[0] = '\0';

@@ -20,8 +20,7 @@ struct DrillFigures {
 DrillFigures drill_figures(int characters, int typed_length, int errors, std::uint16_t elapsed);
 // Formats the box line of interior row 1, 2, 3, 5, 7 or 8 into line (STATS_LINE_SIZE bytes);
 // false, and an empty line, for the rows that stay empty.
-bool drill_stats_line(int row, int characters, int errors, const DrillFigures& figures,
-                      char* line);
+bool drill_stats_line(int row, int characters, int errors, const DrillFigures& figures, char* line);
 // Shows the statistics box until Enter (or Esc).
 void show_drill_statistics(int characters, int typed_length, int errors);
 // Waits for Enter; flag 1 from the statistics box, 0 for a lesson's W pause.

@@ -3,8 +3,8 @@
 // and the question before leaving a lesson).
 #include "lessons/drill_stats.h"
 
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -144,7 +144,7 @@ void stats_test_watch()
 }
 
 class StatsFlow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         stats_test_reset();
@@ -240,8 +240,13 @@ TEST_F(StatsFlow, TheEnterKeyBlinksAboutEveryHalfSecond)
     };
     // The wait takes its blink stamp after one poll that drops type-ahead; each poll is a
     // hundredth, and the look changes once more than 45 hundredths have passed.
-    for (BlinkCase c : {BlinkCase{40, 'N'}, BlinkCase{70, 'R'}, BlinkCase{120, 'N'},
-                        BlinkCase{160, 'R'}}) {
+    constexpr BlinkCase BLINK_CASES[] = {
+        {40,  'N'},
+        {70,  'R'},
+        {120, 'N'},
+        {160, 'R'}
+    };
+    for (const BlinkCase& c : BLINK_CASES) {
         SCOPED_TRACE(c.polls);
         stats_test_reset();
         show_diagram();
@@ -268,8 +273,8 @@ struct LeaveCase {
 };
 
 constexpr LeaveCase LEAVE_CASES[] = {
-    {"yes leaves the lesson", 'y', -1},
-    {"no stays", 'n', 13},
+    {"yes leaves the lesson",         'y',    -1},
+    {"no stays",                      'n',    13},
     {"Esc out of the question stays", '\x1b', 13},
 };
 

@@ -2,8 +2,8 @@
 // and whole drills typed on the virtual clock (line ends, Backspace, Tab, Esc, timed drills).
 #include "lessons/drill.h"
 
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -211,7 +211,7 @@ void drill_test_watch_box()
 }
 
 class DrillFlow : public ::testing::Test {
-protected:
+  protected:
     // Drill rows 2 to 4, typing area rows 6 to 8, no keyboard diagram.
     void SetUp() override
     {
@@ -293,9 +293,9 @@ TEST_F(DrillFlow, EscAfterTwoKeystrokesCapsTheErrorsAtTheCharacters)
 TEST_F(DrillFlow, BackspaceOverALineEndAndAtTheTopStartsOver)
 {
     set_drill("abc\ndef\n");
-    push_text("abc");                    // the line ends by itself
-    push_key('\b');             // back to the c, which is erased
-    push_text("\b\b\b");                 // b, a, then column 0 of the first row: start over
+    push_text("abc");    // the line ends by itself
+    push_key('\b');      // back to the c, which is erased
+    push_text("\b\b\b"); // b, a, then column 0 of the first row: start over
     push_text("abcdef");
     run();
     EXPECT_EQ(row_text(6), "abc");

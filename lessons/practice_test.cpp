@@ -43,7 +43,7 @@ std::string practice_trimmed(const std::string& s)
 }
 
 class PracticeFlow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         virtual_reset();
@@ -83,7 +83,8 @@ TEST_F(PracticeFlow, FromTheMenuTheWholeKeyboardIsShownAndHelloCountsSix)
 {
     push_text("hello\r");
     practise_from_menu();
-    EXPECT_EQ(row_text(0), "         PRACTICE SESSION - Type any words or characters then press ESC");
+    EXPECT_EQ(row_text(0),
+              "         PRACTICE SESSION - Type any words or characters then press ESC");
     EXPECT_EQ(attr_at(0, 0), g_scheme.drill_text);
     EXPECT_EQ(attr_at(0, 79), g_scheme.drill_text);
     EXPECT_EQ(row_text(1), "hello");
@@ -185,7 +186,8 @@ TEST_F(PracticeFlow, TheKeypadTakesOnlyItsOwnKeys)
     push_key('\r', 1);
     EXPECT_EQ(run_practice_session(), 0);
     EXPECT_TRUE(virtual_script_done());
-    EXPECT_EQ(row_text(10), "       PRACTICE SESSION - Type numbers on numeric keypad then press ESC");
+    EXPECT_EQ(row_text(10),
+              "       PRACTICE SESSION - Type numbers on numeric keypad then press ESC");
     EXPECT_EQ(row_text(11), "1.-2");
     EXPECT_EQ(row_text(12), "9");
     EXPECT_EQ(g_drill.current_row, 11);
