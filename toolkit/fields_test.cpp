@@ -1,0 +1,335 @@
+// Input fields on the virtual machine: defining fields in open windows, the line editor of the
+// first-name field, the choice editor of the yes/no and printer-port fields, forms of several
+// fields, and F1.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "help/help.h"
+#include "platform/machine.h"
+#include "platform/virtual_backend.h"
+#include "tests/support/key_script.h"
+#include "tests/support/test_support.h"
+#include "toolkit/fields.h"
+#include "toolkit/screen.h"
+#include "toolkit/windows.h"
+
+namespace {
+
+// One scripted key: a character, or an extended key by scan code (character 0).
+using namespace press;
+
+class FieldsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        virtual_reset();
+        screen_reset();
+        screen_mode_query();
+        windows_reset();
+        fields_reset();
+        help_reset();
+        g_virtual.idle_cap = 100; // a flow that runs out of keys ends quickly
+    }
+    void TearDown() override
+    {
+        g_virtual.on_present = nullptr;
+        windows_reset();
+        fields_reset();
+        help_reset();
+    }
+};
+
+// The first-name field of sign-in: "OPEN01" (frame at row 7, column 10), row 10, column 26,
+// 8 characters; on the screen at row 18, column 37.
+constexpr int NAME_ROW = 18;
+constexpr int NAME_COL = 37;
+
+int run_name_field(char* name, const std::vector<Key>& keys)
+{
+    win_open("OPEN01");
+    EXPECT_EQ(field_define("OPEN01", 10, 26, name, 8), 0);
+    press::keys(keys);
+    return fields_run();
+}
+
+struct TextCase {
+    const char* what;
+    const char* offered;
+    std::vector<Key> keys;
+    int result;
+    const char* value;
+};
+
+TEST_F(FieldsTest, TextEditorKeys)
+{
+    const TextCase cases[] = {
+        {"the first key replaces the offered text", "Bob", {ch('A'), ch('l'), ENTER},
+         FIELD_NEXT, "Al"},
+        {"Backspace at the start goes back", "Bob", {BACKSPACE}, FIELD_PREV, "Bob"},
+        {"Left at the start goes back", "Bob", {LEFT}, FIELD_PREV, "Bob"},
+        {"Up goes back", "Bob", {UP}, FIELD_PREV, "Bob"},
+        {"Backspace moves without deleting", "", {ch('a'), ch('b'), ch('c'), BACKSPACE,
+         BACKSPACE, ch('X'), ENTER}, FIELD_NEXT, "aXc"},
+        {"Home touches the field, so typing overwrites", "Bob", {HOME, ch('R'), ENTER},
+         FIELD_NEXT, "Rob"},
+        {"Right then typing overwrites the second cell", "Bob", {RIGHT, ch('e'), ENTER},
+         FIELD_NEXT, "Beb"},
+        {"Del at the end does nothing", "Bob", {END, DEL, DEL, ENTER}, FIELD_NEXT, "Bob"},
+        {"Del removes under the cursor", "Bob", {HOME, DEL, ENTER}, FIELD_NEXT, "ob"},
+        {"Ins inserts at the cursor", "Bob", {INS, ch('A'), ENTER}, FIELD_NEXT, "ABob"},
+        {"Ins on a full field stays in overwrite", "abcdefgh", {INS, ch('X'), ENTER},
+         FIELD_NEXT, "Xbcdefgh"},
+        {"insert mode drops a character once full", "abcdefg", {HOME, INS, ch('X'), ch('Y'),
+         ENTER}, FIELD_NEXT, "Xabcdefg"},
+        {"Right on the last cell moves on", "abcdefgh", {END, RIGHT}, FIELD_NEXT, "abcdefgh"},
+        {"Esc cancels and keeps the text", "Bob", {ch('Z'), ESC}, FIELD_CANCEL, "Z"},
+        {"F2 accepts", "Bob", {F2}, FIELD_ACCEPT, "Bob"},
+        {"other keys are ignored", "Bob", {ext(30) /* Alt-A */, ch('\x01'), ENTER},
+         FIELD_NEXT, "Bob"},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        char name[9] = {};
+        std::strcpy(name, c.offered);
+        EXPECT_EQ(run_name_field(name, c.keys), c.result);
+        EXPECT_STREQ(name, c.value);
+        EXPECT_TRUE(virtual_script_done());
+    }
+}
+
+TEST_F(FieldsTest, TheLastCellEndsTheField)
+{
+    // Eight characters fill the first-name field; the ninth key belongs to whatever follows.
+    char name[9] = {};
+    std::vector<Key> keys;
+    for (char c : std::string("JonathanX"))
+        keys.push_back(ch(c));
+    EXPECT_EQ(run_name_field(name, keys), FIELD_NEXT);
+    EXPECT_STREQ(name, "Jonathan");
+    EXPECT_FALSE(virtual_script_done());
+    EXPECT_EQ(virtual_text(NAME_ROW, NAME_COL, 9), "Jonathan ");
+}
+
+TEST_F(FieldsTest, InsertingIntoTheLastCellEndsTheField)
+{
+    // With seven characters and the cursor after them, an inserted eighth fills the field:
+    // the field ends there instead of leaving the cursor past its last cell.
+    char name[9] = "abcdefg";
+    EXPECT_EQ(run_name_field(name, {END, INS, ch('h'), ch('Z'), ENTER}),
+              FIELD_NEXT);
+    EXPECT_STREQ(name, "abcdefgh");
+    EXPECT_FALSE(virtual_script_done());
+}
+
+TEST_F(FieldsTest, TextFieldIsDrawnInTheHighlightAttribute)
+{
+    char name[9] = "Ann";
+    win_open("OPEN01");
+    ASSERT_EQ(field_define("OPEN01", 10, 26, name, 8), 0);
+    EXPECT_STREQ(name, "Ann     "); // padded to the length at definition
+    EXPECT_EQ(virtual_text(NAME_ROW, NAME_COL, 8), "Ann     ");
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(attr_at(NAME_ROW, NAME_COL + i), 0x17) << i;
+    EXPECT_EQ(g_form.count, 1);
+    EXPECT_EQ(g_form.fields[0].row, 10);
+    EXPECT_EQ(g_form.fields[0].col, 26);
+}
+
+TEST_F(FieldsTest, LongTextScrollsInAShortenedField)
+{
+    // Five columns are left before the right edge of "OPEN01" (width 60), so the field shows
+    // five of its ten characters and scrolls to keep the cursor in view.
+    char text[11] = "abcdefghij";
+    win_open("OPEN01");
+    ASSERT_EQ(field_define("OPEN01", 2, 55, text, 10), 0);
+    EXPECT_EQ(g_form.fields[0].width, 5);
+    const int row = 7 + 2 + 1, col = 10 + 55 + 1;
+    press::keys({END});
+    EXPECT_THROW(fields_run(), ScriptExhausted);
+    EXPECT_EQ(virtual_text(row, col, 5), "fghij");
+    EXPECT_EQ(cursor_get(0), row * 256 + col + 4);
+
+    fields_reset();
+    ASSERT_EQ(field_define("OPEN01", 2, 55, text, 10), 0);
+    press::keys({END, HOME});
+    EXPECT_THROW(fields_run(), ScriptExhausted);
+    EXPECT_EQ(virtual_text(row, col, 5), "abcde");
+    EXPECT_EQ(cursor_get(0), row * 256 + col);
+    EXPECT_EQ(virtual_char(row, col + 5), 0xBA); // nothing written over the frame
+}
+
+TEST_F(FieldsTest, DefinitionErrorsAndLimits)
+{
+    char buffer[9] = {};
+    EXPECT_EQ(field_define("NOSUCH", 0, 0, buffer, 8), WIN_UNKNOWN);
+    EXPECT_EQ(field_define("QUIT01", 0, 0, buffer, 8), -1); // known but not open
+    EXPECT_EQ(g_form.count, 0);
+
+    win_open("OPEN01");
+    char many[FIELD_MAX + 1][4] = {};
+    for (int i = 0; i <= FIELD_MAX; ++i)
+        EXPECT_EQ(field_define("OPEN01", i % 11, 0, many[i], 3), 0);
+    EXPECT_EQ(g_form.count, FIELD_MAX);
+    EXPECT_STREQ(many[FIELD_MAX], ""); // the 26th was ignored, its buffer untouched
+}
+
+TEST_F(FieldsTest, PromptAndChoiceAreDrawnInTheirAttributes)
+{
+    // "QUIT01": frame at row 9, column 10, text 0x70, highlight 0x17.
+    char answer[4] = "   ";
+    win_open("QUIT01");
+    ASSERT_EQ(field_define_prompted("QUIT01", 3, 21, "Are you sure ", answer, 3, "QUITCMD.YORN",
+                                    YES_NO_CHOICES),
+              0);
+    EXPECT_STREQ(answer, "No ");
+    EXPECT_EQ(virtual_text(13, 32, 16), "Are you sure No ");
+    EXPECT_EQ(attr_at(13, 32), 0x70);
+    EXPECT_EQ(attr_at(13, 44), 0x70);
+    EXPECT_EQ(attr_at(13, 45), 0x17);
+    EXPECT_EQ(attr_at(13, 47), 0x17);
+    EXPECT_EQ(g_form.fields[0].col, 34);
+}
+
+struct ChoiceCase {
+    const char* what;
+    const char* offered;
+    ChoiceList choices;
+    std::vector<Key> keys;
+    int result;
+    const char* value;
+};
+
+TEST_F(FieldsTest, ChoiceEditorKeys)
+{
+    const ChoiceCase cases[] = {
+        {"y selects Yes and ends", "   ", YES_NO_CHOICES, {ch('y')}, FIELD_NEXT, "Yes"},
+        {"n selects No and ends", "Yes", YES_NO_CHOICES, {ch('n')}, FIELD_NEXT, "No "},
+        {"Space shows Yes and stays", "   ", YES_NO_CHOICES, {ch(' '), ENTER}, FIELD_NEXT,
+         "Yes"},
+        {"Space wraps round the list", "Yes", YES_NO_CHOICES, {ch(' '), ENTER}, FIELD_NEXT,
+         "No "},
+        {"Esc keeps the shown choice", "   ", YES_NO_CHOICES, {ch(' '), ESC}, FIELD_CANCEL,
+         "Yes"},
+        {"a letter without a choice is ignored", "   ", YES_NO_CHOICES, {ch('q'), ch('7'),
+         ENTER}, FIELD_NEXT, "No "},
+        {"Backspace goes back", "   ", YES_NO_CHOICES, {BACKSPACE}, FIELD_PREV, "No "},
+        {"Right goes on", "   ", YES_NO_CHOICES, {RIGHT}, FIELD_NEXT, "No "},
+        {"F2 accepts", "   ", YES_NO_CHOICES, {F2}, FIELD_ACCEPT, "No "},
+        {"com1 steps to com2", "com1", PRINTER_CHOICES, {ch(' '), ENTER}, FIELD_NEXT, "com2"},
+        {"com2 steps round to lpt1", "com1", PRINTER_CHOICES, {ch(' '), ch(' '), ENTER},
+         FIELD_NEXT, "lpt1"},
+        {"a matching value is found whatever its case", "COM2", PRINTER_CHOICES, {ENTER},
+         FIELD_NEXT, "com2"},
+        {"an unknown value becomes the first choice", "prn", PRINTER_CHOICES, {ENTER},
+         FIELD_NEXT, "lpt1"},
+        {"a letter searches from the current choice on", "com1", PRINTER_CHOICES, {ch('c')},
+         FIELD_NEXT, "com1"},
+        {"a letter search goes round the list", "com1", PRINTER_CHOICES, {ch('L')}, FIELD_NEXT,
+         "lpt1"},
+    };
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        char value[5] = {};
+        std::strcpy(value, c.offered);
+        int length = c.choices == YES_NO_CHOICES ? 3 : 4;
+        win_open("QUIT01");
+        ASSERT_EQ(field_define_prompted("QUIT01", 3, 21, "Port ", value, length, nullptr,
+                                        c.choices),
+                  0);
+        press::keys(c.keys);
+        EXPECT_EQ(fields_run(), c.result);
+        EXPECT_STREQ(value, c.value);
+        EXPECT_TRUE(virtual_script_done());
+        EXPECT_EQ(g_form.count, 0);
+    }
+}
+
+TEST_F(FieldsTest, ChoiceFieldShowsItsFooterAndEachStep)
+{
+    char port[5] = "com1";
+    win_open("QUIT01");
+    ASSERT_EQ(field_define_prompted("QUIT01", 3, 21, "Printer Port  ", port, 4, "KL.PPORT",
+                                    PRINTER_CHOICES),
+              0);
+    press::keys({ch(' ')});
+    EXPECT_THROW(fields_run(), ScriptExhausted);
+    // The bottom border of "QUIT01" is row 15; the hint is centred in its 60 columns.
+    EXPECT_EQ(virtual_text(15, 10 + 1 + (60 - 31) / 2, 31), "<SPACE to Select, F2 to Accept>");
+    EXPECT_EQ(virtual_text(13, 10 + 1 + 35, 4), "com2");
+    EXPECT_EQ(cursor_get(0), 13 * 256 + 46);
+    EXPECT_EQ(g_machine.cursor_shape, 0x0607); // the cursor is shown while a form runs
+}
+
+TEST_F(FieldsTest, FormOfSeveralFieldsWalksAndWraps)
+{
+    char first[6] = {}, second[6] = {};
+    win_open("OPEN01");
+    ASSERT_EQ(field_define("OPEN01", 1, 1, first, 5), 0);
+    ASSERT_EQ(field_define("OPEN01", 2, 1, second, 5), 0);
+    // Up on the first field wraps to the last one; Enter there wraps back to the first.
+    press::keys({UP, ch('z'), ENTER, ch('a'), ch('b'), F2});
+    EXPECT_EQ(fields_run(), FIELD_ACCEPT);
+    EXPECT_STREQ(first, "ab");
+    EXPECT_STREQ(second, "z");
+    EXPECT_TRUE(virtual_script_done());
+    EXPECT_EQ(g_form.count, 0);
+    // The bottom border of "OPEN01" (row 19) carries the hint, arrows as 0x19 and 0x18.
+    const std::string hint = "<\x19 Next \x18 Previous F2 Accept>";
+    EXPECT_EQ(virtual_text(19, 10 + 1 + (60 - 29) / 2, 29), hint);
+}
+
+TEST_F(FieldsTest, SingleTextFieldHasNoFooter)
+{
+    char name[9] = {};
+    EXPECT_EQ(run_name_field(name, {ch('a'), ENTER}), FIELD_NEXT);
+    EXPECT_EQ(row_text(19).find("Next"), std::string::npos);
+}
+
+// F1 in a field: help is shown (here the message for missing help files) with the cursor
+// hidden, the cursor comes back, and the field goes on.
+bool g_saw_help = false;
+bool g_cursor_hidden_in_help = false;
+
+void watch_for_help()
+{
+    for (int r = 0; r < 25; ++r)
+        if (virtual_row(r).find("Help files could not be found") != std::string::npos) {
+            g_saw_help = true;
+            g_cursor_hidden_in_help = g_machine.cursor_shape == 0x0F00;
+        }
+}
+
+TEST_F(FieldsTest, F1ShowsHelpForAFieldWithAHelpKey)
+{
+    g_saw_help = g_cursor_hidden_in_help = false;
+    g_virtual.on_present = watch_for_help;
+    char answer[4] = "   ";
+    win_open("QUIT01");
+    ASSERT_EQ(field_define_prompted("QUIT01", 3, 21, "Are you sure ", answer, 3, "QUITCMD.YORN",
+                                    YES_NO_CHOICES),
+              0);
+    press::keys({F1, ESC, ch('y')}); // Esc dismisses the help, y answers
+    EXPECT_EQ(fields_run(), FIELD_NEXT);
+    EXPECT_STREQ(answer, "Yes");
+    EXPECT_TRUE(g_saw_help);
+    EXPECT_TRUE(g_cursor_hidden_in_help);
+    EXPECT_EQ(g_machine.cursor_shape, 0x0607);
+}
+
+TEST_F(FieldsTest, F1DoesNothingWithoutAHelpKey)
+{
+    g_saw_help = false;
+    g_virtual.on_present = watch_for_help;
+    char name[9] = {};
+    // Were help shown, the x would only dismiss it and the name would stay empty.
+    EXPECT_EQ(run_name_field(name, {F1, ch('x'), ENTER}), FIELD_NEXT);
+    EXPECT_STREQ(name, "x");
+    EXPECT_FALSE(g_saw_help);
+}
+
+} // namespace
