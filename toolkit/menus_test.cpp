@@ -57,7 +57,8 @@ protected:
         help_reset();
         g_virtual.idle_cap = 100;
         lsnmen_ = win_find("LSNMEN");
-        saved_items_ = lsnmen_->items;
+        if (lsnmen_->items != PULL) // a case table calls SetUp again: keep the first
+            saved_items_ = lsnmen_->items;
         lsnmen_->items = PULL; // the bar's pull-down window carries the test menu
     }
     void TearDown() override
