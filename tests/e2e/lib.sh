@@ -1,0 +1,236 @@
+# End-to-end test helpers: run the real keyloom in tmux on a private server, send keys, and poll
+# the pane for what must appear (never a fixed sleep). Every test script is run by CTest as
+#     bash tests/e2e/test_<what>.sh <path-to-keyloom>
+# from the build directory, and starts with
+#     source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+#     e2e_init "$@"
+#
+# What e2e_init sets up: E2E_PROGRAM (absolute path of keyloom), E2E_DIR (a fresh temporary
+# directory, the program's working directory), a private tmux server (socket name E2E_SOCKET,
+# config E2E_DIR/.tmux.conf: no status line, so the pane is exactly 80 x 25; escape-time 10 ms;
+# remain-on-exit, so the exit status can be read), and a trap that kills the server and removes
+# the directory on every way out.
+#
+# Functions (all fail the test with the screen printed when something does not turn up):
+#   e2e_init PROGRAM                 set up as above; skips (exit 0, "SKIP") without tmux
+#   e2e_start [ARG...]               start keyloom ARG... in a new 80 x 25 session; the pane's
+#                                    process is the program itself. Environment: E2E_TERM (TERM,
+#                                    default xterm-256color), E2E_LANG (default C.UTF-8),
+#                                    E2E_WIDTH / E2E_HEIGHT (default 80 / 25), E2E_ENV (extra
+#                                    "NAME=value" words for env)
+#   e2e_start_shell COMMAND          the same with a shell command instead; "$KEYLOOM" in it is
+#                                    the program
+#   e2e_stop                         end the session (the next e2e_start makes a new one)
+#   e2e_send KEY...                  tmux send-keys with tmux key names (Enter Escape F1 C-Home
+#                                    BTab KP0 …); e2e_send_text TEXT sends literal text;
+#                                    e2e_send_hex XX… sends raw bytes
+#   e2e_screen                       print the pane as plain text
+#   e2e_wait_for TEXT [SECONDS]      wait until the pane holds TEXT (a fixed string; default 10 s)
+#   e2e_wait_for_re REGEX [SECONDS]  the same with an extended regular expression
+#   e2e_wait_gone TEXT [SECONDS]     wait until TEXT has left the pane
+#   e2e_pane FORMAT                  a tmux format of the pane (#{cursor_flag}, #{alternate_on} …)
+#   e2e_pid                          pid of the program (the pane's process, or its child named
+#                                    keyloom under e2e_start_shell)
+#   e2e_wait_exit [SECONDS]          wait until the program has ended; prints its exit status
+#                                    ("signal N" when a signal killed it)
+#   e2e_expect_exit STATUS [SECONDS] wait for the end and check the status
+#   e2e_check WHAT COMMAND...        run a check; on failure report WHAT and fail
+#   e2e_fail MESSAGE                 print MESSAGE and the screen, exit 1
+#   e2e_pass                         print "PASS <script>" and exit 0
+
+E2E_SOCKET=""
+E2E_DIR=""
+E2E_PROGRAM=""
+E2E_STARTED=0
+E2E_PANE_PID=""
+E2E_SCRIPT=$(basename "$0")
+
+e2e_cleanup() {
+    if [[ -n "$E2E_SOCKET" ]]; then
+        tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+    fi
+    if [[ -n "$E2E_DIR" && -d "$E2E_DIR" ]]; then
+        rm -rf "$E2E_DIR"
+    fi
+}
+
+e2e_init() {
+    if [[ $# -lt 1 || ! -x "$1" ]]; then
+        echo "usage: bash $E2E_SCRIPT <path-to-keyloom>" >&2
+        exit 2
+    fi
+    if ! command -v tmux >/dev/null 2>&1; then
+        echo "SKIP $E2E_SCRIPT: tmux is not installed"
+        exit 0
+    fi
+    E2E_PROGRAM=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+    E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/keyloom-e2e.XXXXXX")
+    E2E_SOCKET="keyloom-e2e-$$-$RANDOM"
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT TERM HUP
+    cat >"$E2E_DIR/.tmux.conf" <<'EOF'
+set -g status off
+set -g escape-time 10
+set -g remain-on-exit on
+set -g default-terminal tmux-256color
+set -g history-limit 100
+set -g exit-empty off
+EOF
+}
+
+e2e_tmux() {
+    tmux -L "$E2E_SOCKET" -f "$E2E_DIR/.tmux.conf" "$@"
+}
+
+e2e_stop() {
+    if ((E2E_STARTED)); then
+        e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
+        E2E_STARTED=0
+    fi
+}
+
+# Starts COMMAND (one shell command line) in a fresh session in E2E_DIR.
+e2e_launch() {
+    e2e_stop
+    local env_words=(TERM="${E2E_TERM:-xterm-256color}" LANG="${E2E_LANG:-C.UTF-8}"
+                     KEYLOOM="$E2E_PROGRAM")
+    # shellcheck disable=SC2206
+    [[ -n "${E2E_ENV:-}" ]] && env_words+=($E2E_ENV)
+    e2e_tmux new-session -d -s e2e -x "${E2E_WIDTH:-80}" -y "${E2E_HEIGHT:-25}" -c "$E2E_DIR" \
+        env -u LINES -u COLUMNS -u TMUX "${env_words[@]}" sh -c "$1" ||
+        e2e_fail "cannot start tmux"
+    E2E_STARTED=1
+    E2E_PANE_PID=$(e2e_pane '#{pane_pid}')
+}
+
+e2e_start() {
+    local quoted="exec \"\$KEYLOOM\"" arg
+    for arg in "$@"; do
+        quoted+=" $(printf '%q' "$arg")"
+    done
+    e2e_launch "$quoted"
+}
+
+e2e_start_shell() {
+    e2e_launch "$1"
+}
+
+e2e_send() {
+    e2e_tmux send-keys -t e2e "$@"
+}
+
+e2e_send_text() {
+    e2e_tmux send-keys -t e2e -l "$1"
+}
+
+e2e_send_hex() {
+    e2e_tmux send-keys -t e2e -H "$@"
+}
+
+e2e_screen() {
+    e2e_tmux capture-pane -p -t e2e 2>/dev/null
+}
+
+e2e_pane() {
+    e2e_tmux display-message -p -t e2e "$1" 2>/dev/null
+}
+
+e2e_fail() {
+    echo "FAIL $E2E_SCRIPT: $*" >&2
+    if ((E2E_STARTED)); then
+        echo "---- screen ----" >&2
+        e2e_screen >&2
+        echo "----------------" >&2
+    fi
+    exit 1
+}
+
+e2e_check() {
+    local what=$1
+    shift
+    "$@" || e2e_fail "$what"
+}
+
+# Polls every 20 ms until the test command succeeds or SECONDS run out.
+e2e_poll() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    while ((SECONDS <= deadline)); do
+        "$@" && return 0
+        sleep 0.02
+    done
+    return 1
+}
+
+e2e_has_text() { e2e_screen | grep -qF -- "$1"; }
+e2e_has_re() { e2e_screen | grep -qE -- "$1"; }
+e2e_lacks_text() { ! e2e_has_text "$1"; }
+
+e2e_wait_for() {
+    e2e_poll "${2:-10}" e2e_has_text "$1" || e2e_fail "\"$1\" did not appear"
+}
+
+e2e_wait_for_re() {
+    e2e_poll "${2:-10}" e2e_has_re "$1" || e2e_fail "nothing matched /$1/"
+}
+
+e2e_wait_gone() {
+    e2e_poll "${2:-10}" e2e_lacks_text "$1" || e2e_fail "\"$1\" did not go away"
+}
+
+e2e_pid() {
+    local shell_pid pid comm
+    shell_pid=$(e2e_pane '#{pane_pid}')
+    [[ -n "$shell_pid" ]] || return 1
+    if [[ "$(cat "/proc/$shell_pid/comm" 2>/dev/null)" == keyloom ]]; then
+        echo "$shell_pid"
+        return 0
+    fi
+    for pid in $(pgrep -P "$shell_pid" 2>/dev/null); do
+        comm=$(cat "/proc/$pid/comm" 2>/dev/null)
+        if [[ "$comm" == keyloom ]]; then
+            echo "$pid"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# How the pane's process ended ("N" for an exit status, "signal N"); fails while it runs. The
+# status is read from the kernel while the process waits to be reaped (tmux is sometimes slow
+# to reap it, and until then knows no status), from tmux once it is reaped.
+e2e_exit_state() {
+    local stat rest code
+    stat=$(cat "/proc/$E2E_PANE_PID/stat" 2>/dev/null)
+    if [[ -n "$stat" ]]; then
+        rest=${stat##*) }
+        [[ "${rest%% *}" == Z ]] || return 1
+        code=${rest##* }
+        if ((code & 127)); then echo "signal $((code & 127))"; else echo $(((code >> 8) & 255)); fi
+        return 0
+    fi
+    local state
+    state=$(e2e_pane '#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}')
+    [[ "$state" == 1:* ]] || return 1
+    code=${state#1:}
+    if [[ -n "${code#*:}" ]]; then echo "signal ${code#*:}"; else echo "${code%%:*}"; fi
+}
+
+e2e_is_dead() { e2e_exit_state >/dev/null; }
+
+e2e_wait_exit() {
+    e2e_poll "${1:-10}" e2e_is_dead || e2e_fail "the program did not end"
+    e2e_exit_state
+}
+
+e2e_expect_exit() {
+    local status
+    status=$(e2e_wait_exit "${2:-10}") || exit 1
+    [[ "$status" == "$1" ]] || e2e_fail "exit status $status, expected $1"
+}
+
+e2e_pass() {
+    echo "PASS $E2E_SCRIPT"
+    exit 0
+}
