@@ -15,8 +15,8 @@
 #include "shell/state.h"
 #include "student/colour_scheme.h"
 #include "student/record.h"
-#include "tests/support/screen_watch.h"
 #include "tests/support/key_script.h"
+#include "tests/support/screen_watch.h"
 #include "tests/support/test_support.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
@@ -32,7 +32,7 @@ constexpr const char* LESSONS = "@@TUTORIAL\n"
                                 "Third finger reaches\n";
 
 class MainMenuTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         reset_program_state();
@@ -104,7 +104,7 @@ TEST_F(MainMenuTest, PullDownIsDrawnAfreshAfterEveryCommand)
     EXPECT_EQ(virtual_char(3, 30), 0xC9); // the frame's corner
     EXPECT_EQ(virtual_text(5, 31, 36), " LESSON #1  HOME ROW KEYS           ");
     EXPECT_EQ(attr_at(5, 31), 0x40);
-    EXPECT_EQ(row_text(20), "");          // nothing of the notice is left
+    EXPECT_EQ(row_text(20), ""); // nothing of the notice is left
 }
 
 struct CommandCase {
@@ -115,12 +115,12 @@ struct CommandCase {
 TEST_F(MainMenuTest, OtherCommandsReturnToNextLesson)
 {
     const CommandCase cases[] = {
-        {"Next Lesson", {ENTER}},
-        {"Statistics", {ch('s'), ENTER}},
-        {"Practice", {ch('p'), ESC, ENTER}},
-        {"Manual", {ch('m'), ESC}},
-        {"Quit declined", {ch('q'), ch('n')}},
-        {"Quit left with Esc", {ch('q'), ESC}},
+        {"Next Lesson",        {ENTER}              },
+        {"Statistics",         {ch('s'), ENTER}     },
+        {"Practice",           {ch('p'), ESC, ENTER}},
+        {"Manual",             {ch('m'), ESC}       },
+        {"Quit declined",      {ch('q'), ch('n')}   },
+        {"Quit left with Esc", {ch('q'), ESC}       },
     };
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,10 +154,10 @@ TEST_F(MainMenuTest, NextLessonForANewStudentIsTheTutorial)
 TEST_F(MainMenuTest, QuitAsksAndYesEndsTheLoop)
 {
     const CommandCase cases[] = {
-        {"y", {ch('q'), ch('y')}},
-        {"Space shows Yes, Enter takes it", {ch('q'), ch(' '), ENTER}},
-        {"No first, then yes", {ch('q'), ch('n'), ch('q'), ch('Y')}},
-        {"Esc first, then yes", {ch('q'), ESC, CTRL_END, ENTER, ch('y')}},
+        {"y",                               {ch('q'), ch('y')}                      },
+        {"Space shows Yes, Enter takes it", {ch('q'), ch(' '), ENTER}               },
+        {"No first, then yes",              {ch('q'), ch('n'), ch('q'), ch('Y')}    },
+        {"Esc first, then yes",             {ch('q'), ESC, CTRL_END, ENTER, ch('y')}},
     };
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,8 +180,8 @@ TEST_F(MainMenuTest, QuitQuestionLayout)
     press::keys({ch('q')});
     EXPECT_THROW(run_main_menu(), ScriptExhausted);
     // "QUIT01": frame at row 9, column 10, 60 columns; the question on interior row 3.
-    EXPECT_EQ(virtual_text(11, 11, 60), std::string(22, ' ') + "Exiting Keyloom" +
-                                            std::string(23, ' '));
+    EXPECT_EQ(virtual_text(11, 11, 60),
+              std::string(22, ' ') + "Exiting Keyloom" + std::string(23, ' '));
     EXPECT_EQ(virtual_text(13, 32, 16), "Are you sure No ");
     EXPECT_EQ(attr_at(13, 45), 0x17);
     EXPECT_EQ(cursor_get(0), 13 * 256 + 45);

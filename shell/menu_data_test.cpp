@@ -21,7 +21,7 @@ namespace {
 using namespace press;
 
 class MenuDataTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         reset_program_state();
@@ -78,17 +78,17 @@ struct WalkCase {
 TEST_F(MenuDataTest, WalkingTheBar)
 {
     const WalkCase cases[] = {
-        {"Enter runs Next Lesson", {ENTER}, 100},
-        {"Left from Next Lesson is Quit", {LEFT, ENTER}, 500},
-        {"Right from Quit wraps to Next Lesson", {CTRL_END, RIGHT, ENTER}, 100},
-        {"Manual comes before Quit", {RIGHT, RIGHT, RIGHT, RIGHT, ENTER}, 600},
-        {"Esc does nothing", {ESC, ESC, UP, ENTER}, 100},
-        {"S is Statistics", {ch('s')}, 300},
-        {"p is Practice", {ch('p')}, 400},
-        {"m is Manual", {ch('m')}, 600},
-        {"q is Quit", {ch('q')}, 500},
-        {"the title is a decoration, never found", {ch('k'), ENTER}, 100},
-        {"the legend is a decoration, never found", {ch('h'), ch('f'), ENTER}, 100},
+        {"Enter runs Next Lesson",                  {ENTER},                             100},
+        {"Left from Next Lesson is Quit",           {LEFT, ENTER},                       500},
+        {"Right from Quit wraps to Next Lesson",    {CTRL_END, RIGHT, ENTER},            100},
+        {"Manual comes before Quit",                {RIGHT, RIGHT, RIGHT, RIGHT, ENTER}, 600},
+        {"Esc does nothing",                        {ESC, ESC, UP, ENTER},               100},
+        {"S is Statistics",                         {ch('s')},                           300},
+        {"p is Practice",                           {ch('p')},                           400},
+        {"m is Manual",                             {ch('m')},                           600},
+        {"q is Quit",                               {ch('q')},                           500},
+        {"the title is a decoration, never found",  {ch('k'), ENTER},                    100},
+        {"the legend is a decoration, never found", {ch('h'), ch('f'), ENTER},           100},
     };
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,18 +144,17 @@ TEST_F(MenuDataTest, UpOnTheTutorialGoesBackToTheBar)
 TEST_F(MenuDataTest, LessonMenu)
 {
     const WalkCase cases[] = {
-        {"the entry on row 0 is the tutorial", {RIGHT, DOWN, ENTER}, 201},
-        // The tutorial's label begins " KEYLOOM", so its letter is K.
-        {"K chooses the tutorial", {RIGHT, DOWN, DOWN, ch('k')}, 201},
-        {"L on the tutorial chooses lesson 1", {RIGHT, DOWN, ch('l')}, 202},
-        {"L on a lesson chooses that lesson", {RIGHT, DOWN, DOWN, DOWN, ch('L')}, 203},
-        {"Down on the last entry wraps to the tutorial", {RIGHT, DOWN, CTRL_END, DOWN, ENTER},
-         201},
-        {"Ctrl-End is lesson 11", {RIGHT, DOWN, CTRL_END, ENTER}, 212},
-        {"Right leaves for Statistics", {RIGHT, DOWN, DOWN, RIGHT, ENTER}, 300},
-        {"Left leaves for Next Lesson", {RIGHT, DOWN, LEFT, ENTER}, 100},
-        {"Esc goes back to Choose Lesson", {RIGHT, DOWN, ESC, RIGHT, ENTER}, 300},
-        {"Enter on the bar opens it too", {RIGHT, ENTER, DOWN, ENTER}, 202},
+        {"the entry on row 0 is the tutorial",           {RIGHT, DOWN, ENTER},                 201},
+ // The tutorial's label begins " KEYLOOM", so its letter is K.
+        {"K chooses the tutorial",                       {RIGHT, DOWN, DOWN, ch('k')},         201},
+        {"L on the tutorial chooses lesson 1",           {RIGHT, DOWN, ch('l')},               202},
+        {"L on a lesson chooses that lesson",            {RIGHT, DOWN, DOWN, DOWN, ch('L')},   203},
+        {"Down on the last entry wraps to the tutorial", {RIGHT, DOWN, CTRL_END, DOWN, ENTER}, 201},
+        {"Ctrl-End is lesson 11",                        {RIGHT, DOWN, CTRL_END, ENTER},       212},
+        {"Right leaves for Statistics",                  {RIGHT, DOWN, DOWN, RIGHT, ENTER},    300},
+        {"Left leaves for Next Lesson",                  {RIGHT, DOWN, LEFT, ENTER},           100},
+        {"Esc goes back to Choose Lesson",               {RIGHT, DOWN, ESC, RIGHT, ENTER},     300},
+        {"Enter on the bar opens it too",                {RIGHT, ENTER, DOWN, ENTER},          202},
     };
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,15 +167,15 @@ TEST_F(MenuDataTest, LessonMenu)
 // Help files with one topic for every help key of the menus; each topic's text names its key,
 // and no topic names a window of its own.
 const char* const HELP_KEYS[] = {
-    "NEXT",     "CHOOSE",   "STATS",    "PRACTICE", "MANUAL",   "QUITCMD",
+    "NEXT",        "CHOOSE",   "STATS",    "PRACTICE", "MANUAL",   "QUITCMD",
     "KL.TUTORIAL", "KL.LSN01", "KL.LSN02", "KL.LSN03", "KL.LSN04", "KL.LSN05",
-    "KL.LSN06", "KL.LSN07", "KL.LSN08", "KL.LSN09", "KL.LSN10", "KL.LSN11",
+    "KL.LSN06",    "KL.LSN07", "KL.LSN08", "KL.LSN09", "KL.LSN10", "KL.LSN11",
 };
 
 void write_help_files(const TempDir& dir)
 {
-    std::string text, index = std::string("VKLM") + '\0' + std::to_string(std::size(HELP_KEYS)) +
-                              "\n";
+    std::string text,
+        index = std::string("VKLM") + '\0' + std::to_string(std::size(HELP_KEYS)) + "\n";
     for (const char* key : HELP_KEYS) {
         index += std::string(key) + '\0' + std::to_string(text.size()) + '\0' + '\0' + '\0' + "\n";
         text += std::string("Topic ") + key + "\n@@\n";

@@ -22,7 +22,7 @@ namespace {
 using namespace press;
 
 class FieldsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         virtual_reset();
@@ -66,29 +66,36 @@ struct TextCase {
 TEST_F(FieldsTest, TextEditorKeys)
 {
     const TextCase cases[] = {
-        {"the first key replaces the offered text", "Bob", {ch('A'), ch('l'), ENTER},
-         FIELD_NEXT, "Al"},
-        {"Backspace at the start goes back", "Bob", {BACKSPACE}, FIELD_PREV, "Bob"},
-        {"Left at the start goes back", "Bob", {LEFT}, FIELD_PREV, "Bob"},
-        {"Up goes back", "Bob", {UP}, FIELD_PREV, "Bob"},
-        {"Backspace moves without deleting", "", {ch('a'), ch('b'), ch('c'), BACKSPACE,
-         BACKSPACE, ch('X'), ENTER}, FIELD_NEXT, "aXc"},
-        {"Home touches the field, so typing overwrites", "Bob", {HOME, ch('R'), ENTER},
-         FIELD_NEXT, "Rob"},
-        {"Right then typing overwrites the second cell", "Bob", {RIGHT, ch('e'), ENTER},
-         FIELD_NEXT, "Beb"},
-        {"Del at the end does nothing", "Bob", {END, DEL, DEL, ENTER}, FIELD_NEXT, "Bob"},
-        {"Del removes under the cursor", "Bob", {HOME, DEL, ENTER}, FIELD_NEXT, "ob"},
-        {"Ins inserts at the cursor", "Bob", {INS, ch('A'), ENTER}, FIELD_NEXT, "ABob"},
-        {"Ins on a full field stays in overwrite", "abcdefgh", {INS, ch('X'), ENTER},
-         FIELD_NEXT, "Xbcdefgh"},
-        {"insert mode drops a character once full", "abcdefg", {HOME, INS, ch('X'), ch('Y'),
-         ENTER}, FIELD_NEXT, "Xabcdefg"},
-        {"Right on the last cell moves on", "abcdefgh", {END, RIGHT}, FIELD_NEXT, "abcdefgh"},
-        {"Esc cancels and keeps the text", "Bob", {ch('Z'), ESC}, FIELD_CANCEL, "Z"},
-        {"F2 accepts", "Bob", {F2}, FIELD_ACCEPT, "Bob"},
-        {"other keys are ignored", "Bob", {ext(30) /* Alt-A */, ch('\x01'), ENTER},
-         FIELD_NEXT, "Bob"},
+        {"the first key replaces the offered text",
+         "Bob",                                                      {ch('A'), ch('l'), ENTER},
+         FIELD_NEXT,                                                                                                                                  "Al"      },
+        {"Backspace at the start goes back",             "Bob",      {BACKSPACE},                                                       FIELD_PREV,   "Bob"     },
+        {"Left at the start goes back",                  "Bob",      {LEFT},                                                            FIELD_PREV,   "Bob"     },
+        {"Up goes back",                                 "Bob",      {UP},                                                              FIELD_PREV,   "Bob"     },
+        {"Backspace moves without deleting",
+         "",                                                         {ch('a'), ch('b'), ch('c'), BACKSPACE, BACKSPACE, ch('X'), ENTER},
+         FIELD_NEXT,                                                                                                                                  "aXc"     },
+        {"Home touches the field, so typing overwrites",
+         "Bob",                                                      {HOME, ch('R'), ENTER},
+         FIELD_NEXT,                                                                                                                                  "Rob"     },
+        {"Right then typing overwrites the second cell",
+         "Bob",                                                      {RIGHT, ch('e'), ENTER},
+         FIELD_NEXT,                                                                                                                                  "Beb"     },
+        {"Del at the end does nothing",                  "Bob",      {END, DEL, DEL, ENTER},                                            FIELD_NEXT,   "Bob"     },
+        {"Del removes under the cursor",                 "Bob",      {HOME, DEL, ENTER},                                                FIELD_NEXT,   "ob"      },
+        {"Ins inserts at the cursor",                    "Bob",      {INS, ch('A'), ENTER},                                             FIELD_NEXT,   "ABob"    },
+        {"Ins on a full field stays in overwrite",
+         "abcdefgh",                                                 {INS, ch('X'), ENTER},
+         FIELD_NEXT,                                                                                                                                  "Xbcdefgh"},
+        {"insert mode drops a character once full",
+         "abcdefg",                                                  {HOME, INS, ch('X'), ch('Y'), ENTER},
+         FIELD_NEXT,                                                                                                                                  "Xabcdefg"},
+        {"Right on the last cell moves on",              "abcdefgh", {END, RIGHT},                                                      FIELD_NEXT,   "abcdefgh"},
+        {"Esc cancels and keeps the text",               "Bob",      {ch('Z'), ESC},                                                    FIELD_CANCEL, "Z"       },
+        {"F2 accepts",                                   "Bob",      {F2},                                                              FIELD_ACCEPT, "Bob"     },
+        {"other keys are ignored",
+         "Bob",                                                      {ext(30) /* Alt-A */, ch('\x01'), ENTER},
+         FIELD_NEXT,                                                                                                                                  "Bob"     },
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,8 +126,7 @@ TEST_F(FieldsTest, InsertingIntoTheLastCellEndsTheField)
     // With seven characters and the cursor after them, an inserted eighth fills the field:
     // the field ends there instead of leaving the cursor past its last cell.
     char name[9] = "abcdefg";
-    EXPECT_EQ(run_name_field(name, {END, INS, ch('h'), ch('Z'), ENTER}),
-              FIELD_NEXT);
+    EXPECT_EQ(run_name_field(name, {END, INS, ch('h'), ch('Z'), ENTER}), FIELD_NEXT);
     EXPECT_STREQ(name, "abcdefgh");
     EXPECT_FALSE(virtual_script_done());
 }
@@ -206,30 +212,39 @@ struct ChoiceCase {
 TEST_F(FieldsTest, ChoiceEditorKeys)
 {
     const ChoiceCase cases[] = {
-        {"y selects Yes and ends", "   ", YES_NO_CHOICES, {ch('y')}, FIELD_NEXT, "Yes"},
-        {"n selects No and ends", "Yes", YES_NO_CHOICES, {ch('n')}, FIELD_NEXT, "No "},
-        {"Space shows Yes and stays", "   ", YES_NO_CHOICES, {ch(' '), ENTER}, FIELD_NEXT,
-         "Yes"},
-        {"Space wraps round the list", "Yes", YES_NO_CHOICES, {ch(' '), ENTER}, FIELD_NEXT,
-         "No "},
-        {"Esc keeps the shown choice", "   ", YES_NO_CHOICES, {ch(' '), ESC}, FIELD_CANCEL,
-         "Yes"},
-        {"a letter without a choice is ignored", "   ", YES_NO_CHOICES, {ch('q'), ch('7'),
-         ENTER}, FIELD_NEXT, "No "},
-        {"Backspace goes back", "   ", YES_NO_CHOICES, {BACKSPACE}, FIELD_PREV, "No "},
-        {"Right goes on", "   ", YES_NO_CHOICES, {RIGHT}, FIELD_NEXT, "No "},
-        {"F2 accepts", "   ", YES_NO_CHOICES, {F2}, FIELD_ACCEPT, "No "},
-        {"com1 steps to com2", "com1", PRINTER_CHOICES, {ch(' '), ENTER}, FIELD_NEXT, "com2"},
-        {"com2 steps round to lpt1", "com1", PRINTER_CHOICES, {ch(' '), ch(' '), ENTER},
-         FIELD_NEXT, "lpt1"},
-        {"a matching value is found whatever its case", "COM2", PRINTER_CHOICES, {ENTER},
-         FIELD_NEXT, "com2"},
-        {"an unknown value becomes the first choice", "prn", PRINTER_CHOICES, {ENTER},
-         FIELD_NEXT, "lpt1"},
-        {"a letter searches from the current choice on", "com1", PRINTER_CHOICES, {ch('c')},
-         FIELD_NEXT, "com1"},
-        {"a letter search goes round the list", "com1", PRINTER_CHOICES, {ch('L')}, FIELD_NEXT,
-         "lpt1"},
+        {"y selects Yes and ends",                       "   ",  YES_NO_CHOICES,  {ch('y')},        FIELD_NEXT,   "Yes" },
+        {"n selects No and ends",                        "Yes",  YES_NO_CHOICES,  {ch('n')},        FIELD_NEXT,   "No " },
+        {"Space shows Yes and stays",                    "   ",  YES_NO_CHOICES,  {ch(' '), ENTER}, FIELD_NEXT,   "Yes" },
+        {"Space wraps round the list",                   "Yes",  YES_NO_CHOICES,  {ch(' '), ENTER}, FIELD_NEXT,   "No " },
+        {"Esc keeps the shown choice",                   "   ",  YES_NO_CHOICES,  {ch(' '), ESC},   FIELD_CANCEL, "Yes" },
+        {"a letter without a choice is ignored",
+         "   ",                                                  YES_NO_CHOICES,
+         {ch('q'), ch('7'), ENTER},
+         FIELD_NEXT,                                                                                              "No " },
+        {"Backspace goes back",                          "   ",  YES_NO_CHOICES,  {BACKSPACE},      FIELD_PREV,   "No " },
+        {"Right goes on",                                "   ",  YES_NO_CHOICES,  {RIGHT},          FIELD_NEXT,   "No " },
+        {"F2 accepts",                                   "   ",  YES_NO_CHOICES,  {F2},             FIELD_ACCEPT, "No " },
+        {"com1 steps to com2",                           "com1", PRINTER_CHOICES, {ch(' '), ENTER}, FIELD_NEXT,   "com2"},
+        {"com2 steps round to lpt1",
+         "com1",                                                 PRINTER_CHOICES,
+         {ch(' '), ch(' '), ENTER},
+         FIELD_NEXT,                                                                                              "lpt1"},
+        {"a matching value is found whatever its case",
+         "COM2",                                                 PRINTER_CHOICES,
+         {ENTER},
+         FIELD_NEXT,                                                                                              "com2"},
+        {"an unknown value becomes the first choice",
+         "prn",                                                  PRINTER_CHOICES,
+         {ENTER},
+         FIELD_NEXT,                                                                                              "lpt1"},
+        {"a letter searches from the current choice on",
+         "com1",                                                 PRINTER_CHOICES,
+         {ch('c')},
+         FIELD_NEXT,                                                                                              "com1"},
+        {"a letter search goes round the list",
+         "com1",                                                 PRINTER_CHOICES,
+         {ch('L')},
+         FIELD_NEXT,                                                                                              "lpt1"},
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,9 +253,8 @@ TEST_F(FieldsTest, ChoiceEditorKeys)
         std::strcpy(value, c.offered);
         int length = c.choices == YES_NO_CHOICES ? 3 : 4;
         win_open("QUIT01");
-        ASSERT_EQ(field_define_prompted("QUIT01", 3, 21, "Port ", value, length, nullptr,
-                                        c.choices),
-                  0);
+        ASSERT_EQ(
+            field_define_prompted("QUIT01", 3, 21, "Port ", value, length, nullptr, c.choices), 0);
         press::keys(c.keys);
         EXPECT_EQ(fields_run(), c.result);
         EXPECT_STREQ(value, c.value);

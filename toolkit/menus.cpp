@@ -18,7 +18,7 @@ namespace {
 constexpr int MENU_HINT_ROW = 24;
 constexpr const char* MENU_HINT = "Press Esc to backup";
 constexpr const char* MENU_HINT_BLANK = "                   "; // as wide as the hint
-constexpr int MENU_WORK_TOP = 4;                              // rows 4-24 are the work area
+constexpr int MENU_WORK_TOP = 4;                               // rows 4-24 are the work area
 
 int menu_attr(const std::uint16_t* attr)
 {
@@ -284,7 +284,7 @@ int pull_arrow(const PullDown& m, KeyCode key, int* selected, MenuOutcome* outco
         PullStep step = pull_step(m, key, at, &to);
         if (step == PullStep::BACK || step == PullStep::LEFT || step == PullStep::RIGHT) {
             pull_clear(m, outcome);
-            return step == PullStep::BACK ? MENU_BACK
+            return step == PullStep::BACK   ? MENU_BACK
                    : step == PullStep::LEFT ? MENU_LEFT
                                             : MENU_RIGHT;
         }

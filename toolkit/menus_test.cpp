@@ -47,7 +47,7 @@ const MenuItem PULL[] = {
 // clang-format on
 
 class MenusTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         virtual_reset();
@@ -127,16 +127,16 @@ struct BarCase {
 TEST_F(MenusTest, BarMovesBetweenSelectableItemsOnly)
 {
     const BarCase cases[] = {
-        {"Enter chooses the first item", {ENTER}, 10},
-        {"Left from the first wraps to the last", {LEFT, ENTER}, 30.5},
-        {"Right from the last wraps to the first", {LEFT, RIGHT, ENTER}, 10},
-        {"Ctrl-End goes to the last", {CTRL_END, ENTER}, 30.5},
-        {"Ctrl-Home goes to the first", {LEFT, CTRL_HOME, ENTER}, 10},
-        {"Esc, Up, Space and digits do nothing", {ESC, UP, ch(' '), ch('7'), ENTER}, 10},
-        {"a letter chooses at once", {ch('b')}, -99}, // Beta opens its pull-down and waits
-        {"a letter search goes round the bar", {LEFT, ch('a')}, 10},
-        {"a letter searches from the selected item on", {LEFT, ch('B')}, 30.5},
-        {"an unknown letter does nothing", {ch('z'), ENTER}, 10},
+        {"Enter chooses the first item",                {ENTER},                            10  },
+        {"Left from the first wraps to the last",       {LEFT, ENTER},                      30.5},
+        {"Right from the last wraps to the first",      {LEFT, RIGHT, ENTER},               10  },
+        {"Ctrl-End goes to the last",                   {CTRL_END, ENTER},                  30.5},
+        {"Ctrl-Home goes to the first",                 {LEFT, CTRL_HOME, ENTER},           10  },
+        {"Esc, Up, Space and digits do nothing",        {ESC, UP, ch(' '), ch('7'), ENTER}, 10  },
+        {"a letter chooses at once",                    {ch('b')},                          -99 }, // Beta opens its pull-down and waits
+        {"a letter search goes round the bar",          {LEFT, ch('a')},                    10  },
+        {"a letter searches from the selected item on", {LEFT, ch('B')},                    30.5},
+        {"an unknown letter does nothing",              {ch('z'), ENTER},                   10  },
     };
     for (const BarCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,26 +231,30 @@ struct PullCase {
 TEST_F(MenusTest, PullDownKeys)
 {
     const PullCase cases[] = {
-        {"Enter chooses the home item", {ENTER}, 0, MENU_CHOSEN, 101},
-        {"Down passes over a code-0 item", {DOWN, DOWN, ENTER}, 0, MENU_CHOSEN, 103},
-        {"Down past the last wraps to home", {CTRL_END, DOWN, ENTER}, 0, MENU_CHOSEN, 101},
-        {"Up on home goes to the last", {UP, ENTER}, 0, MENU_CHOSEN, 103},
-        {"Up on home leaves with bit 1", {UP}, 2, MENU_BACK, 0},
-        {"Up passes over a code-0 item", {CTRL_END, UP, ENTER}, 2, MENU_CHOSEN, 102},
-        {"Ctrl-Home goes home", {DOWN, CTRL_HOME, ENTER}, 0, MENU_CHOSEN, 101},
-        {"Right follows a neighbour", {RIGHT, ENTER}, 1, MENU_CHOSEN, 103},
-        {"Left follows a neighbour", {CTRL_END, LEFT, ENTER}, 1, MENU_CHOSEN, 101},
-        {"Left without a neighbour leaves with bit 0", {LEFT}, 1, MENU_LEFT, 0},
-        {"Right without a neighbour leaves with bit 0", {DOWN, RIGHT}, 1, MENU_RIGHT, 0},
-        {"without bit 0 Left stays", {LEFT, ENTER}, 2, MENU_CHOSEN, 101},
-        {"Esc backs out", {DOWN, ESC}, 0, MENU_BACK, 0},
-        {"a letter chooses at once", {ch('t')}, 0, MENU_CHOSEN, 102},
-        {"a letter searches from the selected item on", {DOWN, ch('T')}, 0, MENU_CHOSEN, 102},
-        {"the letter search wraps to home", {CTRL_END, ch('o')}, 0, MENU_CHOSEN, 101},
-        {"letters neither choose a skipped item nor an absent one", {ch('z'), ch('x'), ENTER}, 0,
-         MENU_CHOSEN, 101},
+        {"Enter chooses the home item",                             {ENTER},                  0, MENU_CHOSEN, 101},
+        {"Down passes over a code-0 item",                          {DOWN, DOWN, ENTER},      0, MENU_CHOSEN, 103},
+        {"Down past the last wraps to home",                        {CTRL_END, DOWN, ENTER},  0, MENU_CHOSEN, 101},
+        {"Up on home goes to the last",                             {UP, ENTER},              0, MENU_CHOSEN, 103},
+        {"Up on home leaves with bit 1",                            {UP},                     2, MENU_BACK,   0  },
+        {"Up passes over a code-0 item",                            {CTRL_END, UP, ENTER},    2, MENU_CHOSEN, 102},
+        {"Ctrl-Home goes home",                                     {DOWN, CTRL_HOME, ENTER}, 0, MENU_CHOSEN, 101},
+        {"Right follows a neighbour",                               {RIGHT, ENTER},           1, MENU_CHOSEN, 103},
+        {"Left follows a neighbour",                                {CTRL_END, LEFT, ENTER},  1, MENU_CHOSEN, 101},
+        {"Left without a neighbour leaves with bit 0",              {LEFT},                   1, MENU_LEFT,   0  },
+        {"Right without a neighbour leaves with bit 0",             {DOWN, RIGHT},            1, MENU_RIGHT,  0  },
+        {"without bit 0 Left stays",                                {LEFT, ENTER},            2, MENU_CHOSEN, 101},
+        {"Esc backs out",                                           {DOWN, ESC},              0, MENU_BACK,   0  },
+        {"a letter chooses at once",                                {ch('t')},                0, MENU_CHOSEN, 102},
+        {"a letter searches from the selected item on",             {DOWN, ch('T')},          0, MENU_CHOSEN, 102},
+        {"the letter search wraps to home",                         {CTRL_END, ch('o')},      0, MENU_CHOSEN, 101},
+        {"letters neither choose a skipped item nor an absent one",
+         {ch('z'), ch('x'), ENTER},
+         0,                                                                                      MENU_CHOSEN,
+         101                                                                                                     },
         {"Space, Home, End and digits do nothing",
-         {ch(' '), HOME, END, ch('1'), ENTER}, 0, MENU_CHOSEN, 101},
+         {ch(' '), HOME, END, ch('1'), ENTER},
+         0,                                                                                      MENU_CHOSEN,
+         101                                                                                                     },
     };
     for (const PullCase& c : cases) {
         SCOPED_TRACE(c.what);
