@@ -15,7 +15,8 @@
 #   e2e_init PROGRAM                 set up as above; skips (exit 0, "SKIP") without tmux
 #   e2e_start [ARG...]               start keyloom ARG... in a new 80 x 25 session; the pane's
 #                                    process is the program itself. Environment: E2E_TERM (TERM,
-#                                    default xterm-256color), E2E_LANG (default C.UTF-8),
+#                                    default xterm-256color; set empty for an empty TERM),
+#                                    E2E_LANG (default C.UTF-8),
 #                                    E2E_WIDTH / E2E_HEIGHT (default 80 / 25), E2E_ENV (extra
 #                                    "NAME=value" words for env)
 #   e2e_start_shell COMMAND          the same with a shell command instead; "$KEYLOOM" in it is
@@ -92,7 +93,7 @@ e2e_stop() {
 # Starts COMMAND (one shell command line) in a fresh session in E2E_DIR.
 e2e_launch() {
     e2e_stop
-    local env_words=(TERM="${E2E_TERM:-xterm-256color}" LANG="${E2E_LANG:-C.UTF-8}"
+    local env_words=(TERM="${E2E_TERM-xterm-256color}" LANG="${E2E_LANG:-C.UTF-8}"
                      KEYLOOM="$E2E_PROGRAM")
     # shellcheck disable=SC2206
     [[ -n "${E2E_ENV:-}" ]] && env_words+=($E2E_ENV)
