@@ -21,6 +21,12 @@ namespace {
 // One scripted key: a character, or an extended key by scan code (character 0).
 using namespace press;
 
+// Short names for the case tables.
+constexpr int NEXT = FIELD_NEXT, PREV = FIELD_PREV, ACCEPT = FIELD_ACCEPT, CANCEL = FIELD_CANCEL;
+const ChoiceList YES_NO = YES_NO_CHOICES;
+const ChoiceList PORTS = PRINTER_CHOICES;
+constexpr const char* BLANK = "   "; // the quit answer before the question
+
 class FieldsTest : public ::testing::Test {
   protected:
     void SetUp() override
@@ -65,38 +71,29 @@ struct TextCase {
 
 TEST_F(FieldsTest, TextEditorKeys)
 {
+    // clang-format off
+    // Columns: what, offered text, keys, result, value afterwards.
     const TextCase cases[] = {
-        {"the first key replaces the offered text",
-         "Bob",                                                      {ch('A'), ch('l'), ENTER},
-         FIELD_NEXT,                                                                                                                                  "Al"      },
-        {"Backspace at the start goes back",             "Bob",      {BACKSPACE},                                                       FIELD_PREV,   "Bob"     },
-        {"Left at the start goes back",                  "Bob",      {LEFT},                                                            FIELD_PREV,   "Bob"     },
-        {"Up goes back",                                 "Bob",      {UP},                                                              FIELD_PREV,   "Bob"     },
-        {"Backspace moves without deleting",
-         "",                                                         {ch('a'), ch('b'), ch('c'), BACKSPACE, BACKSPACE, ch('X'), ENTER},
-         FIELD_NEXT,                                                                                                                                  "aXc"     },
-        {"Home touches the field, so typing overwrites",
-         "Bob",                                                      {HOME, ch('R'), ENTER},
-         FIELD_NEXT,                                                                                                                                  "Rob"     },
-        {"Right then typing overwrites the second cell",
-         "Bob",                                                      {RIGHT, ch('e'), ENTER},
-         FIELD_NEXT,                                                                                                                                  "Beb"     },
-        {"Del at the end does nothing",                  "Bob",      {END, DEL, DEL, ENTER},                                            FIELD_NEXT,   "Bob"     },
-        {"Del removes under the cursor",                 "Bob",      {HOME, DEL, ENTER},                                                FIELD_NEXT,   "ob"      },
-        {"Ins inserts at the cursor",                    "Bob",      {INS, ch('A'), ENTER},                                             FIELD_NEXT,   "ABob"    },
-        {"Ins on a full field stays in overwrite",
-         "abcdefgh",                                                 {INS, ch('X'), ENTER},
-         FIELD_NEXT,                                                                                                                                  "Xbcdefgh"},
-        {"insert mode drops a character once full",
-         "abcdefg",                                                  {HOME, INS, ch('X'), ch('Y'), ENTER},
-         FIELD_NEXT,                                                                                                                                  "Xabcdefg"},
-        {"Right on the last cell moves on",              "abcdefgh", {END, RIGHT},                                                      FIELD_NEXT,   "abcdefgh"},
-        {"Esc cancels and keeps the text",               "Bob",      {ch('Z'), ESC},                                                    FIELD_CANCEL, "Z"       },
-        {"F2 accepts",                                   "Bob",      {F2},                                                              FIELD_ACCEPT, "Bob"     },
-        {"other keys are ignored",
-         "Bob",                                                      {ext(30) /* Alt-A */, ch('\x01'), ENTER},
-         FIELD_NEXT,                                                                                                                                  "Bob"     },
+        {"first key replaces the offer", "Bob",      {ch('A'), ch('l'), ENTER}, NEXT,   "Al"},
+        {"Backspace at the start: back", "Bob",      {BACKSPACE},               PREV,   "Bob"},
+        {"Left at the start: back",      "Bob",      {LEFT},                    PREV,   "Bob"},
+        {"Up: back",                     "Bob",      {UP},                      PREV,   "Bob"},
+        {"Backspace only moves",         "",
+         {ch('a'), ch('b'), ch('c'), BACKSPACE, BACKSPACE, ch('X'), ENTER},    NEXT,   "aXc"},
+        {"Home touches: overwrite",      "Bob",      {HOME, ch('R'), ENTER},    NEXT,   "Rob"},
+        {"Right touches: overwrite",     "Bob",      {RIGHT, ch('e'), ENTER},   NEXT,   "Beb"},
+        {"Del at the end: nothing",      "Bob",      {END, DEL, DEL, ENTER},    NEXT,   "Bob"},
+        {"Del removes at the cursor",    "Bob",      {HOME, DEL, ENTER},        NEXT,   "ob"},
+        {"Ins inserts at the cursor",    "Bob",      {INS, ch('A'), ENTER},     NEXT,   "ABob"},
+        {"Ins on a full field",          "abcdefgh", {INS, ch('X'), ENTER},     NEXT,   "Xbcdefgh"},
+        {"a full field ends inserting",  "abcdefg",
+         {HOME, INS, ch('X'), ch('Y'), ENTER},                                 NEXT,   "Xabcdefg"},
+        {"Right on the last cell",       "abcdefgh", {END, RIGHT},              NEXT,   "abcdefgh"},
+        {"Esc cancels, text stays",      "Bob",      {ch('Z'), ESC},            CANCEL, "Z"},
+        {"F2 accepts",                   "Bob",      {F2},                      ACCEPT, "Bob"},
+        {"Alt-A, Ctrl-A: ignored",       "Bob",      {ext(30), ch(1), ENTER},   NEXT,   "Bob"},
     };
+    // clang-format on
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
@@ -211,47 +208,32 @@ struct ChoiceCase {
 
 TEST_F(FieldsTest, ChoiceEditorKeys)
 {
+    // clang-format off
+    // Columns: what, offered value, choices, keys, result, value afterwards.
     const ChoiceCase cases[] = {
-        {"y selects Yes and ends",                       "   ",  YES_NO_CHOICES,  {ch('y')},        FIELD_NEXT,   "Yes" },
-        {"n selects No and ends",                        "Yes",  YES_NO_CHOICES,  {ch('n')},        FIELD_NEXT,   "No " },
-        {"Space shows Yes and stays",                    "   ",  YES_NO_CHOICES,  {ch(' '), ENTER}, FIELD_NEXT,   "Yes" },
-        {"Space wraps round the list",                   "Yes",  YES_NO_CHOICES,  {ch(' '), ENTER}, FIELD_NEXT,   "No " },
-        {"Esc keeps the shown choice",                   "   ",  YES_NO_CHOICES,  {ch(' '), ESC},   FIELD_CANCEL, "Yes" },
-        {"a letter without a choice is ignored",
-         "   ",                                                  YES_NO_CHOICES,
-         {ch('q'), ch('7'), ENTER},
-         FIELD_NEXT,                                                                                              "No " },
-        {"Backspace goes back",                          "   ",  YES_NO_CHOICES,  {BACKSPACE},      FIELD_PREV,   "No " },
-        {"Right goes on",                                "   ",  YES_NO_CHOICES,  {RIGHT},          FIELD_NEXT,   "No " },
-        {"F2 accepts",                                   "   ",  YES_NO_CHOICES,  {F2},             FIELD_ACCEPT, "No " },
-        {"com1 steps to com2",                           "com1", PRINTER_CHOICES, {ch(' '), ENTER}, FIELD_NEXT,   "com2"},
-        {"com2 steps round to lpt1",
-         "com1",                                                 PRINTER_CHOICES,
-         {ch(' '), ch(' '), ENTER},
-         FIELD_NEXT,                                                                                              "lpt1"},
-        {"a matching value is found whatever its case",
-         "COM2",                                                 PRINTER_CHOICES,
-         {ENTER},
-         FIELD_NEXT,                                                                                              "com2"},
-        {"an unknown value becomes the first choice",
-         "prn",                                                  PRINTER_CHOICES,
-         {ENTER},
-         FIELD_NEXT,                                                                                              "lpt1"},
-        {"a letter searches from the current choice on",
-         "com1",                                                 PRINTER_CHOICES,
-         {ch('c')},
-         FIELD_NEXT,                                                                                              "com1"},
-        {"a letter search goes round the list",
-         "com1",                                                 PRINTER_CHOICES,
-         {ch('L')},
-         FIELD_NEXT,                                                                                              "lpt1"},
+        {"y selects Yes and ends",       BLANK,  YES_NO, {ch('y')},                 NEXT,   "Yes"},
+        {"n selects No and ends",        "Yes",  YES_NO, {ch('n')},                 NEXT,   "No "},
+        {"Space shows Yes, stays",       BLANK,  YES_NO, {SPACE, ENTER},            NEXT,   "Yes"},
+        {"Space wraps round",            "Yes",  YES_NO, {SPACE, ENTER},            NEXT,   "No "},
+        {"Esc keeps the shown choice",   BLANK,  YES_NO, {SPACE, ESC},              CANCEL, "Yes"},
+        {"no choice for q; 7 ignored",   BLANK,  YES_NO, {ch('q'), ch('7'), ENTER}, NEXT,   "No "},
+        {"Backspace goes back",          BLANK,  YES_NO, {BACKSPACE},               PREV,   "No "},
+        {"Right goes on",                BLANK,  YES_NO, {RIGHT},                   NEXT,   "No "},
+        {"F2 accepts",                   BLANK,  YES_NO, {F2},                      ACCEPT, "No "},
+        {"com1 steps to com2",           "com1", PORTS,  {SPACE, ENTER},            NEXT,   "com2"},
+        {"com2 steps round to lpt1",     "com1", PORTS,  {SPACE, SPACE, ENTER},     NEXT,   "lpt1"},
+        {"found in any letter case",     "COM2", PORTS,  {ENTER},                   NEXT,   "com2"},
+        {"unknown: the first choice",    "prn",  PORTS,  {ENTER},                   NEXT,   "lpt1"},
+        {"letters start at the current", "com1", PORTS,  {ch('c')},                 NEXT,   "com1"},
+        {"letters go round the list",    "com1", PORTS,  {ch('L')},                 NEXT,   "lpt1"},
     };
+    // clang-format on
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
         char value[5] = {};
         std::strcpy(value, c.offered);
-        int length = c.choices == YES_NO_CHOICES ? 3 : 4;
+        int length = c.choices == YES_NO ? 3 : 4;
         win_open("QUIT01");
         ASSERT_EQ(
             field_define_prompted("QUIT01", 3, 21, "Port ", value, length, nullptr, c.choices), 0);

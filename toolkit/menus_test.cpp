@@ -19,6 +19,9 @@ namespace {
 
 using namespace press;
 
+// Short names for the case table of the pull-down.
+constexpr int CHOSEN = MENU_CHOSEN, BACK = MENU_BACK, OUT_L = MENU_LEFT, OUT_R = MENU_RIGHT;
+
 std::uint16_t NORMAL = 0x07, SELECTED = 0x40, DESCRIBED = 0x70, DECORATION = 0x30;
 
 // clang-format off
@@ -27,10 +30,14 @@ std::uint16_t NORMAL = 0x07, SELECTED = 0x40, DESCRIBED = 0x70, DECORATION = 0x3
 const BarItem BAR[] = {
     {0,    0, 0,  &DECORATION, &DECORATION, "Legend"},
     {0,    1, 0,  &DECORATION, &DECORATION, "Title"},
-    {10,   2, 0,  &NORMAL, &SELECTED, "Alpha",  0, 24, &DESCRIBED, " about Alpha",  "",       "HELP02", "ALPHA"},
-    {20,   2, 10, &NORMAL, &SELECTED, "Beta",   0, 24, &DESCRIBED, " about Beta",   "LSNMEN", "HELP01", "BETA"},
-    {30,   2, 20, &NORMAL, &SELECTED, " Gamma", 0, 24, &DESCRIBED, " about Gamma",  "LSNMEN", "HELP01", ""},
-    {30.5, 2, 30, &NORMAL, &SELECTED, "Bravo",  0, 24, &DESCRIBED, " about Bravo",  "",       "HELP01", "BRAVO"},
+    {10,   2, 0,  &NORMAL, &SELECTED, "Alpha",
+     0, 24, &DESCRIBED, " about Alpha", "",       "HELP02", "ALPHA"},
+    {20,   2, 10, &NORMAL, &SELECTED, "Beta",
+     0, 24, &DESCRIBED, " about Beta",  "LSNMEN", "HELP01", "BETA"},
+    {30,   2, 20, &NORMAL, &SELECTED, " Gamma",
+     0, 24, &DESCRIBED, " about Gamma", "LSNMEN", "HELP01", ""},
+    {30.5, 2, 30, &NORMAL, &SELECTED, "Bravo",
+     0, 24, &DESCRIBED, " about Bravo", "",       "HELP01", "BRAVO"},
     {-1},
 };
 
@@ -126,18 +133,21 @@ struct BarCase {
 
 TEST_F(MenusTest, BarMovesBetweenSelectableItemsOnly)
 {
+    // clang-format off
+    // Columns: what, keys, code chosen (-99: still waiting, here in Beta's pull-down).
     const BarCase cases[] = {
-        {"Enter chooses the first item",                {ENTER},                            10  },
-        {"Left from the first wraps to the last",       {LEFT, ENTER},                      30.5},
-        {"Right from the last wraps to the first",      {LEFT, RIGHT, ENTER},               10  },
-        {"Ctrl-End goes to the last",                   {CTRL_END, ENTER},                  30.5},
-        {"Ctrl-Home goes to the first",                 {LEFT, CTRL_HOME, ENTER},           10  },
-        {"Esc, Up, Space and digits do nothing",        {ESC, UP, ch(' '), ch('7'), ENTER}, 10  },
-        {"a letter chooses at once",                    {ch('b')},                          -99 }, // Beta opens its pull-down and waits
-        {"a letter search goes round the bar",          {LEFT, ch('a')},                    10  },
-        {"a letter searches from the selected item on", {LEFT, ch('B')},                    30.5},
-        {"an unknown letter does nothing",              {ch('z'), ENTER},                   10  },
+        {"Enter chooses the first item",           {ENTER},                         10},
+        {"Left from the first wraps to the last",  {LEFT, ENTER},                   30.5},
+        {"Right from the last wraps to the first", {LEFT, RIGHT, ENTER},            10},
+        {"Ctrl-End goes to the last",              {CTRL_END, ENTER},               30.5},
+        {"Ctrl-Home goes to the first",            {LEFT, CTRL_HOME, ENTER},        10},
+        {"Esc, Up, Space and digits do nothing",   {ESC, UP, SPACE, ch('7'), ENTER}, 10},
+        {"a letter activates at once",             {ch('b')},                       -99},
+        {"a letter search goes round the bar",     {LEFT, ch('a')},                 10},
+        {"a letter search starts at the selected", {LEFT, ch('B')},                 30.5},
+        {"an unknown letter does nothing",         {ch('z'), ENTER},                10},
     };
+    // clang-format on
     for (const BarCase& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
@@ -230,32 +240,29 @@ struct PullCase {
 
 TEST_F(MenusTest, PullDownKeys)
 {
+    // clang-format off
+    // Columns: what, keys, flags, result, code in the outcome.
     const PullCase cases[] = {
-        {"Enter chooses the home item",                             {ENTER},                  0, MENU_CHOSEN, 101},
-        {"Down passes over a code-0 item",                          {DOWN, DOWN, ENTER},      0, MENU_CHOSEN, 103},
-        {"Down past the last wraps to home",                        {CTRL_END, DOWN, ENTER},  0, MENU_CHOSEN, 101},
-        {"Up on home goes to the last",                             {UP, ENTER},              0, MENU_CHOSEN, 103},
-        {"Up on home leaves with bit 1",                            {UP},                     2, MENU_BACK,   0  },
-        {"Up passes over a code-0 item",                            {CTRL_END, UP, ENTER},    2, MENU_CHOSEN, 102},
-        {"Ctrl-Home goes home",                                     {DOWN, CTRL_HOME, ENTER}, 0, MENU_CHOSEN, 101},
-        {"Right follows a neighbour",                               {RIGHT, ENTER},           1, MENU_CHOSEN, 103},
-        {"Left follows a neighbour",                                {CTRL_END, LEFT, ENTER},  1, MENU_CHOSEN, 101},
-        {"Left without a neighbour leaves with bit 0",              {LEFT},                   1, MENU_LEFT,   0  },
-        {"Right without a neighbour leaves with bit 0",             {DOWN, RIGHT},            1, MENU_RIGHT,  0  },
-        {"without bit 0 Left stays",                                {LEFT, ENTER},            2, MENU_CHOSEN, 101},
-        {"Esc backs out",                                           {DOWN, ESC},              0, MENU_BACK,   0  },
-        {"a letter chooses at once",                                {ch('t')},                0, MENU_CHOSEN, 102},
-        {"a letter searches from the selected item on",             {DOWN, ch('T')},          0, MENU_CHOSEN, 102},
-        {"the letter search wraps to home",                         {CTRL_END, ch('o')},      0, MENU_CHOSEN, 101},
-        {"letters neither choose a skipped item nor an absent one",
-         {ch('z'), ch('x'), ENTER},
-         0,                                                                                      MENU_CHOSEN,
-         101                                                                                                     },
-        {"Space, Home, End and digits do nothing",
-         {ch(' '), HOME, END, ch('1'), ENTER},
-         0,                                                                                      MENU_CHOSEN,
-         101                                                                                                     },
+        {"Enter chooses the home item",      {ENTER},                            0, CHOSEN, 101},
+        {"Down passes over a code-0 item",   {DOWN, DOWN, ENTER},                0, CHOSEN, 103},
+        {"Down past the last wraps to home", {CTRL_END, DOWN, ENTER},            0, CHOSEN, 101},
+        {"Up on home goes to the last",      {UP, ENTER},                        0, CHOSEN, 103},
+        {"Up on home leaves with bit 1",     {UP},                               2, BACK,   0},
+        {"Up passes over a code-0 item",     {CTRL_END, UP, ENTER},              2, CHOSEN, 102},
+        {"Ctrl-Home goes home",              {DOWN, CTRL_HOME, ENTER},           0, CHOSEN, 101},
+        {"Right follows a neighbour",        {RIGHT, ENTER},                     1, CHOSEN, 103},
+        {"Left follows a neighbour",         {CTRL_END, LEFT, ENTER},            1, CHOSEN, 101},
+        {"no left neighbour, bit 0: leave",  {LEFT},                             1, OUT_L,  0},
+        {"no right neighbour, bit 0: leave", {DOWN, RIGHT},                      1, OUT_R,  0},
+        {"without bit 0 Left stays",         {LEFT, ENTER},                      2, CHOSEN, 101},
+        {"Esc backs out",                    {DOWN, ESC},                        0, BACK,   0},
+        {"a letter chooses at once",         {ch('t')},                          0, CHOSEN, 102},
+        {"a letter starts at the selected",  {DOWN, ch('T')},                    0, CHOSEN, 102},
+        {"the letter search wraps to home",  {CTRL_END, ch('o')},                0, CHOSEN, 101},
+        {"no letter chooses a skipped item", {ch('z'), ch('x'), ENTER},          0, CHOSEN, 101},
+        {"Space, Home, End, digits: nothing", {SPACE, HOME, END, ch('1'), ENTER}, 0, CHOSEN, 101},
     };
+    // clang-format on
     for (const PullCase& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
