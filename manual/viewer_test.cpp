@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -232,6 +234,14 @@ class Viewer : public ::testing::Test {
 
     TempDir dir_;
 };
+
+std::string read_source_file(const std::string& relative)
+{
+    std::ifstream in(source_path(relative), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 // A file of lines of varied length with empty lines and form-feed lines; `crlf` picks the
 // line ends.
@@ -529,6 +539,36 @@ TEST_F(Viewer, PagesOfLongLinesOnTheSmallestBuffer)
     check.model.start();
     scroll_there_and_back(&check, Key::DOWN, Key::UP);
     scroll_there_and_back(&check, Key::PGDN, Key::PGUP);
+    check.model.start();
+    run_checked(bytes, &check);
+}
+
+TEST_F(Viewer, TheManualReadsWholeInItsWindow)
+{
+    // The delivered manual: DOS text, no line wider than the window, 10 to 20 printed pages,
+    // and every line of it shown in order on the way down and back.
+    std::string bytes = read_source_file("data/VKLM.DOC");
+    ASSERT_FALSE(bytes.empty());
+    int pages = 1;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t lf = bytes.find('\n', at);
+        ASSERT_NE(lf, std::string::npos) << "the last line has no line end";
+        ASSERT_GT(lf, at) << "a bare line feed at byte " << lf;
+        ASSERT_EQ(bytes[lf - 1], '\r') << "a bare line feed at byte " << lf;
+        std::string line = bytes.substr(at, lf - 1 - at);
+        EXPECT_LE(line.size(), static_cast<std::size_t>(VIEW_W)) << line;
+        if (line == "\f")
+            ++pages;
+        at = lf + 1;
+    }
+    EXPECT_GE(pages, 10);
+    EXPECT_LE(pages, 20);
+    ScrollCheck check;
+    check.rows = expected_rows(bytes);
+    check.model.lines = static_cast<int>(check.rows.size());
+    check.model.start();
+    scroll_there_and_back(&check, Key::PGDN, Key::UP);
     check.model.start();
     run_checked(bytes, &check);
 }
