@@ -324,6 +324,7 @@ struct TerminalState {
     TerminalBinding bindings[TERMINAL_MAX_BINDINGS];
     int binding_count = 0;
     int next_private = TERMINAL_PRIVATE_KEYS;
+    bool read_ahead = false; // curses may hold input already read from the terminal
     std::string out_buf;
 };
 
@@ -400,8 +401,14 @@ void terminal_put(const char* cap)
         tputs(cap, 1, terminal_putc);
 }
 
-// Writes what was gathered; a terminal that cannot be written to any more is lost, and the
-// program is asked to end as if it had been hung up.
+// The terminal is gone: the program is asked to end as if it had been hung up.
+void terminal_lose()
+{
+    terminal.lost = true;
+    machine_request_shutdown(SIGHUP);
+}
+
+// Writes what was gathered; a terminal that cannot be written to any more is lost.
 void terminal_flush()
 {
     const char* p = terminal.out_buf.data();
@@ -417,8 +424,7 @@ void terminal_flush()
             pollfd pfd{terminal.out_fd, POLLOUT, 0};
             ::poll(&pfd, 1, 100);
         } else {
-            terminal.lost = true;
-            machine_request_shutdown(SIGHUP);
+            terminal_lose();
         }
     }
     terminal.out_buf.clear();
@@ -927,18 +933,34 @@ void terminal_resized()
     terminal_present();
 }
 
+// Waits up to wait_ms for input on the terminal itself; false when none came. Curses is asked
+// only once there is something to read (or a signal came): waiting here costs one system call
+// a poll, where a timed curses read costs two.
+bool terminal_wait_input(int wait_ms)
+{
+    pollfd pfd{terminal.in_fd, POLLIN, 0};
+    int n = ::poll(&pfd, 1, wait_ms);
+    return n != 0;
+}
+
 // Reads one key within wait_ms: 1 a key, 0 none.
 int terminal_next_key(int wait_ms, MachineKey* key)
 {
+    // Curses may hold characters it has read ahead (the rest of a sequence, a key put back);
+    // only when it has none is the wait done on the terminal.
+    if (!terminal.read_ahead && wait_ms > 0) {
+        if (!terminal_wait_input(wait_ms))
+            return 0;
+        wait_ms = 0;
+    }
     wint_t wch = 0;
-    long long start = terminal_now_ms();
     wtimeout(stdscr, wait_ms);
     int r = wget_wch(stdscr, &wch);
+    terminal.read_ahead = r != ERR;
     if (r == ERR) {
-        if (wait_ms > 0 && terminal_now_ms() - start < wait_ms / 2 && terminal_input_lost()) {
-            terminal.lost = true;
-            machine_request_shutdown(SIGHUP);
-        }
+        // Input was announced but none could be read: the terminal has hung up or ended.
+        if (terminal_input_lost())
+            terminal_lose();
         return 0;
     }
     if (r == KEY_CODE_YES) {
@@ -973,7 +995,7 @@ bool terminal_read_key(int wait_ms, MachineKey* key)
             *key = got;
             return true;
         }
-        if (terminal.lost || slice == 0)
+        if (terminal.lost || terminal_now_ms() >= deadline)
             return false;
     }
 }
