@@ -181,7 +181,7 @@ void lesson_file_reset()
 int load_lesson_section()
 {
     assert(g_program.lesson_area != nullptr); // the work area is reserved at start-up
-    DosFile* file = dos_open(LESSON_FILE_NAME, DosMode::READ_TEXT);
+    DosFile* file = dos_open_data(LESSON_FILE_NAME, DosMode::READ_TEXT);
     if (file == nullptr) {
         lesson_notice_missing_file();
         return -1;

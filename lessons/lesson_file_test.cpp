@@ -2,10 +2,12 @@
 // cut at 80 characters, the notices for a missing file and a section too long for the area,
 // the line reader and the number reader of command parameters.
 #include "lessons/lesson_file.h"
+#include "platform/files.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -39,9 +41,14 @@ class LessonFileTest : public ::testing::Test {
         ASSERT_TRUE(work_area_reserve());
         g_seen_box.clear();
         g_virtual.on_present = lesson_test_capture_box;
+        dos_set_data_directory(""); // only the files a test writes
     }
     // The next SetUp points the lesson area back into the work area.
-    void TearDown() override { g_virtual.on_present = nullptr; }
+    void TearDown() override
+    {
+        g_virtual.on_present = nullptr;
+        dos_set_data_directory(nullptr);
+    }
 
     // Loads the named section from a lesson file with these bytes.
     int load(const std::string& file, const char* name)
@@ -166,6 +173,23 @@ TEST_F(LessonFileTest, MissingFileShowsTheFiveLineNotice)
     EXPECT_EQ(line(4), "when you execute the Keyloom");
     EXPECT_EQ(g_program.lesson_area[31], 'q');
     EXPECT_FALSE(any_window_open());
+}
+
+TEST_F(LessonFileTest, FileAbsentHereIsTakenFromTheDataDirectory)
+{
+    TempDir data; // changes into it: write the file there, then go back to the working directory
+    data.write(LESSON_FILE_NAME, "@@LESSON01\r\nfrom the data directory\r\n");
+    std::string data_dir = data.path() + "/";
+    dos_set_data_directory(data_dir.c_str());
+    ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+    std::snprintf(g_lesson.name, sizeof g_lesson.name, "%s", "LESSON01");
+    ASSERT_EQ(load_lesson_section(), 0);
+    EXPECT_EQ(body_lines(), std::vector<std::string>{"from the data directory\n"});
+
+    // A lesson file in the working directory comes first.
+    dir.write(LESSON_FILE_NAME, "@@LESSON01\r\nfrom here\r\n");
+    ASSERT_EQ(load_lesson_section(), 0);
+    EXPECT_EQ(body_lines(), std::vector<std::string>{"from here\n"});
 }
 
 TEST_F(LessonFileTest, MissingSectionIsSilentAndKeepsTheArea)

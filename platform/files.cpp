@@ -32,6 +32,8 @@ namespace {
 
 DosCriticalHandler dos_critical_handler = nullptr;
 std::string dos_program_path;
+bool dos_data_overridden = false; // tests: dos_data_override replaces the search
+std::string dos_data_override;
 
 // What a failing operation was doing, for the kind of fault an I/O error is reported as.
 enum class DosOperation { READ, WRITE, OTHER };
@@ -172,6 +174,20 @@ DosFile* dos_open(const char* name, DosMode mode)
     file->stream = stream;
     file->text = mode == DosMode::READ_TEXT || mode == DosMode::WRITE_TEXT;
     file->writing = dos_is_writing(mode);
+    return file;
+}
+
+DosFile* dos_open_data(const char* name, DosMode mode)
+{
+    DosFile* file = dos_open(name, mode);
+    if (file != nullptr || name == nullptr || std::strpbrk(name, "/\\:") != nullptr)
+        return file;
+    int first_error = errno;
+    std::string dir = dos_data_directory();
+    if (!dir.empty())
+        file = dos_open((dir + name).c_str(), mode);
+    // The probe of the current directory is not a failure the student needs to hear about.
+    errno = file != nullptr ? 0 : first_error;
     return file;
 }
 
@@ -364,8 +380,16 @@ void dos_set_program_path(const char* argv0)
     dos_program_path = argv0 ? argv0 : "";
 }
 
+void dos_set_data_directory(const char* dir)
+{
+    dos_data_overridden = dir != nullptr;
+    dos_data_override = dir != nullptr ? dir : "";
+}
+
 std::string dos_data_directory()
 {
+    if (dos_data_overridden)
+        return dos_data_override;
     char exe[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
     std::string program = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : dos_program_path;

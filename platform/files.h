@@ -40,6 +40,9 @@ void dos_set_critical_handler(DosCriticalHandler handler);
 DosFile* dos_open(const char* name, DosMode mode);
 // Opens a printer or serial device (lpt1, lpt2, com1, com2) for writing text; nullptr on failure.
 DosFile* dos_open_device(const char* device);
+// Opens a data file delivered with the program: as named (the current directory first), else,
+// for a bare name, from the program's data directory. The failure is that of the first open.
+DosFile* dos_open_data(const char* name, DosMode mode);
 // Closes the file; -1 when a buffered write failed on closing.
 int dos_close(DosFile* file);
 // Reads a line of at most size - 1 bytes, ending after a line feed; stores a NUL after it.
@@ -75,6 +78,8 @@ char dos_path_separator();
 // The program's data directory (ending in '/'), where the build or the installation put the
 // data files; empty when none holds them.
 std::string dos_data_directory();
+// Tests: use dir as the data directory ("" for none); nullptr goes back to finding it.
+void dos_set_data_directory(const char* dir);
 // Remembers argv[0] so that the data directory can be found relative to the program.
 void dos_set_program_path(const char* argv0);
 // The host's message text for an error number ("No such file or directory").

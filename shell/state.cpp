@@ -31,6 +31,7 @@ void reset_program_state()
     fields_reset();
     critical_reset();
     dos_set_critical_handler(nullptr);
+    dos_set_data_directory(""); // tests see only the files they put in place
     help_reset();
     paths_set_drive(-1);
     keys_reset();
