@@ -125,21 +125,6 @@ void print_line(PrintJob* job, const char* line, int width)
     job->printed += printed;
 }
 
-// Opens the file to print: as named, else a bare name from the program's data directory.
-DosFile* print_open(const char* file_name)
-{
-    DosFile* file = dos_open(file_name, DosMode::READ_TEXT);
-    if (file != nullptr || std::strpbrk(file_name, "/\\:") != nullptr)
-        return file;
-    std::string dir = dos_data_directory();
-    if (dir.empty())
-        return nullptr;
-    file = dos_open((dir + file_name).c_str(), DosMode::READ_TEXT);
-    if (file != nullptr)
-        errno = 0;
-    return file;
-}
-
 enum class PrintEnd { END_OF_FILE, ESCAPE, FAILED };
 
 // The print loop: every line of the file, a new page whenever one is full.
@@ -237,7 +222,7 @@ int check_printer_ready()
 int print_text_file(const char* file_name, const PrintSettings& settings)
 {
     char message[128];
-    DosFile* file = print_open(file_name);
+    DosFile* file = dos_open_data(file_name, DosMode::READ_TEXT);
     if (file == nullptr) {
         std::snprintf(message, sizeof message, "Unable to locate %s;print canceled", file_name);
         error_box(message);

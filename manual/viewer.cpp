@@ -378,21 +378,6 @@ int view_line_limit(int n, int height)
     return limit < 1 ? 1 : limit;
 }
 
-// Opens the text file: as named, else a bare name from the program's data directory.
-DosFile* view_open(const char* file_name)
-{
-    DosFile* file = dos_open(file_name, DosMode::READ_BINARY);
-    if (file != nullptr || std::strpbrk(file_name, "/\\:") != nullptr)
-        return file;
-    std::string dir = dos_data_directory();
-    if (dir.empty())
-        return nullptr;
-    file = dos_open((dir + file_name).c_str(), DosMode::READ_BINARY);
-    if (file != nullptr)
-        errno = 0;
-    return file;
-}
-
 void view_key_loop(ViewState* s)
 {
     for (;;) {
@@ -465,7 +450,7 @@ int view_text_file(const char* window, const char* file_name)
     const WindowDef* def = win_find(window);
     if (def == nullptr)
         return -1;
-    state.file = view_open(file_name);
+    state.file = dos_open_data(file_name, DosMode::READ_BINARY);
     if (state.file == nullptr) {
         std::snprintf(message, sizeof message, "Unable to locate %s", file_name);
         error_box(message);
