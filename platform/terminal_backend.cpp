@@ -326,6 +326,7 @@ struct TerminalState {
     int next_private = TERMINAL_PRIVATE_KEYS;
     bool read_ahead = false; // curses may hold input already read from the terminal
     std::string out_buf;
+    std::string sgr_pending; // parameters of attribute strings not yet written
 };
 
 TerminalState terminal;
@@ -335,6 +336,7 @@ char terminal_reset_seq[512];
 std::size_t terminal_reset_len = 0;
 volatile std::sig_atomic_t terminal_active = 0;
 volatile std::sig_atomic_t terminal_resumed = 0;
+volatile std::sig_atomic_t terminal_winched = 0;
 
 // ---------------------------------------------------------------------------------------------
 // Signals
@@ -347,6 +349,13 @@ void terminal_on_shutdown_signal(int sig)
 void terminal_on_resume(int)
 {
     terminal_resumed = 1;
+}
+
+// The window changed size. The size is taken up at the next wait for a key, which this signal
+// also cuts short; a change that comes while the program is busy is not lost either.
+void terminal_on_resize(int)
+{
+    terminal_winched = 1;
 }
 
 // A crash: put the terminal back with async-signal-safe calls only, then let the signal do what
@@ -373,6 +382,8 @@ void terminal_install_signals()
         ::sigaction(sig, &sa, nullptr);
     sa.sa_handler = terminal_on_resume;
     ::sigaction(SIGCONT, &sa, nullptr);
+    sa.sa_handler = terminal_on_resize;
+    ::sigaction(SIGWINCH, &sa, nullptr);
     sa.sa_flags = SA_RESETHAND | SA_NODEFER;
     sa.sa_handler = terminal_on_crash;
     for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
@@ -483,6 +494,49 @@ void terminal_move(int row, int col)
     terminal.col = col;
 }
 
+// True for an attribute string of the plain form ESC [ parameters m; its parameters are set
+// in params (empty for ESC [ m).
+bool terminal_plain_sgr(const char* cap, std::string* params)
+{
+    if (cap[0] != '\033' || cap[1] != '[')
+        return false;
+    const char* p = cap + 2;
+    while ((*p >= '0' && *p <= '9') || *p == ';')
+        ++p;
+    if (p[0] != 'm' || p[1] != '\0')
+        return false;
+    params->assign(cap + 2, static_cast<std::size_t>(p - cap - 2));
+    return true;
+}
+
+// Writes the attribute strings gathered by terminal_put_attr as one sequence.
+void terminal_flush_attrs()
+{
+    if (terminal.sgr_pending.empty())
+        return;
+    terminal.out_buf += "\033[";
+    terminal.out_buf += terminal.sgr_pending;
+    terminal.out_buf += 'm';
+    terminal.sgr_pending.clear();
+}
+
+// Writes an attribute string; plain ones are gathered and joined into one sequence, which
+// makes a change of both colours 8 bytes instead of 10.
+void terminal_put_attr(const char* cap)
+{
+    if (cap == nullptr)
+        return;
+    std::string params;
+    if (!terminal_plain_sgr(cap, &params)) {
+        terminal_flush_attrs();
+        terminal_put(cap);
+        return;
+    }
+    if (!terminal.sgr_pending.empty())
+        terminal.sgr_pending += ';';
+    terminal.sgr_pending += params.empty() ? "0" : params;
+}
+
 // Puts the terminal into a style, turning off only what must go off.
 void terminal_set_style(TerminalStyle want)
 {
@@ -491,32 +545,33 @@ void terminal_set_style(TerminalStyle want)
         return;
     std::uint8_t dropped = terminal.style_known ? have.flags & ~want.flags : 0xFF;
     if ((dropped & ~STYLE_ALTCHARSET) != 0) {
-        terminal_put(terminal.caps.sgr0); // also leaves the line-drawing set
+        terminal_put_attr(terminal.caps.sgr0); // also leaves the line-drawing set
         have = TerminalStyle{};
     } else if ((dropped & STYLE_ALTCHARSET) != 0) {
-        terminal_put(terminal.caps.rmacs);
+        terminal_put_attr(terminal.caps.rmacs);
         have.flags &= static_cast<std::uint8_t>(~STYLE_ALTCHARSET);
     }
     terminal.style_known = true;
     std::uint8_t added = want.flags & ~have.flags;
     if (added & STYLE_BOLD)
-        terminal_put(terminal.caps.bold);
+        terminal_put_attr(terminal.caps.bold);
     if (added & STYLE_BLINK)
-        terminal_put(terminal.caps.blink);
+        terminal_put_attr(terminal.caps.blink);
     if (added & STYLE_REVERSE)
-        terminal_put(terminal.caps.rev);
+        terminal_put_attr(terminal.caps.rev);
     if (added & STYLE_UNDERLINE)
-        terminal_put(terminal.caps.smul);
+        terminal_put_attr(terminal.caps.smul);
     if (added & STYLE_ALTCHARSET)
-        terminal_put(terminal.caps.smacs);
+        terminal_put_attr(terminal.caps.smacs);
     if ((want.fg < 0 && have.fg >= 0) || (want.bg < 0 && have.bg >= 0)) {
-        terminal_put(terminal.caps.op);
+        terminal_put_attr(terminal.caps.op);
         have.fg = have.bg = -1;
     }
     if (want.fg >= 0 && want.fg != have.fg)
-        terminal_put(tiparm(terminal.caps.setaf, want.fg));
+        terminal_put_attr(tiparm(terminal.caps.setaf, want.fg));
     if (want.bg >= 0 && want.bg != have.bg)
-        terminal_put(tiparm(terminal.caps.setab, want.bg));
+        terminal_put_attr(tiparm(terminal.caps.setab, want.bg));
+    terminal_flush_attrs();
     have = want;
 }
 
@@ -933,6 +988,15 @@ void terminal_resized()
     terminal_present();
 }
 
+// Takes up the size the window has now.
+void terminal_take_size()
+{
+    winsize ws{};
+    if (::ioctl(terminal.out_fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+        resizeterm(ws.ws_row, ws.ws_col);
+    terminal_resized();
+}
+
 // Waits up to wait_ms for input on the terminal itself; false when none came. Curses is asked
 // only once there is something to read (or a signal came): waiting here costs one system call
 // a poll, where a timed curses read costs two.
@@ -983,6 +1047,10 @@ bool terminal_read_key(int wait_ms, MachineKey* key)
     for (;;) {
         if (machine_shutdown_signal() != 0)
             return false;
+        if (terminal_winched) {
+            terminal_winched = 0;
+            terminal_take_size();
+        }
         if (terminal_resumed)
             terminal_present();
         long long left = deadline - terminal_now_ms();
@@ -1158,6 +1226,8 @@ bool terminal_start_on(int in_fd, int out_fd)
     terminal.styles_mode = -1;
     terminal_forget_screen();
     terminal.notice_shown = false;
+    terminal_winched = 0;
+    terminal_resumed = 0;
     terminal.started = true;
     terminal_active = 1;
     return true;

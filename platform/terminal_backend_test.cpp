@@ -1,0 +1,413 @@
+// Tests of the terminal backend on a pseudo-terminal: what reaches the wire for glyphs,
+// colours, black and white, one changed cell and the cursor, and how terminal input is decoded
+// into BIOS pairs, the window size and a lost terminal.
+#include "platform/terminal_backend.h"
+
+#include <atomic>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <poll.h>
+#include <pty.h>
+#include <string>
+#include <sys/ioctl.h>
+#include <thread>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/machine.h"
+#include "toolkit/screen.h"
+
+namespace {
+
+// A pseudo-terminal with the backend on its slave side; everything written to it is collected
+// from the master side.
+class TerminalPty : public ::testing::Test {
+  protected:
+    void start(const char* term, const char* locale, int rows = 25, int cols = 80)
+    {
+        ::setenv("TERM", term, 1);
+        ::setenv("LC_ALL", locale, 1);
+        ::unsetenv("ESCDELAY");
+        winsize ws{};
+        ws.ws_row = static_cast<unsigned short>(rows);
+        ws.ws_col = static_cast<unsigned short>(cols);
+        ASSERT_EQ(::openpty(&master_, &slave_, nullptr, nullptr, &ws), 0);
+        stop_ = false;
+        reader_ = std::thread([this] { read_master(); });
+        ASSERT_TRUE(terminal_start_on(slave_, slave_));
+        started_ = true;
+        machine_reset();
+        machine_attach(&TERMINAL_BACKEND);
+        screen_reset();
+        screen_mode_query();
+        screen_mode_set(3);
+        cursor_hide();
+        machine_present();
+        first_ = drain();
+    }
+
+    void TearDown() override
+    {
+        if (started_)
+            terminal_stop();
+        machine_attach(nullptr);
+        machine_clear_shutdown();
+        stop_ = true;
+        if (reader_.joinable())
+            reader_.join();
+        if (slave_ >= 0)
+            ::close(slave_);
+        if (master_ >= 0)
+            ::close(master_);
+        ::unsetenv("LC_ALL");
+        ::unsetenv("NO_COLOR");
+        std::setlocale(LC_ALL, "C");
+    }
+
+    void read_master()
+    {
+        char buffer[4096];
+        while (!stop_) {
+            pollfd pfd{master_, POLLIN, 0};
+            if (::poll(&pfd, 1, 10) <= 0 || !(pfd.revents & POLLIN))
+                continue;
+            ssize_t n = ::read(master_, buffer, sizeof buffer);
+            if (n <= 0)
+                return;
+            std::lock_guard<std::mutex> lock(mutex_);
+            output_.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+
+    // Everything written since the last call, once the terminal has gone quiet.
+    std::string drain()
+    {
+        std::size_t seen = static_cast<std::size_t>(-1);
+        for (int i = 0; i < 200; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (output_.size() == seen)
+                break;
+            seen = output_.size();
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::string out;
+        out.swap(output_);
+        return out;
+    }
+
+    // What presenting the grid now writes.
+    std::string present()
+    {
+        machine_present();
+        return drain();
+    }
+
+    void type(const std::string& bytes)
+    {
+        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+
+    static void put(int row, int col, const char* text, int attr)
+    {
+        for (int i = 0; text[i] != '\0'; ++i)
+            g_machine.cells[row][col + i] =
+                MachineCell{static_cast<std::uint8_t>(text[i]), static_cast<std::uint8_t>(attr)};
+    }
+
+    int master_ = -1;
+    int slave_ = -1;
+    bool started_ = false;
+    std::atomic<bool> stop_{false};
+    std::thread reader_;
+    std::mutex mutex_;
+    std::string output_;
+    std::string first_; // what the first present wrote
+};
+
+bool contains(const std::string& haystack, const std::string& needle)
+{
+    return haystack.find(needle) != std::string::npos;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Output
+
+TEST_F(TerminalPty, CodePage437IsDrawnAsUnicodeInAUtf8Locale)
+{
+    start("xterm-256color", "C.UTF-8");
+    put(2, 0, "\xC9\xCD\xBB\x01\x18\x7F\xE1\xB0\xFE", 0x07);
+    std::string out = present();
+    EXPECT_TRUE(contains(out, "╔═╗☺↑⌂ß░■")) << out;
+}
+
+TEST_F(TerminalPty, FramesUseTheLineDrawingSetWhenTheLocaleIsNotUtf8)
+{
+    start("xterm-256color", "C");
+    put(2, 0, "\xC9\xCD\xBB", 0x07);
+    put(3, 0, "\x01\x82", 0x07);
+    std::string out = present();
+    EXPECT_TRUE(contains(out, "\033(0lqk")) << out; // the VT100 set's corners and line
+    EXPECT_TRUE(contains(out, "@e")) << out;        // ASCII stand-ins for the rest
+    EXPECT_FALSE(contains(out, "\xE2\x95")) << out; // and no UTF-8
+}
+
+struct ColourCase {
+    int attr;
+    const char* sgr; // the attribute sequence the change to it writes
+};
+
+// Each change alters both colours, so both are written, joined into one sequence.
+constexpr ColourCase SIXTEEN_COLOUR_CASES[] = {
+    {0x70, "\033[30;47m"  }, // black on grey
+    {0x1E, "\033[93;44m"  }, // yellow (bright brown) on blue
+    {0x4A, "\033[92;41m"  }, // bright green on red
+    {0x3C, "\033[91;46m"  }, // bright red on cyan
+    {0x56, "\033[33;45m"  }, // brown on magenta
+    {0x21, "\033[34;42m"  }, // blue on green
+    {0x87, "\033[5;37;40m"}, // grey on black, blinking
+};
+
+TEST_F(TerminalPty, PcColoursBecomeTheTerminalsColoursInItsOrder)
+{
+    start("xterm-256color", "C.UTF-8");
+    for (const ColourCase& c : SIXTEEN_COLOUR_CASES) {
+        SCOPED_TRACE(c.attr);
+        put(5, 5, "x", c.attr);
+        g_machine.cells[5][5].ch = static_cast<std::uint8_t>('a' + (c.attr & 15));
+        std::string out = present();
+        EXPECT_TRUE(contains(out, c.sgr)) << out;
+    }
+}
+
+TEST_F(TerminalPty, BrightIsBoldOnATerminalWithEightColours)
+{
+    start("screen", "C.UTF-8");
+    put(5, 5, "x", 0x1E);
+    EXPECT_TRUE(contains(present(), "\033[1;33;44m"));
+}
+
+TEST_F(TerminalPty, MonochromeModesShowAttributesAsTheMonochromeAdapterDoes)
+{
+    start("xterm-256color", "C.UTF-8");
+    screen_mode_set(7);
+    present();
+    put(1, 0, "R", 0x70);
+    std::string out = present();
+    EXPECT_TRUE(contains(out, "\033[7mR")) << out;
+    EXPECT_FALSE(contains(out, "47")) << out; // no colours
+    put(1, 0, "U", 0x01);
+    EXPECT_TRUE(contains(present(), "\033[4mU"));
+    put(1, 0, "B", 0x0F);
+    EXPECT_TRUE(contains(present(), "\033[1mB"));
+    put(1, 0, "h", 0x00); // black on black is not shown
+    out = present();
+    EXPECT_FALSE(contains(out, "h")) << out;
+    EXPECT_TRUE(contains(out, " ")) << out;
+}
+
+TEST_F(TerminalPty, NoColorTurnsAColourRequestIntoTheMonochromeMode)
+{
+    ::setenv("NO_COLOR", "1", 1);
+    start("xterm-256color", "C.UTF-8");
+    EXPECT_FALSE(TERMINAL_BACKEND.has_colour());
+    EXPECT_EQ(g_machine.mode, 7);
+    ::setenv("NO_COLOR", "", 1); // set but empty asks for nothing
+    terminal_stop();
+    started_ = false;
+    ASSERT_TRUE(terminal_start_on(slave_, slave_));
+    started_ = true;
+    EXPECT_TRUE(TERMINAL_BACKEND.has_colour());
+}
+
+TEST_F(TerminalPty, OnlyChangedCellsAreWrittenAndAnEchoCostsAByte)
+{
+    start("xterm-256color", "C.UTF-8");
+    EXPECT_EQ(present(), ""); // nothing changed, nothing written
+    put(12, 40, "x", 0x07);
+    std::string out = present();
+    EXPECT_EQ(out, "\033[13;41Hx");
+    put(12, 41, "y", 0x07); // the next keystroke's echo: the cursor is already there
+    EXPECT_EQ(present(), "y");
+    put(24, 79, "z", 0x07); // the far corner, still within 16 bytes
+    out = present();
+    EXPECT_LE(out.size(), 16u) << out;
+    EXPECT_TRUE(contains(out, "z"));
+}
+
+TEST_F(TerminalPty, AnEchoWithTheCursorShownFollowingItIsOneByte)
+{
+    start("xterm-256color", "C.UTF-8");
+    put(10, 20, "a", 0x1F);
+    g_machine.cursor_row = 10;
+    g_machine.cursor_col = 21;
+    cursor_show();
+    present();
+    put(10, 21, "b", 0x1F);
+    g_machine.cursor_col = 22;
+    EXPECT_EQ(present(), "b");
+}
+
+TEST_F(TerminalPty, TheCursorIsPlacedAndShownOrHiddenAsTheMachineSays)
+{
+    start("xterm-256color", "C.UTF-8");
+    g_machine.cursor_row = 3;
+    g_machine.cursor_col = 7;
+    cursor_show();
+    std::string out = present();
+    EXPECT_TRUE(contains(out, "\033[4;8H")) << out;
+    EXPECT_TRUE(contains(out, "\033[?25h")) << out;
+    cursor_hide();
+    EXPECT_EQ(present(), "\033[?25l");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input
+
+struct InputCase {
+    const char* what;
+    const char* bytes;
+    MachineKey key;
+};
+
+constexpr InputCase INPUT_CASES[] = {
+    {"F1",                    "\033OP",       {0, 59}  },
+    {"F1, VT220 form",        "\033[11~",     {0, 59}  },
+    {"F10",                   "\033[21~",     {0, 68}  },
+    {"Shift-F1",              "\033[1;2P",    {0, 84}  },
+    {"Ctrl-F1",               "\033[1;5P",    {0, 94}  },
+    {"Alt-F1",                "\033[1;3P",    {0, 104} },
+    {"Alt-F10",               "\033[21;3~",   {0, 113} },
+    {"Home as tmux sends",    "\033[1~",      {0, 71}  },
+    {"Home, xterm",           "\033OH",       {0, 71}  },
+    {"End",                   "\033[4~",      {0, 79}  },
+    {"PgUp",                  "\033[5~",      {0, 73}  },
+    {"PgDn",                  "\033[6~",      {0, 81}  },
+    {"Ins",                   "\033[2~",      {0, 82}  },
+    {"Del",                   "\033[3~",      {0, 83}  },
+    {"Up, normal mode",       "\033[A",       {0, 72}  },
+    {"Up, application",       "\033OA",       {0, 72}  },
+    {"Left",                  "\033OD",       {0, 75}  },
+    {"Ctrl-Home",             "\033[1;5H",    {0, 119} },
+    {"Ctrl-End",              "\033[1;5F",    {0, 117} },
+    {"Ctrl-Right",            "\033[1;5C",    {0, 116} },
+    {"Ctrl-Left",             "\033[1;5D",    {0, 115} },
+    {"Shift-Tab",             "\033[Z",       {0, 15}  },
+    {"keypad 0",              "\033Op",       {'0', 82}},
+    {"keypad 7",              "\033Ow",       {'7', 71}},
+    {"keypad point",          "\033On",       {'.', 83}},
+    {"keypad plus",           "\033Ok",       {'+', 78}},
+    {"keypad minus",          "\033Om",       {'-', 74}},
+    {"keypad Enter",          "\033OM",       {13, 28} },
+    {"Backspace as DEL",      "\x7f",         {8, 14}  },
+    {"Backspace as BS",       "\x08",         {8, 14}  },
+    {"Enter",                 "\r",           {13, 28} },
+    {"Tab",                   "\t",           {9, 15}  },
+    {"Ctrl-S is a key",       "\x13",         {19, 31} },
+    {"Ctrl-Z is a key",       "\x1a",         {26, 44} },
+    {"Ctrl-C is a key",       "\x03",         {3, 46}  },
+    {"a letter",              "a",            {'a', 30}},
+    {"é in UTF-8",           "\xC3\xA9",     {0x82, 0}},
+    {"a character 437 lacks", "\xE2\x82\xAC", {0, 0}   },
+    {"Alt-a",                 "\033a",        {0, 30}  },
+    {"Alt-1",                 "\0331",        {0, 120} },
+    {"unknown sequence",      "\033[99;9~",   {0, 0}   },
+    {"unknown SS3",           "\033Oz",       {0, 0}   },
+    {"Linux console F1",      "\033[[A",      {0, 0}   },
+};
+
+TEST_F(TerminalPty, TerminalInputBecomesBiosPairsWithNothingLeftOver)
+{
+    start("xterm-256color", "C.UTF-8");
+    for (const InputCase& c : INPUT_CASES) {
+        SCOPED_TRACE(c.what);
+        type(c.bytes);
+        MachineKey key;
+        ASSERT_TRUE(TERMINAL_BACKEND.read_key(1000, &key));
+        EXPECT_EQ(key.ch, c.key.ch);
+        EXPECT_EQ(key.scan, c.key.scan);
+        MachineKey stray;
+        EXPECT_FALSE(TERMINAL_BACKEND.read_key(60, &stray))
+            << int(stray.ch) << " " << int(stray.scan);
+    }
+}
+
+TEST_F(TerminalPty, ALoneEscIsEscAndTwoAreTwo)
+{
+    start("xterm-256color", "C.UTF-8");
+    MachineKey key;
+    type("\033");
+    ASSERT_TRUE(TERMINAL_BACKEND.read_key(1000, &key));
+    EXPECT_EQ(key.ch, 27);
+    EXPECT_EQ(key.scan, 1);
+    type("\033\033");
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(TERMINAL_BACKEND.read_key(1000, &key)) << i;
+        EXPECT_EQ(key.ch, 27) << i;
+    }
+    EXPECT_FALSE(TERMINAL_BACKEND.read_key(60, &key));
+}
+
+TEST_F(TerminalPty, NoKeyMeansFalseAfterTheWait)
+{
+    start("xterm-256color", "C.UTF-8");
+    MachineKey key;
+    EXPECT_FALSE(TERMINAL_BACKEND.read_key(0, &key));
+    EXPECT_FALSE(TERMINAL_BACKEND.read_key(20, &key));
+}
+
+TEST_F(TerminalPty, TheShutdownSignalsAreCaughtAndEndTheWait)
+{
+    start("xterm-256color", "C.UTF-8");
+    for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGINT}) {
+        SCOPED_TRACE(sig);
+        ::raise(sig);
+        EXPECT_EQ(machine_shutdown_signal(), sig);
+        type("a"); // waiting, but the program is to end: the key is not taken
+        MachineKey key;
+        EXPECT_FALSE(TERMINAL_BACKEND.read_key(200, &key));
+        machine_clear_shutdown();
+        EXPECT_TRUE(TERMINAL_BACKEND.read_key(200, &key));
+    }
+}
+
+TEST_F(TerminalPty, ASmallWindowAsksForMoreAndTakesNoKeysUntilItIsLarger)
+{
+    start("xterm-256color", "C.UTF-8", 20, 60);
+    EXPECT_TRUE(contains(first_, "Please make this window larger.")) << first_;
+    put(0, 0, "title", 0x07);
+    EXPECT_EQ(present(), ""); // the grid stays hidden
+    type("a");
+    MachineKey key;
+    EXPECT_FALSE(TERMINAL_BACKEND.read_key(200, &key));
+
+    winsize ws{};
+    ws.ws_row = 25;
+    ws.ws_col = 80;
+    ASSERT_EQ(::ioctl(master_, TIOCSWINSZ, &ws), 0);
+    ::raise(SIGWINCH);
+    type("b");
+    ASSERT_TRUE(TERMINAL_BACKEND.read_key(1000, &key));
+    EXPECT_EQ(key.ch, 'b');
+    EXPECT_TRUE(contains(drain(), "title")); // the whole grid drawn again
+}
+
+TEST_F(TerminalPty, ALostTerminalAsksTheProgramToEndAsIfHungUp)
+{
+    start("xterm-256color", "C.UTF-8");
+    stop_ = true;
+    reader_.join();
+    ::close(master_);
+    master_ = -1;
+    MachineKey key;
+    EXPECT_FALSE(TERMINAL_BACKEND.read_key(500, &key));
+    EXPECT_EQ(machine_shutdown_signal(), SIGHUP);
+    machine_present(); // writing to it now fails quietly
+}
+
+} // namespace
