@@ -123,10 +123,11 @@ int runner_leave()
     return 0;
 }
 
-// True when the lesson file can be opened, as the loader opens it (current directory).
+// True when the lesson file can be opened where the loader looks for it (the current
+// directory, then the program's data directory).
 bool runner_lesson_file_present()
 {
-    DosFile* file = dos_open(LESSON_FILE_NAME, DosMode::READ_TEXT);
+    DosFile* file = dos_open_data(LESSON_FILE_NAME, DosMode::READ_TEXT);
     if (file == nullptr)
         return false;
     dos_close(file);

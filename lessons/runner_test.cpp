@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "keyboard/diagram.h"
+#include "keyboard/keys.h"
 #include "lessons/drill.h"
 #include "lessons/lesson_file.h"
 #include "platform/files.h"
@@ -190,6 +191,38 @@ TEST_F(RunnerTest, DrillTextNeverCrowdsOutTheTypedText)
     EXPECT_EQ(lesson_drill_text()[length - 1], '\n');
 }
 
+TEST_F(RunnerTest, CommandLettersReachTheirUnitsInEitherCase)
+{
+    load("@@CMDS\n"
+         ">u7,9\n" // the typing area
+         ">mk\n"   // the keypad, by a letter folded to upper case
+         ">MA\n"   // and back to the main keyboard
+         ">Kab\n"  // key states: the letter as written
+         ">b\n"    // no drill pending: a practice session
+         ">D2,2\nxyz\n>D\n"
+         ">T0\n" // a drill with no time at all: ends before any keystroke
+         ">Q\n"  // an unknown letter: nothing
+         "done\n",
+         "CMDS");
+    push_key(27, 10); // ends the practice
+    push_key(13, 10); // its statistics box
+    push_key(13, 10); // the timed drill's statistics box
+    select_keyboard('A');
+    ASSERT_EQ(run_lesson(), 0);
+    EXPECT_TRUE(virtual_script_done());
+    EXPECT_EQ(g_drill.typing_bottom, 9);
+    EXPECT_EQ(g_keyboard_letter, 'A');
+    EXPECT_EQ(find_key('a')->state, 'K');
+    EXPECT_EQ(find_key('b')->state, 'K');
+    EXPECT_TRUE(screen_watch_saw(" Practice Statistics "));
+    EXPECT_TRUE(screen_watch_saw(" Drill Statistics "));
+    EXPECT_EQ(g_drill.pending_drill, 0);
+    bool done_shown = false;
+    for (int row = 0; row < 25; ++row)
+        done_shown = done_shown || row_text(row).find("done") != std::string::npos;
+    EXPECT_TRUE(done_shown) << "the lesson went on after the unknown letter";
+}
+
 TEST_F(RunnerTest, AnLCommandChainsToTheNamedSection)
 {
     std::string long_name(25, 'N');
@@ -218,10 +251,13 @@ TEST_F(RunnerTest, AnLCommandToAMissingSectionEndsTheLesson)
 TEST_F(RunnerTest, AnLCommandWithoutTheLessonFileGoesOnInTheSection)
 {
     load("@@START\none\n>LNEXT\nafter\n@@NEXT\ntwo\n", "START");
-    ASSERT_EQ(dos_remove("VKLM.LSN"), 0);
+    ASSERT_EQ(dos_remove("VKLM.LSN"), 0); // the section stays in the lesson area
     g_drill.current_row = 0;
-    EXPECT_EQ(link_lesson_section(">LNEXT\n"), 1);
+    ASSERT_EQ(run_lesson(), 0);
     EXPECT_TRUE(screen_watch_saw("Cannot find VKLM.LSN"));
+    EXPECT_EQ(row_text(0), "one");
+    EXPECT_EQ(row_text(1), "after");
+    EXPECT_EQ(link_lesson_section(">LNEXT\n"), 1);
 }
 
 } // namespace
