@@ -130,7 +130,7 @@ class Section:
         self.cmd("C", "0,24")
         self.cmd("P", "1,0")
         self.cmd("S", "2,80")
-        self.cmd("P", "2,%d" % TEXT_COLUMN)
+        self.cmd("P", "2,%d" % ((SCREEN_WIDTH - len(title)) // 2))
         self.add(title)
         self.cmd("P", "%d,%d" % (TEXT_FIRST_ROW, TEXT_COLUMN))
         self.text_rows(textwrap.dedent(body).strip("\n").split("\n"), TEXT_FIRST_ROW,
@@ -143,6 +143,9 @@ class Section:
         self.cmd("C", "0,24")
         if self.keyboard == "A":
             self.cmd("K", ALL_MAIN)
+            if "\\s" in known:
+                # After their frames the Shift keys show labels only once they have been lit.
+                self.cmd("R", "\\s")
             self.cmd("N", known + "\\b\\n")
         else:
             self.cmd("K", ALL_KEYPAD)
@@ -346,7 +349,7 @@ def tutorial():
         While the keyboard picture is shown, F2 at a pause brings back the box of
         your last drill.
         """)
-    s.keyboard_diagram(" ", "fj ")
+    s.keyboard_diagram(HOME_KEYS + " ", "fj ")
     s.note("""
         Now try a drill. Put your fingers in the home position. Type F with your
         left first finger, J with your right first finger and each blank with your
@@ -1034,8 +1037,8 @@ Every morning, just after six, Clara walks her dog along the river. The path
 is quiet at that hour. Mist lies on the water, and the only sounds are the
 birds in the reeds and her steps on the gravel. At the old stone bridge she
 turns back, and by seven she is at home again with a cup of hot tea and the
-first news of the day. It is a small habit, but it sets the tone for all that
-follows.
+first news of the day. It is a small habit, but it sets the tone for the
+whole day.
 """
 
 GARDEN = """
@@ -1068,7 +1071,8 @@ lake, a note from a grandmother with a recipe for plum cake. Reading them
 today, we hear the voices of people we never met. We learn what they hoped
 for, what they feared and what made them laugh. Our own messages travel around
 the world in a second, and most of them are gone a week later. Perhaps it is
-worth writing a real letter now and then, one that someone might keep.
+worth writing a real letter now and then, one that someone might keep in a
+drawer for fifty years and read again with a smile.
 """
 
 LIGHTHOUSE = """
@@ -1081,7 +1085,8 @@ that passed safely beyond them. The last keeper, a quiet man named Thomas
 Reed, left the point in 1968, when the light was made automatic. He lived in
 the village for another thirty years and walked out to the cliffs every
 evening at dusk. People said he could not sleep until he had seen the light
-come on.
+come on. Today the tower is a small museum, and on summer evenings children
+climb the steps to look out over the same dark water.
 """
 
 BEES = """
@@ -1094,7 +1099,8 @@ flowers on each trip. When she finds a good field, she dances on the comb: the
 angle of the dance shows the others which way to fly, and its length tells
 them how far. A strong hive may hold 50,000 bees, and together they can make
 more than 25 kilograms of honey in a good year. Without them, many of the
-fruits we eat would never grow.
+fruits we eat would never grow. So when a bee lands on your sleeve, keep calm
+and let her go about her work: she has a great deal to do and little time.
 """
 
 MARKET = """
@@ -1107,7 +1113,8 @@ she says) and has done so for 42 years. Young Sam Price runs the flower stall
 & knows the name of every rose. Prices are low: 2 pounds of plums cost $1.50,
 and a loaf is 80 cents. At noon the church bell rings, the traders pack up,
 and by one the square is quiet again; only the pigeons stay to search the
-stones for crumbs. Will you be there next week? I will!
+stones for crumbs. The stalls come back every week, rain or shine, and so do
+the people. Will you be there next week? I will!
 """
 
 ENDURANCE = [
@@ -1121,7 +1128,8 @@ set of maps that covered the whole route. Every weekend she rode a little
 farther, first twenty miles, then forty, then sixty, until her legs no longer
 ached on the hills. On the first morning of June she packed everything on the
 bike, kissed her mother goodbye and pushed off down the lane while the sky was
-still pink.
+still pink. She did not look back until she had reached the main road, and by
+then there was no reason to.
 """,
     """
 The first days were hard. It rained for most of the second week, and the wind
@@ -1132,7 +1140,8 @@ little every hour and to rest before she was tired rather than after. She
 learned that the worst hill of the day always looked steeper from below than
 it felt on the way up. Farmers waved from their fields, and in the villages
 old men on benches asked where she was going. When she told them, they shook
-their heads and smiled, and some of them pressed an apple into her hand.
+their heads and smiled, and some of them pressed an apple into her hand. By
+the end of the second week she could ride all day and still enjoy the evening.
 """,
     """
 In the middle of the country the land changed. The green fields gave way to
@@ -1144,7 +1153,8 @@ wall and, for the first time, thought about giving up. Then a van came over
 the hill and stopped beside her. The driver, a woman with gray hair and a dog
 on the seat beside her, fixed the tire in five minutes, gave her a bowl of
 soup from a flask and told her of a farm where she could sleep in the barn.
-Maria never learned her name.
+Maria never learned her name, but she thought of her on many cold evenings
+after that.
 """,
     """
 The farm belonged to a family who had lived in the valley for six generations.
@@ -1156,7 +1166,7 @@ He was right. Halfway up, the sun went in, a cold mist came down, and she
 could see no more than a few yards ahead. She walked the bike for the last
 steep mile, following the white posts at the side of the road, and when she
 came out of the cloud on the far side, the whole north lay below her, bright
-in the sun.
+in the sun. She stood there for a long time, too happy to move.
 """,
     """
 The last week went by quickly. The roads ran along lakes and through forests
@@ -1167,7 +1177,8 @@ end of the road, where the land stops and there is nothing but sea between you
 and the ice. She leaned the bike against a wall, sat down on the stones and
 watched the boats come in. Then she called her father. "I'm here," she said.
 There was a long silence, and then he laughed and said that he had always
-known she would make it. She did not believe him, but it did not matter.
+known she would make it. She did not believe him, but it did not matter at
+all: she had known it herself since the first hard hill.
 """,
 ]
 
