@@ -270,6 +270,8 @@ struct TerminalCaps {
     const char* cup = nullptr;  // cursor address
     const char* cuf1 = nullptr; // one column right
     const char* cuf = nullptr;  // n columns right
+    const char* cub1 = nullptr; // one column left
+    const char* hpa = nullptr;  // to a column of the row
     const char* sgr0 = nullptr; // all attributes off
     const char* bold = nullptr;
     const char* blink = nullptr;
@@ -455,6 +457,8 @@ void terminal_read_caps()
     c.cup = terminal_cap("cup");
     c.cuf1 = terminal_cap("cuf1");
     c.cuf = terminal_cap("cuf");
+    c.cub1 = terminal_cap("cub1");
+    c.hpa = terminal_cap("hpa");
     c.sgr0 = terminal_cap("sgr0");
     c.bold = terminal_cap("bold");
     c.blink = terminal_cap("blink");
@@ -474,22 +478,40 @@ void terminal_read_caps()
     c.msgr = tigetflag("msgr") > 0;
 }
 
-// Moves the terminal cursor, as cheaply as the description allows.
+// Moves the terminal cursor by the shortest string the description offers: within the row
+// forward, back by a few columns or to a column, else to the cell.
 void terminal_move(int row, int col)
 {
     if (terminal.row == row && terminal.col == col)
         return;
-    if (!terminal.caps.msgr && terminal.style_known && terminal.style.flags != 0) {
-        terminal_put(terminal.caps.sgr0);
+    const TerminalCaps& caps = terminal.caps;
+    if (!caps.msgr && terminal.style_known && terminal.style.flags != 0) {
+        terminal_put(caps.sgr0);
         terminal.style = TerminalStyle{};
     }
-    int ahead = col - terminal.col;
-    if (terminal.row == row && terminal.col >= 0 && ahead == 1 && terminal.caps.cuf1)
-        terminal_put(terminal.caps.cuf1);
-    else if (terminal.row == row && terminal.col >= 0 && ahead > 1 && terminal.caps.cuf)
-        terminal_put(tiparm(terminal.caps.cuf, ahead));
-    else
-        terminal_put(tiparm(terminal.caps.cup, row, col));
+    const char* to_cell = tiparm(caps.cup, row, col);
+    std::string best = to_cell != nullptr ? to_cell : "";
+    auto consider = [&best](const char* move, int times) {
+        if (move == nullptr)
+            return;
+        std::string candidate;
+        for (int i = 0; i < times; ++i)
+            candidate += move;
+        if (candidate.size() < best.size())
+            best = candidate;
+    };
+    if (terminal.row == row && terminal.col >= 0) {
+        int ahead = col - terminal.col;
+        if (ahead == 1)
+            consider(caps.cuf1, 1);
+        if (ahead > 1 && caps.cuf != nullptr)
+            consider(tiparm(caps.cuf, ahead), 1);
+        if (ahead < 0 && ahead >= -4)
+            consider(caps.cub1, -ahead);
+        if (caps.hpa != nullptr)
+            consider(tiparm(caps.hpa, col), 1);
+    }
+    terminal_put(best.c_str());
     terminal.row = row;
     terminal.col = col;
 }

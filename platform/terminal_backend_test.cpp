@@ -234,6 +234,10 @@ TEST_F(TerminalPty, OnlyChangedCellsAreWrittenAndAnEchoCostsAByte)
     EXPECT_EQ(out, "\033[13;41Hx");
     put(12, 41, "y", 0x07); // the next keystroke's echo: the cursor is already there
     EXPECT_EQ(present(), "y");
+    put(12, 40, "w", 0x07); // back along the row: two backspaces are the shortest move
+    EXPECT_EQ(present(), "\b\bw");
+    put(12, 70, "v", 0x07); // forward along the row
+    EXPECT_EQ(present(), "\033[29Cv");
     put(24, 79, "z", 0x07); // the far corner, still within 16 bytes
     out = present();
     EXPECT_LE(out.size(), 16u) << out;
