@@ -21,3 +21,7 @@ endif()
 add_custom_target(keyloom_data ALL DEPENDS ${KEYLOOM_DATA_FILES})
 add_dependencies(keyloom keyloom_data)
 install(FILES ${KEYLOOM_DATA_FILES} DESTINATION share/keyloom)
+# The manual page.
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/doc/keyloom.6)
+    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/doc/keyloom.6 DESTINATION share/man/man6)
+endif()

@@ -1,0 +1,78 @@
+# Installation: `cmake --install` of this build into a fresh prefix puts the program in bin/,
+# the lessons, the manual and the help pair in share/keyloom/ and the manual page in
+# share/man/man6/; the installed program answers --version, and, started in a directory that
+# holds none of its files, shows the help for Next Lesson on F1 and loads the tutorial.
+# Run by CTest from the build directory as  bash tests/e2e/test_install.sh <path-to-keyloom>
+set -u
+
+fail() {
+    echo "FAIL $(basename "$0"): $*" >&2
+    exit 1
+}
+
+[[ $# -ge 1 && -x "$1" ]] || { echo "usage: bash $0 <path-to-keyloom>" >&2; exit 2; }
+build=$(cd "$(dirname "$1")" && pwd)
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/keyloom-install.XXXXXX")
+trap 'rm -rf "$prefix"' EXIT
+
+output=$(cmake --install "$build" --prefix "$prefix" 2>&1) || {
+    echo "$output" >&2
+    fail "cmake --install failed"
+}
+
+[[ -x "$prefix/bin/keyloom" ]] || fail "bin/keyloom is missing or not executable"
+for name in VKLM.LSN VKLM.DOC VKLM.HLP VKLM.HDX; do
+    [[ -s "$prefix/share/keyloom/$name" ]] || fail "share/keyloom/$name is missing or empty"
+    cmp -s "$build/data/$name" "$prefix/share/keyloom/$name" ||
+        fail "share/keyloom/$name differs from the build's data/$name"
+done
+page="$prefix/share/man/man6/keyloom.6"
+[[ -s "$page" ]] || fail "share/man/man6/keyloom.6 is missing"
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT "EXIT STATUS"; do
+    grep -q "^\.SH \"\{0,1\}$section" "$page" || fail "the manual page has no $section section"
+done
+
+version=$(cd / && "$prefix/bin/keyloom" --version) || fail "keyloom --version failed"
+[[ "$version" =~ ^Vantorel\ Keyloom\ [0-9]+\.[0-9]+$ ]] || fail "--version printed \"$version\""
+
+# The installed program in a real terminal, from a directory without any of its files.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$prefix/bin/keyloom"
+trap 'e2e_cleanup; rm -rf "$prefix"' EXIT
+[[ -z "$(ls "$E2E_DIR")" ]] || e2e_fail "the working directory is not empty"
+
+# Sends KEY until TEXT shows: the menu bar drops type-ahead when it comes up, so a key sent
+# the moment it appears may be lost.
+press_until() {
+    local key=$1 text=$2 try
+    for try in 1 2 3 4 5; do
+        e2e_send "$key"
+        e2e_poll 1 e2e_has_text "$text" && return 0
+    done
+    e2e_fail "\"$text\" did not appear after $key"
+}
+
+e2e_start
+e2e_wait_for "Enter your first name or nickname"
+e2e_send_text "ann"
+e2e_send Enter
+e2e_wait_for "Welcome to Vantorel Keyloom"
+e2e_send Space
+e2e_wait_for " Select this option to run your next lesson"
+
+# F1 on Next Lesson: the topic comes from share/keyloom, not the missing-files message.
+press_until F1 "Next Lesson takes you to the next step of the Keyloom"
+e2e_check "the topic has its title" e2e_has_re "═ Next Lesson ═"
+e2e_check "the help files were found" e2e_lacks_text "Help files could not be found"
+e2e_send Escape
+e2e_wait_gone "Next Lesson takes you to the next step"
+
+# Next Lesson: the tutorial is loaded from the installed lesson file.
+e2e_send Enter
+e2e_wait_for "KEYLOOM ELECTRONIC TUTORIAL"
+e2e_wait_for "Welcome to Keyloom. This tutorial shows you how the program works"
+e2e_check "the lesson file was found" e2e_lacks_text "Cannot find VKLM.LSN"
+e2e_check "nothing was put in the working directory but the profile" \
+    test -z "$(cd "$E2E_DIR" && ls | grep -v '^ann\.pro$')"
+e2e_stop
+e2e_pass
