@@ -95,6 +95,7 @@ struct CheckState {
     bool told_enter = false; // so is a diagram without its Enter key
 };
 
+// The report being written, the file's sections (for L) and the section being played.
 struct Checker {
     LessonReport* report;
     const std::vector<CheckSection>* sections;
