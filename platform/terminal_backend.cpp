@@ -848,6 +848,7 @@ void terminal_bind_sequence(const char* sequence, MachineKey key)
 void terminal_bind_keys()
 {
     terminal.binding_count = 0;
+    terminal.next_private = TERMINAL_PRIVATE_KEYS;
     for (const TerminalCodeKey& k : TERMINAL_CODE_KEYS)
         terminal_bind(k.code, k.key);
     for (int group = 0; group < 4; ++group)
@@ -1261,7 +1262,9 @@ void terminal_stop()
         return;
     terminal_active = 0;
     if (!terminal.lost) {
-        terminal_set_style(TerminalStyle{});
+        // The program's last screen (its cleared screen on a normal end) is what stays where
+        // the terminal has no separate screen for full-screen programs.
+        terminal_present();
         terminal_put(terminal.caps.sgr0);
         terminal_put(terminal.caps.cnorm);
         terminal_flush();
