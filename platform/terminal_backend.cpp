@@ -386,6 +386,10 @@ void terminal_install_signals()
     ::sigaction(SIGCONT, &sa, nullptr);
     sa.sa_handler = terminal_on_resize;
     ::sigaction(SIGWINCH, &sa, nullptr);
+    // A write past the file-size limit fails with EFBIG, as a full disk would, instead of
+    // ending the program with the terminal left as it was.
+    sa.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &sa, nullptr);
     sa.sa_flags = SA_RESETHAND | SA_NODEFER;
     sa.sa_handler = terminal_on_crash;
     for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
