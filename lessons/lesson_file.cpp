@@ -111,7 +111,7 @@ LessonCopy lesson_copy_body(DosFile* file)
     while ((n = lesson_read_line(file, line)) > 0 && !lesson_is_header(line)) {
         if (used + static_cast<std::size_t>(n) + 1 > limit) {
             // What was copied is no section: leave an empty one behind.
-            area[0] = '\0';
+            area[0] = area[1] = '\0';
             g_lesson.read_pos = 0;
             g_lesson.drill_start = g_lesson.typed_start = 1;
             return LessonCopy::TOO_LONG;
@@ -119,7 +119,10 @@ LessonCopy lesson_copy_body(DosFile* file)
         std::memcpy(area + used, line, static_cast<std::size_t>(n));
         used += static_cast<std::size_t>(n);
     }
+    // The body's zero, then an empty drill text: bytes of an earlier, longer section lie
+    // there, and a T command before the first drill block must find no drill in them.
     area[used] = '\0';
+    area[used + 1] = '\0'; // within the area: the limit keeps LESSON_DRILL_ROOM behind it
     g_lesson.read_pos = 0;
     g_lesson.drill_start = g_lesson.typed_start = used + 1;
     return LessonCopy::LOADED;

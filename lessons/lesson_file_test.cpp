@@ -159,6 +159,18 @@ TEST_F(LessonFileTest, AreaLayoutAfterALoad)
     EXPECT_EQ(g_lesson.read_pos, 0u);
 }
 
+TEST_F(LessonFileTest, ALoadedSectionHasNoDrillTextYet)
+{
+    // A longer section loaded before leaves its lines where a shorter body's drill text
+    // begins; a T command before any drill block must still find an empty drill.
+    const std::string file = "@@LONG\n" + std::string(70, 'q') + "\n>W\n@@SHORT\nab\n";
+    ASSERT_EQ(load(file, "LONG"), 0);
+    ASSERT_EQ(load(file, "SHORT"), 0);
+    EXPECT_STREQ(lesson_drill_text(), "");
+    EXPECT_STREQ(lesson_typed_text(), "");
+    EXPECT_EQ(body_lines(), std::vector<std::string>{"ab\n"});
+}
+
 TEST_F(LessonFileTest, MissingFileShowsTheFiveLineNotice)
 {
     std::snprintf(g_lesson.name, sizeof g_lesson.name, "%s", "LESSON01");
