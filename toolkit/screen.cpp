@@ -7,6 +7,7 @@
 #include "toolkit/screen.h"
 
 #include <cstring>
+#include <string>
 
 #include "platform/machine.h"
 
@@ -279,16 +280,16 @@ void status_line_put(int row, int col, int attr, const char* text)
     g_video.fill_attr = static_cast<std::uint8_t>(attr);
     cursor_move(row, col);
     line_clear();
-    char piece[81];
+    // The limit is 80 - col whatever the column: a negative one lets more than 80 through,
+    // so the piece is sized by the text rather than by the screen width.
     int room = 80 - col;
     if (room < 0)
         room = 0;
     std::size_t n = std::strlen(text);
     if (n > static_cast<std::size_t>(room))
         n = static_cast<std::size_t>(room);
-    std::memcpy(piece, text, n);
-    piece[n] = '\0';
-    text_put(row, col, attr, piece);
+    std::string piece(text, n);
+    text_put(row, col, attr, piece.c_str());
     g_video.fill_attr = saved;
 }
 

@@ -234,6 +234,24 @@ TEST_F(Screen, StatusLineBlanksTheRestOfTheRowInItsAttribute)
     EXPECT_EQ(g_video.fill_attr, 7);
 }
 
+// A negative column lets 80 - col characters through: more than a screen row, starting in the
+// row above as video memory runs on. None of them may be lost or written anywhere else.
+TEST_F(Screen, StatusLineAtANegativeColumnWritesEightyMinusColCharacters)
+{
+    screen_fill_pattern();
+    std::string text;
+    for (int i = 0; i < 100; ++i)
+        text += static_cast<char>('a' + i % 26);
+    status_line_put(6, -4, 0x4E, text.c_str());
+    EXPECT_EQ(virtual_text(5, 0, 76), std::string(76, 'F'));
+    EXPECT_EQ(virtual_text(5, 76, 4), text.substr(0, 4));
+    EXPECT_EQ(virtual_row(6), text.substr(4, 80));
+    EXPECT_EQ(attr_at(5, 76), 0x4E);
+    EXPECT_EQ(attr_at(6, 79), 0x4E);
+    EXPECT_EQ(virtual_row(7), std::string(80, 'H')); // the 84 characters end with row 6
+    EXPECT_EQ(g_video.fill_attr, 7);
+}
+
 TEST_F(Screen, ClearBelowOnTheLastRowClearsOnlyTheRestOfThatRow)
 {
     screen_fill_pattern();
