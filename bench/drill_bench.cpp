@@ -17,6 +17,7 @@
 #include "toolkit/fields.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
+#include "shell/state.h"
 
 namespace {
 
@@ -25,19 +26,8 @@ constexpr int LINE_LENGTH = 80;
 
 void bench_reset()
 {
-    virtual_reset();
-    screen_reset();
-    screen_mode_query();
-    windows_reset();
-    fields_reset();
-    keys_reset();
-    diagram_reset();
+    reset_program_state();
     bind_draw_routines();
-    lesson_file_reset();
-    drill_reset();
-    colour_scheme_reset();
-    settings_reset();
-    work_area_reserve();
 }
 
 // Lines of words from the home and top rows, each ended by a line break.

@@ -19,6 +19,7 @@
 #include "toolkit/fields.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
+#include "shell/state.h"
 
 namespace {
 
@@ -32,20 +33,9 @@ void stats_test_watch();
 // Puts every record the box touches back to its start values, and watches the windows.
 void stats_test_reset()
 {
-    virtual_reset();
-    g_virtual.on_present = stats_test_watch;
-    screen_reset();
-    screen_mode_query();
-    windows_reset();
-    fields_reset();
-    keys_reset();
-    diagram_reset();
+    reset_program_state();
     bind_draw_routines();
-    lesson_file_reset();
-    drill_reset();
-    colour_scheme_reset();
-    settings_reset();
-    work_area_reserve();
+    g_virtual.on_present = stats_test_watch;
 }
 
 // ---- Figures and lines -----------------------------------------------------------------

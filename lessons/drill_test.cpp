@@ -18,25 +18,15 @@
 #include "toolkit/fields.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
+#include "shell/state.h"
 
 namespace {
 
 // Puts every record the drill touches back to its start values.
 void drill_test_reset()
 {
-    virtual_reset();
-    screen_reset();
-    screen_mode_query();
-    windows_reset();
-    fields_reset();
-    keys_reset();
-    diagram_reset();
+    reset_program_state();
     bind_draw_routines();
-    lesson_file_reset();
-    drill_reset();
-    colour_scheme_reset();
-    settings_reset();
-    work_area_reserve();
 }
 
 // ---- Scoring ---------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "toolkit/fields.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
+#include "shell/state.h"
 
 namespace {
 
@@ -46,20 +47,9 @@ class PracticeFlow : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        virtual_reset();
-        g_virtual.on_present = practice_test_watch;
-        screen_reset();
-        screen_mode_query();
-        windows_reset();
-        fields_reset();
-        keys_reset();
-        diagram_reset();
+        reset_program_state();
         bind_draw_routines();
-        lesson_file_reset();
-        drill_reset();
-        colour_scheme_reset();
-        settings_reset();
-        work_area_reserve();
+        g_virtual.on_present = practice_test_watch;
         g_program.screen_attr = 7;
         g_box.clear();
         g_box_border.clear();
