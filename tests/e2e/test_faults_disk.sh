@@ -45,7 +45,7 @@ else
         pid=$(e2e_pid) || e2e_fail "$what: no keyloom process"
         # Enter closes the box and the section ends; the screen keeps the box while the save is
         # stopped. The box may drop a key that comes too early, so Enter goes until it stops.
-        for try in 1 2 3 4 5; do
+        for _ in 1 2 3 4 5; do
             e2e_send Enter
             e2e_poll 2 stopped "$pid" && break
         done
