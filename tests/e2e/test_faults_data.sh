@@ -1,8 +1,9 @@
 # Data files that are missing, empty, binary garbage or huge (100 MB, sparse) are met with the
 # program's own messages and never a crash: the lesson loader's notice or a lesson that does
-# not start, the viewer's error box or a view of whatever the file holds, the help messages;
-# a damaged profile (short, empty, garbage, huge) greets the student as known and is written
-# back whole. Every run ends with Quit and exit status 0.
+# not start, the viewer's error box or a view of whatever the file holds, the help messages or
+# a topic of whatever the help text holds; a damaged profile (short, empty, garbage, huge)
+# greets the student as known and is written back whole. Every run ends with Quit and
+# exit status 0.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 source "$(dirname "${BASH_SOURCE[0]}")/fixtures/faults_common.sh"
@@ -112,6 +113,31 @@ for kind in empty garbage huge; do
         e2e_fail "$kind manual: not back at the first page"$'\n'"$first"
     press_until_gone Escape " View the Manual "
     quit_program "$kind data files"
+    rm -rf "$dir"
+done
+
+# ---- the program's own help index over a help text of each kind ---------------------------
+# The index points into the text at its topics' offsets, so the topic reader meets whatever is
+# there: the help window opens, shows it, and closes on Esc or a key.
+index=$(dirname "$E2E_PROGRAM")/data/VKLM.HDX
+[[ -f $index ]] || index=$(dirname "$E2E_PROGRAM")/../share/keyloom/VKLM.HDX
+e2e_check "the program's help index is found" test -f "$index"
+for kind in empty garbage huge; do
+    dir=$E2E_DIR/help-$kind
+    mkdir "$dir"
+    cp "$index" "$dir/VKLM.HDX"
+    make_file "$dir/VKLM.HLP" "$kind" 5
+    start_program "$dir"
+    faults_sign_in Ann "Welcome to Vantorel Keyloom"
+    press_until F1 "═ Next Lesson ═"
+    e2e_wait_for_re "PgDn to continue, ESC to Exit|End of HELP, Press any key"
+    if e2e_has_text "PgDn to continue, ESC to Exit"; then
+        press_until_gone Escape "═ Next Lesson ═"
+    else
+        press_until_gone Space "═ Next Lesson ═"
+    fi
+    e2e_wait_for " Select this option to run your next lesson"
+    quit_program "$kind help text"
     rm -rf "$dir"
 done
 
