@@ -47,8 +47,20 @@ E2E_PANE_PID=""
 E2E_SCRIPT=$(basename "$0")
 
 e2e_cleanup() {
+    local pids="" _
     if [[ -n "$E2E_SOCKET" ]]; then
+        # A program still running saves its profile when tmux hangs up on it: let it finish
+        # before its directory goes, or the save races the removal.
+        pids=$(pgrep -x keyloom 2>/dev/null | while read -r pid; do
+            [[ "$(readlink "/proc/$pid/cwd" 2>/dev/null)" == "$E2E_DIR"* ]] && echo "$pid"
+        done)
         tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+        for _ in $(seq 50); do
+            [[ -z "$pids" ]] && break
+            # shellcheck disable=SC2086 # one word a process
+            kill -0 $pids 2>/dev/null || break
+            sleep 0.1
+        done
     fi
     if [[ -n "$E2E_DIR" && -d "$E2E_DIR" ]]; then
         rm -rf "$E2E_DIR"
