@@ -2,9 +2,11 @@
 // terminal's input into BIOS-style (character, scan code) pairs. Curses starts and stops the
 // terminal, reads and decodes the keys and gives the terminal description; the grid is written
 // by this file through the description's own strings, so that it alone decides what reaches the
-// wire: only the cells that changed, and the attributes left as they are between two presents
-// (the echo of one keystroke costs a byte or two). Also the signal handlers that end the
-// program cleanly and the restore of the terminal after a crash.
+// wire: only the cells that changed, reached by the shortest cursor moves, a run of one ASCII
+// character as a repeat, the cursor saved where it is to stay before a jump elsewhere, and the
+// attributes left as they are between two presents (the echo of one keystroke costs a byte or
+// two). Also the signal handlers that end the program cleanly and the restore of the terminal
+// after a crash.
 // Layer: platform. Uses platform/machine.h, ncursesw and terminfo; the only file with curses.
 #include "platform/terminal_backend.h"
 
@@ -39,7 +41,7 @@
 namespace {
 
 constexpr int TERMINAL_ESC_DELAY_MS = 25; // unless the user set ESCDELAY
-constexpr int TERMINAL_SLICE_MS = 100;    // longest single wait: signals and resumes are noticed
+constexpr int TERMINAL_SLICE_MS = 1000;   // longest single poll: a signal also ends one
 constexpr int TERMINAL_SEQUENCE_MS = 5;   // wait for the rest of an unknown escape sequence
 constexpr int TERMINAL_SEQUENCE_MAX = 32; // bytes read of one unknown escape sequence at most
 constexpr int TERMINAL_PRIVATE_KEYS = 0x6000; // codes for the sequences this file binds itself
@@ -268,10 +270,21 @@ static_assert(sizeof TERMINAL_LINE_DRAWING == 49);
 // The terminal description's strings this file writes; nullptr where the terminal lacks one.
 struct TerminalCaps {
     const char* cup = nullptr;  // cursor address
+    const char* home = nullptr; // to the top left corner
     const char* cuf1 = nullptr; // one column right
     const char* cuf = nullptr;  // n columns right
     const char* cub1 = nullptr; // one column left
+    const char* cub = nullptr;  // n columns left
+    const char* cud1 = nullptr; // one row down
+    const char* cud = nullptr;  // n rows down
+    const char* cuu1 = nullptr; // one row up
+    const char* cuu = nullptr;  // n rows up
     const char* hpa = nullptr;  // to a column of the row
+    const char* vpa = nullptr;  // to a row, in the same column
+    const char* cr = nullptr;   // to the first column
+    const char* sc = nullptr;   // cursor saved and restored
+    const char* rc = nullptr;
+    const char* rep = nullptr; // the character before repeated n times
     const char* sgr0 = nullptr; // all attributes off
     const char* bold = nullptr;
     const char* blink = nullptr;
@@ -289,6 +302,10 @@ struct TerminalCaps {
     bool am = false;   // writing the last column wraps
     bool xenl = false; // … but only at the next character
     bool msgr = false; // moving in a highlight mode is safe
+    // The saving and restoring are the DEC ones (ESC 7, ESC 8): they take the attributes and
+    // the character set along with the position.
+    bool dec_save = false;
+    bool rep_usable = false; // rep writes the character, then what follows it
 };
 
 // The one terminal record. Shown holds what the terminal displays of the grid; row and col
@@ -318,6 +335,16 @@ struct TerminalState {
     int col = -1;
     TerminalStyle style;
     bool style_known = false;
+    bool lf_keeps_column = false; // the output is not post-processed: a line feed only goes down
+    // Where the cursor is to stay after the present being written (-1: hidden), and where the
+    // terminal saved its cursor during that present, with the style it saved.
+    int home_row = -1;
+    int home_col = -1;
+    bool saved = false;
+    int saved_row = -1;
+    int saved_col = -1;
+    TerminalStyle saved_style;
+    bool saved_style_known = false;
     int cursor_on = -1; // -1 not known
     int term_rows = 0;
     int term_cols = 0;
@@ -459,10 +486,21 @@ void terminal_read_caps()
 {
     TerminalCaps& c = terminal.caps;
     c.cup = terminal_cap("cup");
+    c.home = terminal_cap("home");
     c.cuf1 = terminal_cap("cuf1");
     c.cuf = terminal_cap("cuf");
     c.cub1 = terminal_cap("cub1");
+    c.cub = terminal_cap("cub");
+    c.cud1 = terminal_cap("cud1");
+    c.cud = terminal_cap("cud");
+    c.cuu1 = terminal_cap("cuu1");
+    c.cuu = terminal_cap("cuu");
     c.hpa = terminal_cap("hpa");
+    c.vpa = terminal_cap("vpa");
+    c.cr = terminal_cap("cr");
+    c.sc = terminal_cap("sc");
+    c.rc = terminal_cap("rc");
+    c.rep = terminal_cap("rep");
     c.sgr0 = terminal_cap("sgr0");
     c.bold = terminal_cap("bold");
     c.blink = terminal_cap("blink");
@@ -480,44 +518,11 @@ void terminal_read_caps()
     c.am = tigetflag("am") > 0;
     c.xenl = tigetflag("xenl") > 0;
     c.msgr = tigetflag("msgr") > 0;
-}
-
-// Moves the terminal cursor by the shortest string the description offers: within the row
-// forward, back by a few columns or to a column, else to the cell.
-void terminal_move(int row, int col)
-{
-    if (terminal.row == row && terminal.col == col)
-        return;
-    const TerminalCaps& caps = terminal.caps;
-    if (!caps.msgr && terminal.style_known && terminal.style.flags != 0) {
-        terminal_put(caps.sgr0);
-        terminal.style = TerminalStyle{};
-    }
-    const char* to_cell = tiparm(caps.cup, row, col);
-    std::string best = to_cell != nullptr ? to_cell : "";
-    auto consider = [&best](const char* move, int times) {
-        if (move == nullptr)
-            return;
-        std::string candidate;
-        for (int i = 0; i < times; ++i)
-            candidate += move;
-        if (candidate.size() < best.size())
-            best = candidate;
-    };
-    if (terminal.row == row && terminal.col >= 0) {
-        int ahead = col - terminal.col;
-        if (ahead == 1)
-            consider(caps.cuf1, 1);
-        if (ahead > 1 && caps.cuf != nullptr)
-            consider(tiparm(caps.cuf, ahead), 1);
-        if (ahead < 0 && ahead >= -4)
-            consider(caps.cub1, -ahead);
-        if (caps.hpa != nullptr)
-            consider(tiparm(caps.hpa, col), 1);
-    }
-    terminal_put(best.c_str());
-    terminal.row = row;
-    terminal.col = col;
+    c.dec_save = c.sc != nullptr && c.rc != nullptr && std::strcmp(c.sc, "\0337") == 0 &&
+                 std::strcmp(c.rc, "\0338") == 0;
+    // Used only in the plain form "the character, then a sequence", which takes any glyph.
+    const char* sample = c.rep != nullptr ? tiparm(c.rep, 'X', 5) : nullptr;
+    c.rep_usable = sample != nullptr && sample[0] == 'X' && std::strchr(sample + 1, 'X') == nullptr;
 }
 
 // True for an attribute string of the plain form ESC [ parameters m; its parameters are set
@@ -700,6 +705,199 @@ void terminal_build_styles()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Cursor movement
+
+// How a cell is drawn: the byte whose glyph shows and the style it shows in.
+struct TerminalLook {
+    std::uint8_t ch = ' ';
+    TerminalStyle style;
+    bool operator==(const TerminalLook&) const = default;
+};
+
+TerminalLook terminal_look(MachineCell cell)
+{
+    TerminalLook look{cell.ch, terminal.styles[cell.attr]};
+    if (look.style.flags & STYLE_INVISIBLE)
+        look.ch = ' ';
+    if (terminal.glyph_acs[look.ch])
+        look.style.flags |= STYLE_ALTCHARSET;
+    return look;
+}
+
+// The shortest of the moves considered; a literal one writes cells, the others are terminal
+// strings, written with their padding.
+struct TerminalBestMove {
+    std::string text;
+    bool found = false;
+    bool literal = false;
+
+    void consider(const std::string& candidate, bool is_literal = false)
+    {
+        if (found && candidate.size() >= text.size())
+            return;
+        text = candidate;
+        found = true;
+        literal = is_literal;
+    }
+};
+
+std::string terminal_param(const char* cap, int n)
+{
+    const char* s = cap != nullptr ? tiparm(cap, n) : nullptr;
+    return s != nullptr ? s : "";
+}
+
+std::string terminal_times(const char* cap, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += cap;
+    return out;
+}
+
+// The shortest string that moves the cursor along its row from column from to column to;
+// false when the description has none.
+bool terminal_along_row(int from, int to, std::string* out)
+{
+    const TerminalCaps& caps = terminal.caps;
+    int n = to - from;
+    TerminalBestMove best;
+    if (n == 0)
+        best.consider("");
+    if (n == 1 && caps.cuf1 != nullptr)
+        best.consider(caps.cuf1);
+    if (n > 1 && caps.cuf != nullptr)
+        best.consider(terminal_param(caps.cuf, n));
+    if (n < 0 && n >= -4 && caps.cub1 != nullptr)
+        best.consider(terminal_times(caps.cub1, -n));
+    if (n < -1 && caps.cub != nullptr)
+        best.consider(terminal_param(caps.cub, -n));
+    if (n != 0 && caps.hpa != nullptr)
+        best.consider(terminal_param(caps.hpa, to));
+    std::string rest;
+    if (n < 0 && caps.cr != nullptr && terminal_along_row(0, to, &rest))
+        best.consider(caps.cr + rest);
+    *out = best.text;
+    return best.found;
+}
+
+// The shortest string that moves the cursor from row from to row to in its column; false when
+// the description has none. A line feed serves only where the output is not post-processed.
+bool terminal_up_down(int from, int to, std::string* out)
+{
+    const TerminalCaps& caps = terminal.caps;
+    int n = to - from;
+    bool down_one = caps.cud1 != nullptr && (terminal.lf_keeps_column || caps.cud1[0] != '\n');
+    TerminalBestMove best;
+    if (n == 0)
+        best.consider("");
+    if (n > 0 && n <= 4 && down_one)
+        best.consider(terminal_times(caps.cud1, n));
+    if (n > 0 && caps.cud != nullptr)
+        best.consider(terminal_param(caps.cud, n));
+    if (n < 0 && n >= -4 && caps.cuu1 != nullptr)
+        best.consider(terminal_times(caps.cuu1, -n));
+    if (n < 0 && caps.cuu != nullptr)
+        best.consider(terminal_param(caps.cuu, -n));
+    if (n != 0 && caps.vpa != nullptr)
+        best.consider(terminal_param(caps.vpa, to));
+    *out = best.text;
+    return best.found;
+}
+
+// The cells of the row from column from up to column to, written again: a move forward when
+// they already show in the style in effect; false otherwise.
+bool terminal_cells_between(int row, int from, int to, std::string* out)
+{
+    if (!terminal.shown_valid || !terminal.style_known || to - from > 4)
+        return false;
+    out->clear();
+    for (int c = from; c < to; ++c) {
+        TerminalLook look = terminal_look(terminal.shown[row][c]);
+        if (!(look.style == terminal.style))
+            return false;
+        out->append(terminal.glyph[look.ch], terminal.glyph_len[look.ch]);
+    }
+    return true;
+}
+
+// Before the cursor jumps to another row from the place where it is to stay, the terminal
+// saves it there, so that two bytes bring it back, in the style it had.
+void terminal_save_home()
+{
+    if (!terminal.caps.dec_save || terminal.home_row < 0 || terminal.row != terminal.home_row ||
+        terminal.col != terminal.home_col)
+        return;
+    if (terminal.saved && terminal.saved_row == terminal.row &&
+        terminal.saved_col == terminal.col && terminal.saved_style == terminal.style &&
+        terminal.saved_style_known == terminal.style_known)
+        return;
+    terminal_put(terminal.caps.sc);
+    terminal.saved = true;
+    terminal.saved_row = terminal.row;
+    terminal.saved_col = terminal.col;
+    terminal.saved_style = terminal.style;
+    terminal.saved_style_known = terminal.style_known;
+}
+
+// Moves the terminal cursor by the shortest way the description offers: to the cell, up or down
+// and along the row, from the first column, or forward over cells that need no change.
+void terminal_move(int row, int col)
+{
+    if (terminal.row == row && terminal.col == col)
+        return;
+    const TerminalCaps& caps = terminal.caps;
+    if (row != terminal.row)
+        terminal_save_home();
+    if (!caps.msgr && terminal.style_known && terminal.style.flags != 0) {
+        terminal_put(caps.sgr0);
+        terminal.style = TerminalStyle{};
+    }
+    TerminalBestMove best;
+    const char* to_cell = tiparm(caps.cup, row, col);
+    best.consider(to_cell != nullptr ? to_cell : "");
+    if (row == 0 && col == 0 && caps.home != nullptr)
+        best.consider(caps.home);
+    if (terminal.row >= 0 && terminal.col >= 0) {
+        std::string vertical;
+        std::string along;
+        if (terminal_up_down(terminal.row, row, &vertical)) {
+            if (terminal_along_row(terminal.col, col, &along))
+                best.consider(vertical + along);
+            if (caps.cr != nullptr && col < terminal.col && terminal_along_row(0, col, &along))
+                best.consider(caps.cr + vertical + along);
+        }
+        if (row == terminal.row && col > terminal.col &&
+            terminal_cells_between(row, terminal.col, col, &along))
+            best.consider(along, true);
+    }
+    if (best.literal)
+        terminal.out_buf += best.text;
+    else
+        terminal_put(best.text.c_str());
+    terminal.row = row;
+    terminal.col = col;
+}
+
+// Puts the cursor where it is to stay: back to where the terminal saved it, when it did.
+void terminal_go_home()
+{
+    int row = terminal.home_row;
+    int col = terminal.home_col;
+    if (terminal.row == row && terminal.col == col)
+        return;
+    if (!terminal.saved || terminal.saved_row != row || terminal.saved_col != col) {
+        terminal_move(row, col);
+        return;
+    }
+    terminal_put(terminal.caps.rc);
+    terminal.row = row;
+    terminal.col = col;
+    terminal.style = terminal.saved_style;
+    terminal.style_known = terminal.saved_style_known;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Presenting
 
 void terminal_forget_screen()
@@ -707,6 +905,7 @@ void terminal_forget_screen()
     terminal.shown_valid = false;
     terminal.style_known = false;
     terminal.row = terminal.col = -1;
+    terminal.saved = false;
     terminal.cursor_on = -1;
 }
 
@@ -748,24 +947,63 @@ void terminal_show_notice()
     terminal.shown_valid = false;
 }
 
-void terminal_draw_cell(int row, int col, MachineCell cell)
+// True when the terminal can repeat the glyph of the cell. Only plain ASCII is: some terminals
+// that take the repeat string (tmux 3.3 among them) repeat no multibyte character.
+bool terminal_repeatable(MachineCell cell)
+{
+    TerminalLook look = terminal_look(cell);
+    return terminal.caps.rep_usable && !(look.style.flags & STYLE_ALTCHARSET) &&
+           terminal.glyph_len[look.ch] == 1 &&
+           static_cast<unsigned char>(terminal.glyph[look.ch][0]) < 0x80;
+}
+
+// The number of cells from (row, col) on that look like it, up to the last that must be drawn:
+// one repeat string may write them all.
+int terminal_run(int row, int col)
+{
+    const MachineCell* now = g_machine.cells[row];
+    const MachineCell* shown = terminal.shown[row];
+    if (!terminal_repeatable(now[col]))
+        return 1;
+    int end = MACHINE_COLS;
+    if (row == terminal.term_rows - 1 && end >= terminal.term_cols)
+        end = terminal.term_cols - 1; // never the last cell of the terminal (see below)
+    TerminalLook look = terminal_look(now[col]);
+    int run = 1;
+    for (int c = col + 1; c < end && terminal_look(now[c]) == look; ++c)
+        if (!terminal.shown_valid || now[c].ch != shown[c].ch || now[c].attr != shown[c].attr)
+            run = c - col + 1;
+    return run;
+}
+
+// Draws count cells that look alike from (row, col): the glyph count times, or once and the
+// repeat string when that is shorter.
+void terminal_draw_cells(int row, int col, MachineCell cell, int count)
 {
     // A terminal exactly as large as the grid that wraps at once would scroll on the very last
     // cell: that one cell is left as it is.
     bool last = row == terminal.term_rows - 1 && col == terminal.term_cols - 1;
     if (last && terminal.caps.am && !terminal.caps.xenl)
         return;
-    TerminalStyle style = terminal.styles[cell.attr];
-    std::uint8_t ch = cell.ch;
-    if (style.flags & STYLE_INVISIBLE)
-        ch = ' ';
-    if (terminal.glyph_acs[ch])
-        style.flags |= STYLE_ALTCHARSET;
+    TerminalLook look = terminal_look(cell);
     terminal_move(row, col);
-    terminal_set_style(style);
-    terminal.out_buf.append(terminal.glyph[ch], terminal.glyph_len[ch]);
+    terminal_set_style(look.style);
+    const char* glyph = terminal.glyph[look.ch];
+    std::size_t len = terminal.glyph_len[look.ch];
+    terminal.out_buf.append(glyph, len);
+    if (count > 1) {
+        // rep writes its character count times in all: the glyph was written already.
+        const char* more = tiparm(terminal.caps.rep, 'X', count);
+        std::size_t rep_len = std::strlen(more) - 1;
+        if (rep_len < len * static_cast<std::size_t>(count - 1)) {
+            terminal.out_buf.append(more + 1, rep_len);
+        } else {
+            for (int i = 1; i < count; ++i)
+                terminal.out_buf.append(glyph, len);
+        }
+    }
     // At the right edge the cursor may stay or wrap, depending on the terminal.
-    terminal.col = col + 1 < terminal.term_cols ? col + 1 : -1;
+    terminal.col = col + count < terminal.term_cols ? col + count : -1;
 }
 
 void terminal_draw_changes()
@@ -778,8 +1016,11 @@ void terminal_draw_changes()
         for (int c = 0; c < MACHINE_COLS; ++c) {
             if (terminal.shown_valid && now[c].ch == shown[c].ch && now[c].attr == shown[c].attr)
                 continue;
-            terminal_draw_cell(r, c, now[c]);
-            shown[c] = now[c];
+            int count = terminal_run(r, c);
+            terminal_draw_cells(r, c, now[c], count);
+            for (int i = 0; i < count; ++i)
+                shown[c + i] = now[c + i];
+            c += count - 1;
         }
     }
     terminal.shown_valid = true;
@@ -808,12 +1049,16 @@ void terminal_present()
         terminal_clear_all();
         terminal.notice_shown = false;
     }
-    terminal_draw_changes();
     // The cursor is hidden when its shape starts below where it ends (0x0F00).
     std::uint16_t shape = g_machine.cursor_shape;
     bool visible = (shape >> 8) <= (shape & 0xFF);
+    terminal.home_row = visible ? g_machine.cursor_row : -1;
+    terminal.home_col = visible ? g_machine.cursor_col : -1;
+    terminal.saved = false;
+    terminal_draw_changes();
     if (visible)
-        terminal_move(g_machine.cursor_row, g_machine.cursor_col);
+        terminal_go_home();
+    terminal.home_row = terminal.home_col = -1;
     terminal_show_cursor(visible);
     if (!terminal.out_buf.empty())
         terminal_flush();
@@ -1249,6 +1494,9 @@ bool terminal_start_on(int in_fd, int out_fd)
     terminal_build_reset();
     // Curses writes its own start-up strings; they must be out before this file writes.
     refresh();
+    termios modes{};
+    terminal.lf_keeps_column = ::tcgetattr(out_fd, &modes) == 0 &&
+                               !((modes.c_oflag & OPOST) && (modes.c_oflag & (ONLCR | ONLRET)));
     terminal_note_size();
     terminal.styles_mode = -1;
     terminal_forget_screen();
