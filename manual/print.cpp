@@ -136,7 +136,7 @@ PrintEnd print_lines(PrintJob* job, DosFile* file)
         s.page_width < 1 ? 1 : (s.page_width > PRINT_WIDTH_MAX ? PRINT_WIDTH_MAX : s.page_width);
     print_begin_page(job);
     for (;;) {
-        if (key_poll() == KEY_ESC)
+        if (key_poll_now() == KEY_ESC)
             return PrintEnd::ESCAPE;
         if (job->failed)
             return PrintEnd::FAILED;

@@ -295,6 +295,21 @@ TEST_F(Printing, EscStopsBeforeTheNextLine)
     EXPECT_FALSE(screen_watch_saw("successfully completed"));
 }
 
+TEST_F(Printing, EveryLineLooksForEscWithoutWaiting)
+{
+    // A look that waited would count as an empty poll of the script: 2000 lines would use up
+    // the 1000 allowed, which leave enough for the seconds of the success notice.
+    spooler("cat > printed.out");
+    std::string lines;
+    for (int i = 0; i < 2000; ++i)
+        lines += "x\r\n";
+    dir_.write("MANY.TXT", lines);
+    g_virtual.idle_cap = 1000;
+    EXPECT_EQ(print_text_file("MANY.TXT", PrintSettings{}), 0);
+    EXPECT_EQ(printed().size(), 2000 * std::strlen("x \r\n") + 1);
+    EXPECT_TRUE(screen_watch_saw("successfully completed"));
+}
+
 TEST_F(Printing, OtherKeysAreIgnored)
 {
     spooler("cat > printed.out");

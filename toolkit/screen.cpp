@@ -45,6 +45,43 @@ constexpr ScanTranslation KEY_TRANSLATIONS[] = {
 
 constexpr int SCREEN_CELLS = MACHINE_ROWS * MACHINE_COLS;
 
+constexpr int KEY_POLL_TIMED_MS = 10; // a loop that times something looks every hundredth
+constexpr int KEY_POLL_IDLE_MS = 250; // one that only waits for a key, four times a second
+
+// What key_poll knows of the loop that calls it: whether its last poll found nothing, whether
+// the clock has been read since, and the screen and cursor as that poll left them.
+struct KeyPollState {
+    bool found_nothing = false;
+    bool clock_read = false;
+    MachineCell cells[MACHINE_ROWS][MACHINE_COLS];
+    std::uint8_t cursor_row = 0;
+    std::uint8_t cursor_col = 0;
+    std::uint16_t cursor_shape = 0;
+};
+
+KeyPollState key_poll_state;
+
+// True when the caller only waits for a key: its last poll found nothing, and since then it has
+// neither read the clock nor changed the screen or the cursor.
+bool key_poll_idle()
+{
+    const KeyPollState& s = key_poll_state;
+    return s.found_nothing && !s.clock_read && s.cursor_row == g_machine.cursor_row &&
+           s.cursor_col == g_machine.cursor_col && s.cursor_shape == g_machine.cursor_shape &&
+           std::memcmp(s.cells, g_machine.cells, sizeof s.cells) == 0;
+}
+
+void key_poll_note(bool found)
+{
+    KeyPollState& s = key_poll_state;
+    s.found_nothing = !found;
+    s.clock_read = false;
+    std::memcpy(s.cells, g_machine.cells, sizeof s.cells);
+    s.cursor_row = g_machine.cursor_row;
+    s.cursor_col = g_machine.cursor_col;
+    s.cursor_shape = g_machine.cursor_shape;
+}
+
 // The cell at a linear offset of the grid, as video memory addresses it.
 MachineCell* screen_cell(int offset)
 {
@@ -146,6 +183,7 @@ void screen_reset()
 {
     g_video = VideoState{};
     g_last_stamp = TimeStamp{};
+    key_poll_state = KeyPollState{};
 }
 
 int screen_mode_query()
@@ -332,9 +370,18 @@ KeyCode key_get()
 
 KeyCode key_poll()
 {
-    // A short wait inside the backend keeps polling loops from spinning the processor; a key
-    // that arrives ends the wait at once.
-    if (!machine_key_waiting(10))
+    // A wait inside the backend keeps polling loops from spinning the processor; a key that
+    // arrives ends it at once. A loop that reads the clock or changes the screen between polls
+    // (a lit key to release, the blinking Enter key) is woken every hundredth, so that nothing
+    // it times comes late; one that only waits for a key is woken four times a second.
+    bool found = machine_key_waiting(key_poll_idle() ? KEY_POLL_IDLE_MS : KEY_POLL_TIMED_MS);
+    key_poll_note(found);
+    return found ? key_get() : KEY_NONE;
+}
+
+KeyCode key_poll_now()
+{
+    if (!machine_key_waiting(0))
         return KEY_NONE;
     return key_get();
 }
@@ -363,5 +410,6 @@ std::uint16_t clock_stamp(TimeStamp start)
     stamp.minutes = static_cast<std::uint16_t>(now.hour * 60 + now.minute);
     stamp.hundredths = static_cast<std::uint16_t>(now.second * 100 + now.hundredths);
     g_last_stamp = stamp;
+    key_poll_state.clock_read = true;
     return clock_elapsed(start, stamp);
 }

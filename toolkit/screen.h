@@ -113,8 +113,10 @@ void rect_restore(int row, int col, int width, int height, const std::uint8_t* s
 KeyCode key_translate(std::uint8_t ch, std::uint8_t scan);
 // Waits for a key and returns its code.
 KeyCode key_get();
-// The code of a waiting key, consumed, or 0 when none is waiting.
+// The code of a waiting key, consumed, or 0 when none is waiting (after a short wait for one).
 KeyCode key_poll();
+// The same at once, without the wait: for loops with work of their own between two looks.
+KeyCode key_poll_now();
 // Discards all type-ahead.
 void key_flush();
 

@@ -155,6 +155,16 @@ TEST_F(Screen, KeyPollLeavesADelayedKeyWaitingUntilItArrives)
     EXPECT_TRUE(virtual_script_done());
 }
 
+TEST_F(Screen, KeyPollNowLooksWithoutWaiting)
+{
+    g_virtual.idle_cap = 0; // the first poll that waits after the script would end the test
+    EXPECT_EQ(key_poll_now(), KEY_NONE);
+    push_key('q');
+    EXPECT_EQ(key_poll_now(), 'q');
+    EXPECT_EQ(key_poll_now(), KEY_NONE);
+    EXPECT_THROW(key_poll(), ScriptExhausted);
+}
+
 TEST_F(Screen, KeyFlushDiscardsAllTypeAhead)
 {
     push_text("abc");
