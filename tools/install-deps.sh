@@ -4,7 +4,7 @@
 set -eu
 
 packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
-          tmux ncurses-term python3 clang libclang-rt-dev)
+          tmux ncurses-term python3 clang libclang-rt-dev strace)
 
 missing=()
 if command -v dpkg-query >/dev/null 2>&1; then
