@@ -28,6 +28,9 @@ constexpr int TEXT_WIDTH = 80;           // a text line shows at most 80 charact
 constexpr int DIAGRAM_ROW = 14;          // clearing this row removes the keyboard diagram
 constexpr std::size_t TYPED_ROOM = 1024; // lesson-area bytes the drill text leaves to typing
 constexpr int TAB_BLANKS = 8;            // a tab in drill text is typed as eight blanks
+// Sections chained with L and no drill or pause between them: more than this many is a loop
+// in the lesson file (a section naming itself, or two naming each other), and the lesson ends.
+constexpr int CHAINS_WITHOUT_WAIT = 64;
 
 constexpr std::uint8_t FRAME_HORIZONTAL = 0xCD;
 constexpr std::uint8_t FRAME_VERTICAL = 0xB3;
@@ -153,6 +156,7 @@ void runner_reset()
 int run_lesson()
 {
     char line[LESSON_LINE_SIZE];
+    int chains = 0; // L commands since the student last had a drill or a pause
     while (next_lesson_line(line) == 0) {
         if (line[0] != '>') {
             show_text_line(line);
@@ -160,6 +164,7 @@ int run_lesson()
         }
         switch (runner_upper(line[1])) {
         case 'B':
+            chains = 0;
             if (g_drill.pending_drill != 0)
                 run_drill(-1);
             else
@@ -179,8 +184,8 @@ int run_lesson()
             break;
         case 'L':
             record_lesson_statistics(g_program.student_record, g_program.stats_table);
-            if (link_lesson_section(line) < 0)
-                return runner_finish(); // no such section: the lesson ends here
+            if (++chains > CHAINS_WITHOUT_WAIT || link_lesson_section(line) < 0)
+                return runner_finish(); // a chain loop, or no such section: the lesson ends
             break;
         case 'M':
             select_keyboard(runner_upper(line[2]));
@@ -192,12 +197,14 @@ int run_lesson()
             draw_frame(line);
             break;
         case 'T':
+            chains = 0;
             run_drill(runner_time_limit(line));
             break;
         case 'U':
             read_command_numbers(line, &g_drill.current_row, &g_drill.typing_bottom);
             break;
         case 'W':
+            chains = 0;
             if (wait_for_enter(0) == -1)
                 return runner_leave();
             break;

@@ -248,6 +248,17 @@ TEST_F(RunnerTest, AnLCommandToAMissingSectionEndsTheLesson)
     EXPECT_EQ(row_text(24), "");
 }
 
+TEST_F(RunnerTest, SectionsChainingInALoopWithoutADrillOrPauseEndTheLesson)
+{
+    // Without a limit this never returns: nothing in the loop waits for a key.
+    load("@@A\n>LB\n@@B\n>la\n", "A");
+    g_drill.current_row = 0;
+    text_put(24, 0, 0x70, "bottom");
+    ASSERT_EQ(run_lesson(), 0);
+    EXPECT_EQ(row_text(24), ""); // ended as at the end of a section
+    EXPECT_EQ(g_diagram.enter_state, ' ');
+}
+
 TEST_F(RunnerTest, AnLCommandWithoutTheLessonFileGoesOnInTheSection)
 {
     load("@@START\none\n>LNEXT\nafter\n@@NEXT\ntwo\n", "START");
