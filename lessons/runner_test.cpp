@@ -251,7 +251,7 @@ TEST_F(RunnerTest, AnLCommandToAMissingSectionEndsTheLesson)
 TEST_F(RunnerTest, SectionsChainingInALoopWithoutADrillOrPauseEndTheLesson)
 {
     // Without a limit this never returns: nothing in the loop waits for a key.
-    load("@@A\n>LB\n@@B\n>la\n", "A");
+    load("@@A\n>LB\n@@B\n>LA\n", "A");
     g_drill.current_row = 0;
     text_put(24, 0, 0x70, "bottom");
     ASSERT_EQ(run_lesson(), 0);
