@@ -22,7 +22,7 @@ constexpr SplitCase SPLIT_CASES[] = {
     {"C:\\DOS\\VKLM.HLP",   "C:", "\\DOS\\",      "VKLM",  ".HLP", 0x1E},
     {"VKLM.HLP",            "",   "",             "VKLM",  ".HLP", 0x06},
     {"C:",                  "C:", "",             "",      "",     0x10},
-    {"C:/work/data/",       "C:", "/work/data/",  "",      "",     0x18},
+    {"C:/games/data/",      "C:", "/games/data/", "",      "",     0x18},
     {"a.b/c\\name",         "",   "a.b/c\\",      "name",  "",     0x0C},
     {"*.txt",               "",   "",             "*",     ".txt", 0x07},
     {"C:x?.y",              "C:", "",             "x?",    ".y",   0x17},

@@ -29,6 +29,11 @@
 #   e2e_wait_for TEXT [SECONDS]      wait until the pane holds TEXT (a fixed string; default 10 s)
 #   e2e_wait_for_re REGEX [SECONDS]  the same with an extended regular expression
 #   e2e_wait_gone TEXT [SECONDS]     wait until TEXT has left the pane
+#   e2e_press_until KEY TEXT         send KEY until TEXT shows (up to five times, a second
+#                                    each): screens that drain type-ahead as they come up (the
+#                                    menu bar, fields, boxes) may drop a key sent too early
+#   e2e_press_until_gone KEY TEXT [SECONDS]
+#                                    send KEY until TEXT has gone, SECONDS (default 1) each
 #   e2e_pane FORMAT                  a tmux format of the pane (#{cursor_flag}, #{alternate_on} …)
 #   e2e_pid                          pid of the program (the pane's process, or its child named
 #                                    keyloom under e2e_start_shell)
@@ -177,6 +182,24 @@ e2e_poll() {
 }
 
 e2e_has_text() { e2e_screen | grep -qF -- "$1"; }
+
+e2e_press_until() {
+    local key=$1 text=$2 _
+    for _ in 1 2 3 4 5; do
+        e2e_send "$key"
+        e2e_poll 1 e2e_has_text "$text" && return 0
+    done
+    e2e_fail "\"$text\" did not appear after $key"
+}
+
+e2e_press_until_gone() {
+    local key=$1 text=$2 seconds=${3:-1} _
+    for _ in 1 2 3 4 5; do
+        e2e_send "$key"
+        e2e_poll "$seconds" e2e_lacks_text "$text" && return 0
+    done
+    e2e_fail "\"$text\" did not go away after $key"
+}
 e2e_has_re() { e2e_screen | grep -qE -- "$1"; }
 e2e_lacks_text() { ! e2e_has_text "$1"; }
 

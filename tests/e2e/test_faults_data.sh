@@ -45,9 +45,9 @@ quit_program() {
 
 # F1 on the bar's first entry; the help window must show TEXT; any key closes it.
 help_shows() {
-    press_until F1 "End of HELP, Press any key"
+    e2e_press_until F1 "End of HELP, Press any key"
     e2e_check "$1: help says \"$2\"" e2e_has_text "$2"
-    press_until_gone Space "End of HELP, Press any key"
+    e2e_press_until_gone Space "End of HELP, Press any key"
 }
 
 # Bytes that process PID has read so far (FIELD rchar), the terminal's included.
@@ -64,12 +64,12 @@ cp "$E2E_PROGRAM" "$E2E_DIR/bin/keyloom"
 E2E_PROGRAM=$E2E_DIR/bin/keyloom start_program "$E2E_DIR/none"
 faults_sign_in Ann "Welcome to Vantorel Keyloom"
 help_shows "no help files" "Help files could not be found in current directory."
-press_until Enter "Cannot find VKLM.LSN"
+e2e_press_until Enter "Cannot find VKLM.LSN"
 e2e_check "no lesson file: where it must be" \
     e2e_has_text "VKLM.LSN must be in the current directory"
-press_until_gone Space "Cannot find VKLM.LSN"
-press_until m "Unable to locate VKLM.DOC"
-press_until_gone Space "Unable to locate VKLM.DOC"
+e2e_press_until_gone Space "Cannot find VKLM.LSN"
+e2e_press_until m "Unable to locate VKLM.DOC"
+e2e_press_until_gone Space "Unable to locate VKLM.DOC"
 e2e_wait_for " Select this option to run your next lesson"
 quit_program "no data files"
 e2e_check "no data files: the new profile written" test "$(profile_size none/Ann.pro)" = 10216
@@ -89,16 +89,16 @@ for kind in empty garbage huge; do
     # Next Lesson, by its letter from the next entry, so that the bar's move back shows that
     # it ran: the lesson file here is the one used, read to its end for a tutorial that it
     # does not hold, and no lesson starts.
-    press_until Right " Select this option to choose any lesson"
+    e2e_press_until Right " Select this option to choose any lesson"
     pid=$(e2e_pid) || e2e_fail "no keyloom process"
     before=$(io_count "$pid" rchar)
-    press_until n " Select this option to run your next lesson"
+    e2e_press_until n " Select this option to run your next lesson"
     e2e_poll 20 has_read "$pid" $((before + $(stat -c %s "$dir/VKLM.LSN"))) ||
         e2e_fail "$kind lesson file: not read to its end"
     e2e_check "$kind lesson file: no notice" e2e_lacks_text "Cannot find"
 
     # The manual shows what the file holds; down and back up again gives the same first page.
-    press_until m " View the Manual "
+    e2e_press_until m " View the Manual "
     e2e_wait_for "ESC to Exit" 20
     first=$(view_rows)
     if [[ $kind == empty ]]; then
@@ -111,7 +111,7 @@ for kind in empty garbage huge; do
     done
     e2e_poll 20 view_is "$first" ||
         e2e_fail "$kind manual: not back at the first page"$'\n'"$first"
-    press_until_gone Escape " View the Manual "
+    e2e_press_until_gone Escape " View the Manual "
     quit_program "$kind data files"
     rm -rf "$dir"
 done
@@ -129,12 +129,12 @@ for kind in empty garbage huge; do
     make_file "$dir/VKLM.HLP" "$kind" 5
     start_program "$dir"
     faults_sign_in Ann "Welcome to Vantorel Keyloom"
-    press_until F1 "═ Next Lesson ═"
+    e2e_press_until F1 "═ Next Lesson ═"
     e2e_wait_for_re "PgDn to continue, ESC to Exit|End of HELP, Press any key"
     if e2e_has_text "PgDn to continue, ESC to Exit"; then
-        press_until_gone Escape "═ Next Lesson ═"
+        e2e_press_until_gone Escape "═ Next Lesson ═"
     else
-        press_until_gone Space "═ Next Lesson ═"
+        e2e_press_until_gone Space "═ Next Lesson ═"
     fi
     e2e_wait_for " Select this option to run your next lesson"
     quit_program "$kind help text"
@@ -157,10 +157,10 @@ for row in "${PROFILES[@]}"; do
     eval "$make"
     start_program "$E2E_DIR"
     faults_sign_in Ann "$greeting"
-    press_until Right " Select this option to choose any lesson"
-    press_until Right " Select this option to view lesson statistics"
-    press_until Enter "D I S P L A Y   S T A T I S T I C S"
-    press_until_gone Enter "D I S P L A Y   S T A T I S T I C S"
+    e2e_press_until Right " Select this option to choose any lesson"
+    e2e_press_until Right " Select this option to view lesson statistics"
+    e2e_press_until Enter "D I S P L A Y   S T A T I S T I C S"
+    e2e_press_until_gone Enter "D I S P L A Y   S T A T I S T I C S"
     e2e_wait_for " Select this option to run your next lesson"
     if [[ $lesson_one == yes ]]; then
         faults_run_lesson_one

@@ -125,7 +125,7 @@ for row in "${SAVE_FAULTS[@]}"; do
     faults_run_lesson_one
     e2e_wait_for "Unable to save Ann.pro"
     [[ -z $also ]] || e2e_check "$what: the box says \"$also\"" e2e_has_text "$also"
-    press_until_gone Space "Unable to save Ann.pro"
+    e2e_press_until_gone Space "Unable to save Ann.pro"
     e2e_wait_for " Select this option to run your next lesson"
     faults_quit
     e2e_wait_for "Unable to save Ann.pro"

@@ -42,7 +42,7 @@ e2e_send_text "a fall flask"
 e2e_wait_for " Drill Statistics "
 e2e_check "all 24 characters counted" e2e_has_text "Number of characters  24"
 e2e_check "no errors" e2e_has_text "Number of errors       0"
-press_until_gone Enter " Drill Statistics "
+e2e_press_until_gone Enter " Drill Statistics "
 faults_quit
 e2e_poll 10 test -s "$E2E_DIR/exit-status" || e2e_fail "the program did not end"
 e2e_check "exit status 0" test "$(cat "$E2E_DIR/exit-status")" = 0

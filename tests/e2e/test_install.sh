@@ -41,17 +41,6 @@ e2e_init "$prefix/bin/keyloom"
 trap 'e2e_cleanup; rm -rf "$prefix"' EXIT
 [[ -z "$(ls "$E2E_DIR")" ]] || e2e_fail "the working directory is not empty"
 
-# Sends KEY until TEXT shows: the menu bar drops type-ahead when it comes up, so a key sent
-# the moment it appears may be lost.
-press_until() {
-    local key=$1 text=$2 try
-    for try in 1 2 3 4 5; do
-        e2e_send "$key"
-        e2e_poll 1 e2e_has_text "$text" && return 0
-    done
-    e2e_fail "\"$text\" did not appear after $key"
-}
-
 e2e_start
 e2e_wait_for "Enter your first name or nickname"
 e2e_send_text "ann"
@@ -61,7 +50,7 @@ e2e_send Space
 e2e_wait_for " Select this option to run your next lesson"
 
 # F1 on Next Lesson: the topic comes from share/keyloom, not the missing-files message.
-press_until F1 "Next Lesson takes you to the next step of the Keyloom"
+e2e_press_until F1 "Next Lesson takes you to the next step of the Keyloom"
 e2e_check "the topic has its title" e2e_has_re "═ Next Lesson ═"
 e2e_check "the help files were found" e2e_lacks_text "Help files could not be found"
 e2e_send Escape

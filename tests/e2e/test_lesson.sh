@@ -6,17 +6,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 
-# Sends KEY until TEXT shows: the menu bar drops type-ahead when it comes up, so a key sent
-# the moment it appears may be lost; one that is taken shows within the second.
-press_until() {
-    local key=$1 text=$2 try
-    for try in 1 2 3 4 5; do
-        e2e_send "$key"
-        e2e_poll 1 e2e_has_text "$text" && return 0
-    done
-    e2e_fail "\"$text\" did not appear after $key"
-}
-
 # Bytes of the profile: COUNT bytes from OFFSET as unsigned decimals, or as text.
 profile_bytes() { od -An -tu1 -j "$2" -N "$3" "$E2E_DIR/$1" | tr -s ' ' | sed 's/^ //; s/ $//'; }
 profile_text() { dd if="$E2E_DIR/$1" bs=1 skip="$2" count="$3" 2>/dev/null | tr -d '\0'; }
@@ -31,7 +20,7 @@ start_program() {
 has_exit_status() { test -s "$E2E_DIR/exit-status"; }
 
 quit_program() {
-    press_until Left " Leave the Keyloom"
+    e2e_press_until Left " Leave the Keyloom"
     e2e_send Enter
     e2e_wait_for "Are you sure "
     e2e_send y
@@ -59,7 +48,7 @@ e2e_wait_for "Welcome to Vantorel Keyloom"
 e2e_send Space
 e2e_wait_for " Select this option to run your next lesson"
 
-press_until Enter "Welcome to the tutorial"
+e2e_press_until Enter "Welcome to the tutorial"
 e2e_check "the drill line is shown" test "$(e2e_screen | sed -n 3p | sed 's/ *$//')" = "abc"
 e2e_send_text "abc"
 e2e_wait_for " Drill Statistics "

@@ -5,17 +5,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 
-# Sends KEY until TEXT shows: the menu bar drops type-ahead when it comes up, so a key sent
-# the moment it appears may be lost; one that is taken shows within the second.
-press_until() {
-    local key=$1 text=$2 try
-    for try in 1 2 3 4 5; do
-        e2e_send "$key"
-        e2e_poll 1 e2e_has_text "$text" && return 0
-    done
-    e2e_fail "\"$text\" did not appear after $key"
-}
-
 # Line N of the delivered manual, without its CR LF and trailing blanks.
 manual_line() {
     sed -n "$1p" "$MANUAL" | tr -d '\r' | sed 's/ *$//'
@@ -54,7 +43,7 @@ e2e_send Space
 e2e_wait_for " Select this option to run your next lesson"
 
 # M runs the Manual command at once.
-press_until m " View the Manual "
+e2e_press_until m " View the Manual "
 e2e_wait_for "ESC to Exit"
 first=$(manual_line 3)
 e2e_check "the window opens on the manual's first page" \
@@ -85,7 +74,7 @@ e2e_send Escape
 e2e_wait_gone " View the Manual "
 e2e_wait_for " Select this option to run your next lesson"
 
-press_until Left " Leave the Keyloom"
+e2e_press_until Left " Leave the Keyloom"
 e2e_send Enter
 e2e_wait_for "Are you sure "
 e2e_send y

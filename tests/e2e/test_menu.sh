@@ -7,17 +7,6 @@ e2e_init "$@"
 
 BAR=" Keyloom :        Next Lesson  Choose Lesson  Statistics  Practice  Manual  Quit"
 
-# Sends KEY until TEXT shows: the bar drops type-ahead whenever it comes up, so a key sent the
-# moment it appears may be lost; one that is taken shows within the second.
-press_until() {
-    local key=$1 text=$2 try
-    for try in 1 2 3 4 5; do
-        e2e_send "$key"
-        e2e_poll 1 e2e_has_text "$text" && return 0
-    done
-    e2e_fail "\"$text\" did not appear after $key"
-}
-
 # Closes the help window that shows TEXT: Esc at a page prompt, any key at the end prompt.
 close_help() {
     e2e_wait_for_re "PgDn to continue, ESC to Exit|End of HELP, Press any key"
@@ -48,16 +37,16 @@ e2e_check "the legend, and the description from column 24" test "$(pane_row 0)" 
     "→ ← ↓ ↑        F1  Help  Select this option to run your next lesson"
 
 # The arrows walk the bar; Left from Next Lesson wraps round to Quit.
-press_until Right " Select this option to choose any lesson"
-press_until Right " Select this option to view lesson statistics"
-press_until Left " Select this option to choose any lesson"
-press_until Left " Select this option to run your next lesson"
-press_until Left " Leave the Keyloom"
-press_until Right " Select this option to run your next lesson"
+e2e_press_until Right " Select this option to choose any lesson"
+e2e_press_until Right " Select this option to view lesson statistics"
+e2e_press_until Left " Select this option to choose any lesson"
+e2e_press_until Left " Select this option to run your next lesson"
+e2e_press_until Left " Leave the Keyloom"
+e2e_press_until Right " Select this option to run your next lesson"
 
 # The lesson pull-down, help on its first entry, and back out with Esc.
-press_until Right " Select this option to choose any lesson"
-press_until Down "Press Esc to backup"
+e2e_press_until Right " Select this option to choose any lesson"
+e2e_press_until Down "Press Esc to backup"
 e2e_check "the tutorial entry" e2e_has_text "KEYLOOM ELECTRONIC TUTORIAL"
 e2e_check "the last lesson entry" e2e_has_text "LESSON #11 DEVELOPING ENDURANCE"
 e2e_check "the tutorial's description" test "$(description)" = \
@@ -67,12 +56,12 @@ e2e_wait_for "The electronic tutorial is the place to start"
 e2e_check "the topic's title" e2e_has_text " Electronic Tutorial "
 close_help "The electronic tutorial is the place to start"
 e2e_check "the pull-down is back" e2e_has_text "KEYLOOM ELECTRONIC TUTORIAL"
-press_until Escape " Select this option to choose any lesson"
+e2e_press_until Escape " Select this option to choose any lesson"
 e2e_wait_gone "KEYLOOM ELECTRONIC TUTORIAL"
 e2e_check "the hint has gone" e2e_lacks_text "Press Esc to backup"
 
 # Help on a bar entry, in the help window with the topic's title.
-press_until Left " Select this option to run your next lesson"
+e2e_press_until Left " Select this option to run your next lesson"
 e2e_send F1
 e2e_wait_for "Next Lesson takes you to the next step"
 e2e_check "the topic's title" e2e_has_text " Next Lesson "
@@ -80,7 +69,7 @@ close_help "Next Lesson takes you to the next step"
 e2e_check "the bar is intact after help" test "$(pane_row 2)" = "$BAR"
 
 # Quit: No stays, Yes ends.
-press_until Left " Leave the Keyloom"
+e2e_press_until Left " Leave the Keyloom"
 e2e_send Enter
 e2e_wait_for "Exiting Keyloom"
 e2e_wait_for "Are you sure No"
@@ -88,7 +77,7 @@ e2e_check "the yes/no hint" e2e_has_text "<SPACE to Select, F2 to Accept>"
 e2e_send n
 e2e_wait_gone "Exiting Keyloom"
 e2e_wait_for " Select this option to run your next lesson"
-press_until Left " Leave the Keyloom"
+e2e_press_until Left " Leave the Keyloom"
 e2e_send Enter
 e2e_wait_for "Are you sure No"
 e2e_send y

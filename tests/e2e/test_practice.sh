@@ -4,17 +4,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 
-# Sends KEY until TEXT shows: the menu bar drops type-ahead when it comes up, so a key sent
-# the moment it appears may be lost; one that is taken shows within the second.
-press_until() {
-    local key=$1 text=$2 try
-    for try in 1 2 3 4 5; do
-        e2e_send "$key"
-        e2e_poll 1 e2e_has_text "$text" && return 0
-    done
-    e2e_fail "\"$text\" did not appear after $key"
-}
-
 e2e_start
 e2e_wait_for "Enter your first name or nickname"
 e2e_send_text "ann"
@@ -24,9 +13,9 @@ e2e_send Space
 e2e_wait_for " Select this option to run your next lesson"
 
 # Next Lesson, Choose Lesson, Statistics, then Practice.
-press_until Right " Select this option to choose any lesson"
-press_until Right " Select this option to view lesson statistics"
-press_until Right " Select this option to run a practice session"
+e2e_press_until Right " Select this option to choose any lesson"
+e2e_press_until Right " Select this option to view lesson statistics"
+e2e_press_until Right " Select this option to run a practice session"
 e2e_send Enter
 e2e_wait_for "PRACTICE SESSION - Type any words or characters then press ESC"
 e2e_wait_for "S P A C E    B A R"
@@ -54,7 +43,7 @@ e2e_wait_for " Select this option to run your next lesson"
 e2e_check "the practice screen is gone" e2e_lacks_text "PRACTICE SESSION"
 
 # Quit: Next Lesson wraps round to Quit on the left.
-press_until Left " Leave the Keyloom"
+e2e_press_until Left " Leave the Keyloom"
 e2e_send Enter
 e2e_wait_for "Are you sure "
 e2e_send y
