@@ -15,23 +15,11 @@
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
 #include "toolkit/screen.h"
+#include "tests/support/fuzz_support.h"
 
 namespace {
 
 constexpr std::uint8_t FUZZ_SCAN_PGDN = 81;
-
-// A private working directory for the whole run; the pair is rewritten for every input.
-void fuzz_enter_directory()
-{
-    static bool entered = false;
-    if (entered)
-        return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "keyloom-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr || ::chdir(pattern.c_str()) != 0)
-        std::abort();
-    setenv("PATH", "", 1);
-    entered = true;
-}
 
 void fuzz_write(const char* name, const std::uint8_t* data, std::size_t size)
 {

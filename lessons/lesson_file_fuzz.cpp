@@ -17,22 +17,7 @@
 #include "lessons/lesson_file.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
-
-namespace {
-
-// A private working directory for the whole run; the lesson file is rewritten for every input.
-void fuzz_enter_directory()
-{
-    static bool entered = false;
-    if (entered)
-        return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "keyloom-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr || ::chdir(pattern.c_str()) != 0)
-        std::abort();
-    entered = true;
-}
-
-} // namespace
+#include "tests/support/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -17,20 +17,9 @@
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
 #include "toolkit/windows.h"
+#include "tests/support/fuzz_support.h"
 
 namespace {
-
-// A private working directory for the whole run; the file is rewritten for every input.
-void fuzz_enter_directory()
-{
-    static bool entered = false;
-    if (entered)
-        return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "keyloom-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr || ::chdir(pattern.c_str()) != 0)
-        std::abort();
-    entered = true;
-}
 
 // Scan codes of Up, Down, PgUp, PgDn, Right and Left.
 constexpr std::uint8_t FUZZ_KEYS[] = {72, 80, 73, 81, 77, 75};

@@ -18,22 +18,7 @@
 #include "student/record.h"
 #include "student/sign_in.h"
 #include "student/statistics.h"
-
-namespace {
-
-// A private working directory for the whole run; the profile is rewritten for every input.
-void fuzz_enter_directory()
-{
-    static bool entered = false;
-    if (entered)
-        return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "keyloom-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr || ::chdir(pattern.c_str()) != 0)
-        std::abort();
-    entered = true;
-}
-
-} // namespace
+#include "tests/support/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
