@@ -69,7 +69,7 @@ int dos_remove(const char* name);
 // True when a file of this name (matched as dos_open matches) exists and is a regular file.
 bool dos_exists(const char* name);
 
-// The current directory as a DOS path: "C:\" followed by the host path with '/' kept as it is.
+// The current directory as a DOS path: "C:" followed by the host path (its / kept).
 std::string dos_current_directory();
 // The value of the PATH variable, or empty.
 std::string dos_path_variable();
