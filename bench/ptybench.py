@@ -9,7 +9,8 @@ is echoed and lights its key); gtypist runs the drill of its lesson Q1 (-l _Q_R_
 for each program:
 
   start-up      from just before fork() to the last byte before the output has been quiet for
-                --quiet ms: the first full screen (keyloom: the sign-in, gtypist: its drill)
+                --quiet ms: the first full screen (keyloom: the sign-in, gtypist: its drill);
+                the median of the full run and --startups more start-ups in every round
   idle          --idle seconds with the drill on the screen and no key yet: CPU (schedstat, all
                 threads) as a share of one core, output bytes and wake-ups (context switches)
   keys          -n printable keys of the drill text, one at a time, each after the program's
@@ -622,6 +623,23 @@ def percentile(values, p):
     return ordered[int(rank) - 1]
 
 
+def startup_once(target, args):
+    """One more start-up alone: the program started, its first full screen, and hung up."""
+    workdir = tempfile.mkdtemp(prefix="ptybench-")
+    term = None
+    try:
+        target.prepare(workdir)
+        term = Terminal(target.argv, workdir, environment(workdir))
+        term.wait_quiet(args.quiet, args.startup_timeout, target.ready)
+        return ms(term.last_out - term.t_spawn)
+    except RunFailed:
+        return None
+    finally:
+        if term is not None:
+            term.finish()
+        shutil.rmtree(workdir, ignore_errors=True)
+
+
 def run_once(target, args, trace):
     workdir = tempfile.mkdtemp(prefix="ptybench-")
     r = {"ok": False}
@@ -671,6 +689,7 @@ def run_once(target, args, trace):
             lasts.append(last)
             sizes.append(count)
         r["key_cpu_us"] = (proc_cpu_ns(pid) - cpu0) / 1e3 / len(firsts)
+        r["echo_samples_ms"] = firsts
         r["echo_p50_ms"] = statistics.median(firsts)
         r["echo_p99_ms"] = percentile(firsts, 99)
         r["echo_max_ms"] = max(firsts)
@@ -799,6 +818,8 @@ def main():
                    help="also time the echo of a raw cat, the pseudo-terminal's own floor")
     p.add_argument("--rounds", type=int, default=3)
     p.add_argument("-n", "--keys", type=int, default=200, help="printable keys timed per run")
+    p.add_argument("--startups", type=int, default=10,
+                   help="extra start-ups of each program in every round (default 10)")
     p.add_argument("--idle", type=float, default=10, help="idle seconds before the first key")
     p.add_argument("--blink", type=float, default=5, help="seconds watched after the Esc")
     p.add_argument("--quiet", type=float, default=200, help="quiet ms that ends a screen")
@@ -827,6 +848,12 @@ def main():
     runs = {t.name: [] for t in targets}
     failed = 0
     for n in range(args.rounds):
+        # Start-ups are the noisiest figure: each round starts every program a few more times,
+        # in turn, and takes the median.
+        startups = {t.name: [] for t in targets}
+        for _ in range(args.startups):
+            for t in targets:
+                startups[t.name].append(startup_once(t, args))
         for t in targets:
             print("round %d/%d: %s ..." % (n + 1, args.rounds, t.name), file=sys.stderr,
                   flush=True)
@@ -835,6 +862,10 @@ def main():
             if not r["ok"]:
                 failed += 1
                 print("  failed: %s\n%s" % (r["error"], r.get("screen", "")), file=sys.stderr)
+                continue
+            samples = [x for x in startups[t.name] + [r["startup_ms"]] if x is not None]
+            r["startup_samples_ms"] = samples
+            r["startup_ms"] = statistics.median(samples)
 
     names = [t.name for t in targets]
     medians = report(names, runs, args)

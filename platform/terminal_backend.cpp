@@ -284,7 +284,7 @@ struct TerminalCaps {
     const char* cr = nullptr;   // to the first column
     const char* sc = nullptr;   // cursor saved and restored
     const char* rc = nullptr;
-    const char* rep = nullptr; // the character before repeated n times
+    const char* rep = nullptr;  // a character written n times
     const char* sgr0 = nullptr; // all attributes off
     const char* bold = nullptr;
     const char* blink = nullptr;
