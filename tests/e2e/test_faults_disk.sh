@@ -12,7 +12,9 @@ TEMP='Ann.$$$'
 
 # ---- kill -9 during a save -----------------------------------------------------------------
 # The program runs under strace, which stops it (SIGSTOP) at one step of the save of lesson
-# one's recording; the test looks at the files and then kills it with SIGKILL.
+# one's recording; the test looks at the files and then kills it with SIGKILL. The stop is known
+# from strace's own log: the process state alone cannot tell it from the short stop strace makes
+# at every system call.
 
 # Columns: what, the syscalls to stop at and how (strace's inject syntax). The move is kept
 # from happening (error=EINTR) and the stop comes instead; the other calls are made first.
@@ -25,6 +27,8 @@ KILL_POINTS=(
 process_state() { awk '/^State:/ {print $2}' "/proc/$1/status" 2>/dev/null; }
 stopped() { [[ "$(process_state "$1")" == [tT] ]]; }
 gone() { [[ ! -d /proc/$1 || "$(process_state "$1")" == Z ]]; }
+STRACE_LOG="$E2E_DIR/strace.log"
+save_stopped() { grep -qF -- '--- stopped by SIGSTOP ---' "$STRACE_LOG" 2>/dev/null; }
 
 if ! command -v strace >/dev/null 2>&1; then
     echo "SKIP $E2E_SCRIPT: kill -9 during a save needs strace"
@@ -32,10 +36,10 @@ else
     for row in "${KILL_POINTS[@]}"; do
         what=${row%%|*}
         inject=${row#*|}
-        rm -f "$E2E_DIR/$TEMP"
+        rm -f "$E2E_DIR/$TEMP" "$STRACE_LOG"
         profile_make Ann.pro 0
         cp "$E2E_DIR/Ann.pro" "$E2E_DIR/old"
-        e2e_start_shell "exec strace -f -o /dev/null -P $(printf %q "$TEMP") \
+        e2e_start_shell "exec strace -f -o $(printf %q "$STRACE_LOG") -P $(printf %q "$TEMP") \
             -P $(printf %q "$E2E_DIR/$TEMP") -e inject=$inject \"\$KEYLOOM\""
         faults_sign_in Ann "Welcome back Ann."
         faults_start_lesson_one
@@ -47,9 +51,9 @@ else
         # stopped. The box may drop a key that comes too early, so Enter goes until it stops.
         for _ in 1 2 3 4 5; do
             e2e_send Enter
-            e2e_poll 2 stopped "$pid" && break
+            e2e_poll 2 save_stopped && break
         done
-        stopped "$pid" || e2e_fail "$what: the save was not stopped"
+        save_stopped && stopped "$pid" || e2e_fail "$what: the save was not stopped"
         e2e_check "$what: the temporary file is there" test -f "$E2E_DIR/$TEMP"
         if [[ $what == *complete* ]]; then
             e2e_check "$what: 10216 bytes in it" test "$(profile_size "$TEMP")" = 10216
