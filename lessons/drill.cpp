@@ -307,6 +307,7 @@ void record_keystroke(std::uint8_t key, char state)
         release_keys();
     assert(g_release.count < RELEASE_QUEUE_SIZE);
     g_release.entries[g_release.count++] = ReleaseEntry{key, state, g_last_stamp};
+    key_poll_wake_within(RELEASE_AFTER + 1); // the new key is on top and falls due first
 }
 
 int release_keys()
@@ -321,6 +322,15 @@ int release_keys()
             }
         }
     } while (g_release.count >= RELEASE_QUEUE_SIZE - 1);
+    // The next poll may sleep until the key now on top falls due, or as long as it likes when
+    // none is left.
+    if (g_release.count > 0) {
+        std::uint16_t lit = clock_stamp(g_release.entries[g_release.count - 1].stamp);
+        key_poll_wake_within(
+            lit > RELEASE_AFTER ? 0 : static_cast<std::uint16_t>(RELEASE_AFTER + 1 - lit));
+    } else {
+        key_poll_wake_within(KEY_POLL_NOTHING_DUE);
+    }
     g_last_stamp = kept;
     return g_release.count;
 }

@@ -114,10 +114,13 @@ KeyCode wait_blinking(int flag)
     TimeStamp blink = g_last_stamp;
     for (;;) {
         KeyCode key = key_poll();
-        if (clock_stamp(blink) > BLINK_AFTER) {
+        std::uint16_t shown = clock_stamp(blink);
+        if (shown > BLINK_AFTER) {
             wait_blink();
             blink = g_last_stamp;
+            shown = 0;
         }
+        key_poll_wake_within(static_cast<std::uint16_t>(BLINK_AFTER + 1 - shown));
         if (stats_wanted(key))
             return key;
         if (flag != 0)

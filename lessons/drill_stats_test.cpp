@@ -244,6 +244,9 @@ TEST_F(StatsFlow, TheEnterKeyBlinksAboutEveryHalfSecond)
         EXPECT_THROW(wait_for_enter(1), ScriptExhausted);
         EXPECT_EQ(find_key(KEY_ENTER)->state, c.state);
         EXPECT_EQ(g_diagram.enter_state, c.state);
+        // Between two looks the polls sleep until the next one is due, four times a second
+        // at most, rather than every hundredth.
+        EXPECT_EQ(g_virtual.longest_wait_ms, 250);
     }
 }
 

@@ -134,8 +134,12 @@ TEST(DrillReleaseQueue, HoldsAtMostEightKeysAndReleasesThemWhenDue)
     EXPECT_EQ(find_key('l')->state, 'R');
     EXPECT_EQ(release_keys(), 5) << "more than five still wait";
     EXPECT_EQ(release_keys(), 5) << "none is due yet";
-    g_virtual.clock += 10;
+    key_poll(); // an empty poll takes a hundredth of the virtual clock
+    EXPECT_EQ(g_virtual.last_wait_ms, 110) << "the poll sleeps until the top key falls due";
+    g_virtual.clock += 9;
     EXPECT_EQ(release_keys(), 5) << "10 hundredths are not more than 10";
+    key_poll();
+    EXPECT_EQ(g_virtual.last_wait_ms, 10) << "one hundredth to go";
     g_virtual.clock += 1;
     EXPECT_EQ(release_keys(), 4);
     EXPECT_EQ(g_last_stamp.minutes, before.minutes);
@@ -143,6 +147,23 @@ TEST(DrillReleaseQueue, HoldsAtMostEightKeysAndReleasesThemWhenDue)
     release_all_keys();
     EXPECT_EQ(g_release.count, 0);
     EXPECT_EQ(find_key('a')->state, 'R');
+}
+
+TEST(DrillReleaseQueue, PollsSleepUntilTheLitKeyFallsDueAndLongOnceNoneIsLit)
+{
+    drill_test_reset();
+    show_key_list(">Nab\n");
+    g_diagram.enter_state = 'N';
+    clock_stamp(TimeStamp{});
+    strike_key('H', 'a', 0);
+    record_keystroke('a', 'R');
+    key_poll();
+    EXPECT_EQ(g_virtual.last_wait_ms, 110) << "straight after the key: until its release";
+    g_virtual.clock += 10;
+    EXPECT_EQ(release_keys(), 0);
+    EXPECT_EQ(find_key('a')->state, 'R');
+    key_poll();
+    EXPECT_EQ(g_virtual.last_wait_ms, 250) << "released: nothing is due any more";
 }
 
 TEST(DrillReleaseQueue, NothingIsQueuedWithoutADiagram)

@@ -49,10 +49,13 @@ constexpr int KEY_POLL_TIMED_MS = 10; // a loop that times something looks every
 constexpr int KEY_POLL_IDLE_MS = 250; // one that only waits for a key, four times a second
 
 // What key_poll knows of the loop that calls it: whether its last poll found nothing, whether
-// the clock has been read since, and the screen and cursor as that poll left them.
+// the clock has been read since, when the loop's next timed event falls due (hundredths from
+// now, when it has said so), and the screen and cursor as the last poll left them.
 struct KeyPollState {
     bool found_nothing = false;
     bool clock_read = false;
+    bool wake_given = false;
+    std::uint16_t wake_within = 0;
     MachineCell cells[MACHINE_ROWS][MACHINE_COLS];
     std::uint8_t cursor_row = 0;
     std::uint8_t cursor_col = 0;
@@ -71,11 +74,26 @@ bool key_poll_idle()
            std::memcmp(s.cells, g_machine.cells, sizeof s.cells) == 0;
 }
 
+// The longest wait of the next poll in milliseconds: until the caller's next event when it has
+// said when that falls due (a hundredth at least, a quarter second at most); else four times a
+// second for a loop that only waits for a key, every hundredth for one that times something.
+int key_poll_wait_ms()
+{
+    const KeyPollState& s = key_poll_state;
+    if (s.wake_given) {
+        int wait = s.wake_within * 10;
+        return wait < KEY_POLL_TIMED_MS ? KEY_POLL_TIMED_MS
+                                        : (wait > KEY_POLL_IDLE_MS ? KEY_POLL_IDLE_MS : wait);
+    }
+    return key_poll_idle() ? KEY_POLL_IDLE_MS : KEY_POLL_TIMED_MS;
+}
+
 void key_poll_note(bool found)
 {
     KeyPollState& s = key_poll_state;
     s.found_nothing = !found;
     s.clock_read = false;
+    s.wake_given = false;
     std::memcpy(s.cells, g_machine.cells, sizeof s.cells);
     s.cursor_row = g_machine.cursor_row;
     s.cursor_col = g_machine.cursor_col;
@@ -372,9 +390,10 @@ KeyCode key_poll()
 {
     // A wait inside the backend keeps polling loops from spinning the processor; a key that
     // arrives ends it at once. A loop that reads the clock or changes the screen between polls
-    // (a lit key to release, the blinking Enter key) is woken every hundredth, so that nothing
-    // it times comes late; one that only waits for a key is woken four times a second.
-    bool found = machine_key_waiting(key_poll_idle() ? KEY_POLL_IDLE_MS : KEY_POLL_TIMED_MS);
+    // (a lit key to release, the blinking Enter key) is woken when it says its next event falls
+    // due, or else every hundredth, so that nothing it times comes late; one that only waits
+    // for a key is woken four times a second.
+    bool found = machine_key_waiting(key_poll_wait_ms());
     key_poll_note(found);
     return found ? key_get() : KEY_NONE;
 }
@@ -384,6 +403,14 @@ KeyCode key_poll_now()
     if (!machine_key_waiting(0))
         return KEY_NONE;
     return key_get();
+}
+
+void key_poll_wake_within(std::uint16_t hundredths)
+{
+    KeyPollState& s = key_poll_state;
+    if (!s.wake_given || hundredths < s.wake_within)
+        s.wake_within = hundredths;
+    s.wake_given = true;
 }
 
 void key_flush()

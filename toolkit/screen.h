@@ -117,6 +117,12 @@ KeyCode key_get();
 KeyCode key_poll();
 // The same at once, without the wait: for loops with work of their own between two looks.
 KeyCode key_poll_now();
+// Tells the next key_poll that nothing the caller times falls due for this many hundredths, so
+// that it may wait that long for a key instead of looking every hundredth. The smallest of the
+// calls since the last poll counts; that poll forgets it.
+void key_poll_wake_within(std::uint16_t hundredths);
+// What to tell key_poll when nothing the caller times is waiting at all.
+constexpr std::uint16_t KEY_POLL_NOTHING_DUE = 0xFFFF;
 // Discards all type-ahead.
 void key_flush();
 

@@ -165,6 +165,45 @@ TEST_F(Screen, KeyPollNowLooksWithoutWaiting)
     EXPECT_THROW(key_poll(), ScriptExhausted);
 }
 
+TEST_F(Screen, KeyPollWaitsLongWhenOnlyAKeyIsAwaitedAndUntilTheCallersNextEventOtherwise)
+{
+    struct WaitCase {
+        const char* what;
+        void (*between)(); // what the caller does between two empty polls
+        int wait_ms;
+    };
+    static const WaitCase WAIT_CASES[] = {
+        {"nothing: only a key is awaited", [] {}, 250},
+        {"the clock read", [] { clock_stamp(TimeStamp{}); }, 10},
+        {"a cell changed", [] { text_put(3, 3, 0x07, "x"); }, 10},
+        {"the cursor moved", [] { cursor_move(5, 6); }, 10},
+        {"next event in 7 hundredths", [] {
+             clock_stamp(TimeStamp{});
+             key_poll_wake_within(7);
+         }, 70},
+        {"the soonest of two events", [] {
+             key_poll_wake_within(20);
+             key_poll_wake_within(4);
+             key_poll_wake_within(9);
+         }, 40},
+        {"an event due now still waits a hundredth", [] { key_poll_wake_within(0); }, 10},
+        {"a far event still looks four times a second", [] { key_poll_wake_within(3000); }, 250},
+    };
+    for (const WaitCase& c : WAIT_CASES) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(key_poll(), KEY_NONE);
+        c.between();
+        EXPECT_EQ(key_poll(), KEY_NONE);
+        EXPECT_EQ(g_virtual.last_wait_ms, c.wait_ms);
+    }
+    // A poll forgets what it was told: with the clock read again it looks every hundredth.
+    key_poll_wake_within(30);
+    key_poll();
+    clock_stamp(TimeStamp{});
+    key_poll();
+    EXPECT_EQ(g_virtual.last_wait_ms, 10);
+}
+
 TEST_F(Screen, KeyFlushDiscardsAllTypeAhead)
 {
     push_text("abc");
