@@ -193,7 +193,8 @@ void show_drill_statistics(int characters, int typed_length, int errors)
 
 int wait_for_enter(int flag)
 {
-    while (key_poll() != KEY_NONE) {
+    // Type-ahead already waiting is dropped; a key that comes once the wait is on counts.
+    while (key_poll_now() != KEY_NONE) {
     }
     if (g_diagram.enter_state == ' ')
         return wait_at_prompt();

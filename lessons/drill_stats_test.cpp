@@ -3,6 +3,7 @@
 // and the question before leaving a lesson).
 #include "lessons/drill_stats.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -246,7 +247,7 @@ TEST_F(StatsFlow, TheEnterKeyBlinksAboutEveryHalfSecond)
         EXPECT_EQ(g_diagram.enter_state, c.state);
         // Between two looks the polls sleep until the next one is due, four times a second
         // at most, rather than every hundredth.
-        EXPECT_EQ(g_virtual.longest_wait_ms, 250);
+        EXPECT_EQ(*std::max_element(g_virtual.waits.begin(), g_virtual.waits.end()), 250);
     }
 }
 
@@ -257,6 +258,20 @@ TEST_F(StatsFlow, EnterEndsTheWaitWithTheEnterKeyReversed)
     EXPECT_EQ(wait_for_enter(1), 0);
     EXPECT_EQ(find_key(KEY_ENTER)->state, 'R');
     EXPECT_EQ(row_text(24), "") << "no prompt while the diagram is shown";
+}
+
+TEST_F(StatsFlow, TheWaitDropsTheTypeAheadWithoutWaitingForMore)
+{
+    show_diagram();
+    clock_stamp(TimeStamp{});
+    strike_key('H', 'a', 0);
+    record_keystroke('a', 'R'); // the run's last key, still lit: its release is due later
+    push_key('x');        // typed ahead: dropped
+    push_key('\r', 3);    // comes once the wait is on: kept
+    EXPECT_EQ(wait_for_enter(1), 0);
+    ASSERT_GE(g_virtual.waits.size(), 2u);
+    EXPECT_EQ(g_virtual.waits[0], 0);
+    EXPECT_EQ(g_virtual.waits[1], 0) << "the look that finds no more keys does not wait either";
 }
 
 struct LeaveCase {

@@ -135,11 +135,11 @@ TEST(DrillReleaseQueue, HoldsAtMostEightKeysAndReleasesThemWhenDue)
     EXPECT_EQ(release_keys(), 5) << "more than five still wait";
     EXPECT_EQ(release_keys(), 5) << "none is due yet";
     key_poll(); // an empty poll takes a hundredth of the virtual clock
-    EXPECT_EQ(g_virtual.last_wait_ms, 110) << "the poll sleeps until the top key falls due";
+    EXPECT_EQ(g_virtual.waits.back(), 110) << "the poll sleeps until the top key falls due";
     g_virtual.clock += 9;
     EXPECT_EQ(release_keys(), 5) << "10 hundredths are not more than 10";
     key_poll();
-    EXPECT_EQ(g_virtual.last_wait_ms, 10) << "one hundredth to go";
+    EXPECT_EQ(g_virtual.waits.back(), 10) << "one hundredth to go";
     g_virtual.clock += 1;
     EXPECT_EQ(release_keys(), 4);
     EXPECT_EQ(g_last_stamp.minutes, before.minutes);
@@ -158,12 +158,12 @@ TEST(DrillReleaseQueue, PollsSleepUntilTheLitKeyFallsDueAndLongOnceNoneIsLit)
     strike_key('H', 'a', 0);
     record_keystroke('a', 'R');
     key_poll();
-    EXPECT_EQ(g_virtual.last_wait_ms, 110) << "straight after the key: until its release";
+    EXPECT_EQ(g_virtual.waits.back(), 110) << "straight after the key: until its release";
     g_virtual.clock += 10;
     EXPECT_EQ(release_keys(), 0);
     EXPECT_EQ(find_key('a')->state, 'R');
     key_poll();
-    EXPECT_EQ(g_virtual.last_wait_ms, 250) << "released: nothing is due any more";
+    EXPECT_EQ(g_virtual.waits.back(), 250) << "released: nothing is due any more";
 }
 
 TEST(DrillReleaseQueue, NothingIsQueuedWithoutADiagram)

@@ -18,9 +18,7 @@ void virtual_present()
 bool virtual_read_key(int wait_ms, MachineKey* key)
 {
     // The wait itself is not taken: an empty poll advances the clock by the poll step.
-    g_virtual.last_wait_ms = wait_ms;
-    if (wait_ms > g_virtual.longest_wait_ms)
-        g_virtual.longest_wait_ms = wait_ms;
+    g_virtual.waits.push_back(wait_ms);
     if (g_virtual.next < g_virtual.script.size()) {
         const ScriptKey& next = g_virtual.script[g_virtual.next];
         if (g_virtual.waited >= next.delay) {

@@ -34,8 +34,7 @@ struct VirtualMachine {
     bool colour = true;               // has_colour answer
     int bells = 0;                    // bells rung
     int presents = 0;                 // times the grid was presented
-    int last_wait_ms = -1;            // the wait the last key read was allowed
-    int longest_wait_ms = -1;         // the longest wait any key read was allowed
+    std::vector<int> waits;           // the wait in ms every key read was allowed, in order
     // Tests: called each time the grid is presented, so a test can look at a box that shows
     // itself while it waits for a key (and closes before control comes back).
     void (*on_present)() = nullptr;

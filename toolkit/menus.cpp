@@ -47,9 +47,10 @@ void menu_copy(char* dest, std::size_t room, const char* text)
     dest[n] = '\0';
 }
 
+// Drops the type-ahead already waiting, without waiting for more.
 void menu_drain()
 {
-    while (key_poll() != KEY_NONE) {
+    while (key_poll_now() != KEY_NONE) {
     }
 }
 

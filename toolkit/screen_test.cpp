@@ -194,14 +194,14 @@ TEST_F(Screen, KeyPollWaitsLongWhenOnlyAKeyIsAwaitedAndUntilTheCallersNextEventO
         EXPECT_EQ(key_poll(), KEY_NONE);
         c.between();
         EXPECT_EQ(key_poll(), KEY_NONE);
-        EXPECT_EQ(g_virtual.last_wait_ms, c.wait_ms);
+        EXPECT_EQ(g_virtual.waits.back(), c.wait_ms);
     }
     // A poll forgets what it was told: with the clock read again it looks every hundredth.
     key_poll_wake_within(30);
     key_poll();
     clock_stamp(TimeStamp{});
     key_poll();
-    EXPECT_EQ(g_virtual.last_wait_ms, 10);
+    EXPECT_EQ(g_virtual.waits.back(), 10);
 }
 
 TEST_F(Screen, KeyFlushDiscardsAllTypeAhead)
