@@ -312,11 +312,19 @@ void record_keystroke(std::uint8_t key, char state)
 
 int release_keys()
 {
+    if (g_release.count == 0) {
+        key_poll_wake_within(KEY_POLL_NOTHING_DUE);
+        return 0;
+    }
+    // One look at the clock serves the whole call; the last stamp is the caller's again after.
     TimeStamp kept = g_last_stamp;
+    clock_stamp(TimeStamp{});
+    TimeStamp now = g_last_stamp;
+    g_last_stamp = kept;
     do {
         if (g_release.count > 0) {
             const ReleaseEntry& top = g_release.entries[g_release.count - 1];
-            if (g_release.count > RELEASE_CROWD || clock_stamp(top.stamp) > RELEASE_AFTER) {
+            if (g_release.count > RELEASE_CROWD || clock_elapsed(top.stamp, now) > RELEASE_AFTER) {
                 --g_release.count;
                 show_key(top.state, top.key);
             }
@@ -325,13 +333,12 @@ int release_keys()
     // The next poll may sleep until the key now on top falls due, or as long as it likes when
     // none is left.
     if (g_release.count > 0) {
-        std::uint16_t lit = clock_stamp(g_release.entries[g_release.count - 1].stamp);
+        std::uint16_t lit = clock_elapsed(g_release.entries[g_release.count - 1].stamp, now);
         key_poll_wake_within(
             lit > RELEASE_AFTER ? 0 : static_cast<std::uint16_t>(RELEASE_AFTER + 1 - lit));
     } else {
         key_poll_wake_within(KEY_POLL_NOTHING_DUE);
     }
-    g_last_stamp = kept;
     return g_release.count;
 }
 
