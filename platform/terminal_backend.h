@@ -1,6 +1,7 @@
 // The terminal backend: presents the cell grid on a real terminal and decodes its input into
 // BIOS-style (character, scan code) pairs.
-// Layer: platform. Uses platform/machine.h; curses only inside terminal_backend.cpp.
+// Layer: platform. Uses platform/machine.h; curses only inside platform/terminal_*.cpp, through
+// their private platform/terminal_internal.h.
 #pragma once
 
 #include <cstdint>
