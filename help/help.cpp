@@ -58,7 +58,6 @@ constexpr const char* HELP_DEFAULT_WINDOW = "HELP01";
 constexpr const char* HELP_ERROR_TITLE = " Help error message ";
 constexpr const char* HELP_PAGE_PROMPT = "PgDn to continue, ESC to Exit";
 constexpr const char* HELP_END_PROMPT = "End of HELP, Press any key";
-constexpr int HELP_PATH_SIZE = 80; // a help file path holds at most 79 characters
 
 bool help_data_override = false; // tests: search help_data_dir instead of the program's own
 std::string help_data_dir;
@@ -128,36 +127,50 @@ std::string help_directory_prefix(std::string dir)
     return dir;
 }
 
-// The full path of the text file in dir when it is there and the path fits, else "".
-std::string help_probe(const std::string& dir)
+// True when the file opens as a regular, readable file.
+bool help_usable(const std::string& path)
 {
-    std::string path = help_directory_prefix(dir) + HELP_BASE_NAME + HELP_TEXT_EXT;
-    if (path.size() >= std::size_t(HELP_PATH_SIZE) || !dos_exists(path.c_str()))
-        return "";
-    return path;
+    DosFile* file = dos_open(path.c_str(), DosMode::READ_TEXT);
+    if (file == nullptr)
+        return false;
+    dos_close(file);
+    return true;
 }
 
-// Where the text file is: the current directory, each PATH directory in order, the start-up
-// directory, then the program's data directory. "" when none holds it.
-std::string help_search()
+// The directory prefix (see help_directory_prefix) when dir holds both help files as regular,
+// readable files, else nothing: a text file without its index, or either one unreadable or no
+// regular file, does not stop the search. Paths are as long as the host takes.
+bool help_probe(const std::string& dir, std::string* prefix)
 {
-    std::string found = help_probe(dos_current_directory());
+    std::string candidate = help_directory_prefix(dir);
+    if (!help_usable(candidate + HELP_BASE_NAME + HELP_TEXT_EXT) ||
+        !help_usable(candidate + HELP_BASE_NAME + HELP_INDEX_EXT))
+        return false;
+    *prefix = candidate;
+    return true;
+}
+
+// Where the help files are: the current directory, each PATH directory in order, the start-up
+// directory, then the program's data directory; the first that holds a usable pair. Stores
+// the directory prefix; false when none holds them.
+bool help_search(std::string* prefix)
+{
+    if (help_probe(dos_current_directory(), prefix))
+        return true;
     std::string path = dos_path_variable();
     char separator = dos_path_separator();
-    for (std::size_t start = 0; found.empty() && start <= path.size();) {
+    for (std::size_t start = 0; start <= path.size();) {
         std::size_t end = path.find(separator, start);
         if (end == std::string::npos)
             end = path.size();
-        if (end > start)
-            found = help_probe(path.substr(start, end - start));
+        if (end > start && help_probe(path.substr(start, end - start), prefix))
+            return true;
         start = end + 1;
     }
-    if (found.empty())
-        found = help_probe(g_program.startup_dir);
+    if (help_probe(g_program.startup_dir, prefix))
+        return true;
     std::string data = help_data_override ? help_data_dir : dos_data_directory();
-    if (found.empty() && !data.empty())
-        found = help_probe(data);
-    return found;
+    return !data.empty() && help_probe(data, prefix);
 }
 
 // The start-up directory with a backslash after it, where the files are expected when the
@@ -167,7 +180,7 @@ std::string help_startup_directory()
     std::string dir = g_program.startup_dir;
     if (!dir.empty() && dir.back() != '\\')
         dir += '\\'; // none recorded: the current directory, not the root
-    return dir + HELP_BASE_NAME + HELP_TEXT_EXT;
+    return dir;
 }
 
 void help_show_missing(const char* window)
@@ -321,30 +334,27 @@ void read_help_index(DosFile* file)
 void locate_help_files()
 {
     help_forget_index();
-    std::string found = help_search();
-    if (!found.empty())
+    std::string dir;
+    if (help_search(&dir))
         errno = 0; // the failed probes of the search are nothing to report
     else
-        found = help_startup_directory();
-    char drive[3], dir[80];
-    split_path(found.c_str(), drive, dir, nullptr, nullptr);
-    char text_path[HELP_PATH_SIZE], index_path[HELP_PATH_SIZE];
-    make_path(text_path, sizeof text_path, drive, dir, HELP_BASE_NAME, HELP_TEXT_EXT);
-    make_path(index_path, sizeof index_path, drive, dir, HELP_BASE_NAME, HELP_INDEX_EXT);
+        dir = help_startup_directory();
+    std::string text_path = dir + HELP_BASE_NAME + HELP_TEXT_EXT;
+    std::string index_path = dir + HELP_BASE_NAME + HELP_INDEX_EXT;
 
-    DosFile* index = dos_open(index_path, DosMode::READ_TEXT);
+    DosFile* index = dos_open(index_path.c_str(), DosMode::READ_TEXT);
     if (index == nullptr) {
         g_help.state = HelpState::INDEX_MISSING;
         return;
     }
     read_help_index(index);
     dos_close(index);
-    DosFile* text = dos_open(text_path, DosMode::READ_TEXT);
+    DosFile* text = dos_open(text_path.c_str(), DosMode::READ_TEXT);
     if (text == nullptr) {
         g_help.state = HelpState::TEXT_MISSING;
         return;
     }
-    std::memcpy(g_help.text_path, text_path, sizeof g_help.text_path);
+    g_help.text_path = text_path;
     dos_close(text);
     g_help.state = HelpState::READY;
 }
@@ -391,7 +401,7 @@ void show_help(const char* key, const char* window)
         return;
     }
     HelpFile text;
-    text.file = dos_open(g_help.text_path, DosMode::READ_TEXT);
+    text.file = dos_open(g_help.text_path.c_str(), DosMode::READ_TEXT);
     if (text.file == nullptr) {
         help_show_missing(window);
         g_help.state = HelpState::TEXT_MISSING;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 constexpr int HELP_MAX_TOPICS = 124;
 constexpr int HELP_LINE_MAX = 511;    // bytes of one index line
@@ -26,7 +27,7 @@ struct HelpIndex {
     int loaded = 0;                             // slots filled
     HelpTopic topics[HELP_MAX_TOPICS + 1] = {}; // numbered 1 to 124; 0 = none
     HelpState state = HelpState::READY;
-    char text_path[80] = {};
+    std::string text_path; // the text file, as long as the host allows
 };
 
 extern HelpIndex g_help;

@@ -155,7 +155,7 @@ TEST(HelpData, EveryHelpKeyOfTheProgramShowsItsOwnTopicWithoutAHardCut)
         int width = win_find(name[0] != '\0' ? name : "HELP01")->width;
 
         // Lay the topic out from the text file as the program reads it.
-        DosFile* file = dos_open(g_help.text_path, DosMode::READ_TEXT);
+        DosFile* file = dos_open(g_help.text_path.c_str(), DosMode::READ_TEXT);
         ASSERT_NE(file, nullptr);
         ASSERT_NE(find_help_topic(key.c_str(), file), 0);
         HelpLayout layout;

@@ -5,9 +5,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -538,6 +542,97 @@ TEST_F(Help, TheStartUpDirectoryIsSearchedAfterPath)
     locate_help_files();
     EXPECT_EQ(g_help.state, HelpState::READY);
     EXPECT_EQ(help_topic_number("START"), 1);
+}
+
+TEST_F(Help, APairInADeepDirectoryIsFound)
+{
+    TempDir tmp;
+    std::string deep = "d";
+    while ((tmp.path() + "/" + deep).size() < 150)
+        deep += "/deeper";
+    ASSERT_GE((tmp.path() + "/" + deep).size(), 150u);
+    std::filesystem::create_directories(tmp.path() + "/" + deep);
+    write_help_files(tmp, deep,
+                     {
+                         {"DEEP", "", "", "From deep down.\n"}
+    });
+    const std::string dir = tmp.path() + "/" + deep;
+    for (bool through_path : {true, false}) {
+        SCOPED_TRACE(through_path ? "on PATH" : "the data directory");
+        setenv("PATH", through_path ? dir.c_str() : "", 1);
+        help_set_data_directory(through_path ? "" : (dir + "/").c_str());
+        locate_help_files();
+        EXPECT_EQ(g_help.state, HelpState::READY);
+        EXPECT_EQ(help_topic_number("DEEP"), 1);
+        EXPECT_EQ(g_help.text_path.size(), dir.size() + 1 + std::strlen("VKLM.HLP"));
+        push_key('\r');
+        show_help("DEEP", nullptr);
+        EXPECT_TRUE(screen_watch_saw("From deep down."));
+    }
+}
+
+// Directories before the good pair whose pair cannot be used: the search goes on past each.
+TEST_F(Help, AnUnusablePairDoesNotHideAGoodOneLaterInTheSearch)
+{
+    TempDir tmp;
+    struct BadDir {
+        const char* name;
+        void (*make)(const std::string& dir);
+    };
+    const BadDir bad[] = {
+        {"text-only",       [](const std::string& d) { std::ofstream(d + "/VKLM.HLP") << "text\n"; } },
+        {"index-only",      [](const std::string& d) { std::ofstream(d + "/VKLM.HDX") << "index\n"; }},
+        {"fifo-text",
+         [](const std::string& d) {
+             std::ofstream(d + "/VKLM.HDX") << std::string("i") + '\0' + "1\n";
+             ::mkfifo((d + "/VKLM.HLP").c_str(), 0600);
+         }                                                                                           },
+        {"fifo-index",
+         [](const std::string& d) {
+             std::ofstream(d + "/VKLM.HLP") << "text\n";
+             ::mkfifo((d + "/VKLM.HDX").c_str(), 0600);
+         }                                                                                           },
+        {"zero-text",
+         [](const std::string& d) {
+             std::ofstream(d + "/VKLM.HDX") << std::string("i") + '\0' + "1\n";
+             std::filesystem::create_symlink("/dev/zero", d + "/VKLM.HLP");
+         }                                                                                           },
+        {"directory-text",
+         [](const std::string& d) {
+             std::ofstream(d + "/VKLM.HDX") << std::string("i") + '\0' + "1\n";
+             std::filesystem::create_directory(d + "/VKLM.HLP");
+         }                                                                                           },
+        {"unreadable-text",
+         [](const std::string& d) {
+             std::ofstream(d + "/VKLM.HDX") << std::string("i") + '\0' + "1\n";
+             std::ofstream(d + "/VKLM.HLP") << "text\n";
+             std::filesystem::permissions(d + "/VKLM.HLP", std::filesystem::perms::none);
+         }                                                                                           },
+    };
+    std::string path;
+    for (const BadDir& b : bad) {
+        std::string dir = tmp.path() + "/" + b.name;
+        std::filesystem::create_directory(dir);
+        b.make(dir);
+        if (::access((dir + "/VKLM.HLP").c_str(), R_OK) == 0 && std::strstr(b.name, "unreadable"))
+            continue; // privileges read it all the same: no case here
+        path += dir + ":";
+    }
+    std::filesystem::create_directory(tmp.path() + "/good");
+    write_help_files(tmp, "good",
+                     {
+                         {"GOOD", "", "", "The good pair.\n"}
+    });
+    // The current directory holds a text file without its index.
+    tmp.write("VKLM.HLP", "here\r\n");
+    setenv("PATH", (path + tmp.path() + "/good").c_str(), 1);
+    locate_help_files();
+    EXPECT_EQ(g_help.state, HelpState::READY);
+    EXPECT_EQ(help_topic_number("GOOD"), 1);
+    EXPECT_NE(g_help.text_path.find("/good"), std::string::npos) << g_help.text_path;
+    push_key('\r');
+    show_help("GOOD", nullptr);
+    EXPECT_TRUE(screen_watch_saw("The good pair."));
 }
 
 struct MissingCase {

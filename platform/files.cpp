@@ -3,7 +3,13 @@
 // is looked up case-insensitively in its directory, as DOS would find it. Hardware-type errors
 // (read-only medium, I/O error, no device) are reported to the critical-error hook with the drive
 // C and the failure is returned as usual, with errno left as the run-time error indicator.
-// Layer: platform. Uses the host's stdio, dirent and unistd.
+//
+// Only regular files are used. A FIFO, a device or a socket under a file's name is opened
+// without waiting (if at all) and then refused as a missing file would be, so no name planted
+// in a shared directory can hang a read or feed it without end; a file is read no further than
+// it was long when it was opened. Writes never go through a symbolic link, and the temporary
+// file of a replacement is created new under a name nobody can guess.
+// Layer: platform. Uses the host's stdio, dirent, fcntl, getrandom and unistd.
 #include "platform/files.h"
 
 #include <cerrno>
@@ -11,24 +17,36 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <strings.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 struct DosFile {
     std::FILE* stream = nullptr;
     bool text = false;
     bool writing = false;
-    bool device = false; // a character device: failures come with bit 15 set
-    bool pipe = false;   // a print spooler fed through a pipe
-    int pending = -1;    // one character read ahead while looking past a CR
+    bool device = false;  // a character device: failures come with bit 15 set
+    bool pipe = false;    // a print spooler fed through a pipe
+    int pending = -1;     // one character read ahead while looking past a CR
+    long long limit = -1; // reading: the file's length when it was opened (-1: no bound)
+    long long taken = 0;  // reading: bytes taken from the stream, the one read ahead included
 };
 
 // Opens the host's side of a printer or serial device; lives in printer.cpp.
 std::FILE* printer_open_stream(const char* device, bool* is_pipe);
 
 namespace {
+
+// A temporary file is "<stem>.$$$" followed by this many random letters; "<stem>.$$$" alone is
+// what an interrupted save of an earlier version may have left.
+constexpr const char* DOS_TEMP_MARK = ".$$$";
+constexpr std::size_t DOS_TEMP_LETTERS = 8; // 52^8: about 5e13 names
+constexpr int DOS_TEMP_TRIES = 16;          // names already taken before giving up
+constexpr char DOS_TEMP_ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 DosCriticalHandler dos_critical_handler = nullptr;
 std::string dos_program_path;
@@ -68,18 +86,24 @@ void dos_report(int error, DosOperation operation, bool device)
     errno = error;
 }
 
-// Finds the spelling of name that exists on the host: as given, or the first directory entry
-// that matches its last component without regard to case.
-std::string dos_host_name(const char* dos_name)
+// A DOS path as the host spells it: the drive letter is dropped (every drive is this host's
+// file system) and backslashes separate directories.
+std::string dos_spelled(const char* dos_name)
 {
-    // A DOS path: the drive letter is dropped (every drive is this host's file system) and
-    // backslashes separate directories.
     std::string spelled = dos_name;
     if (spelled.size() >= 2 && spelled[1] == ':')
         spelled.erase(0, 2);
     for (char& c : spelled)
         if (c == '\\')
             c = '/';
+    return spelled;
+}
+
+// Finds the spelling of name that exists on the host: as given, or the first directory entry
+// that matches its last component without regard to case.
+std::string dos_host_name(const char* dos_name)
+{
+    std::string spelled = dos_spelled(dos_name);
     const char* name = spelled.c_str();
     struct stat st;
     if (::stat(name, &st) == 0)
@@ -119,6 +143,17 @@ bool dos_is_writing(DosMode mode)
     return mode == DosMode::WRITE_TEXT || mode == DosMode::WRITE_BINARY;
 }
 
+// The next byte of the stream, -1 at the end of the file or at its length when opened.
+int dos_next_byte(DosFile* file)
+{
+    if (file->limit >= 0 && file->taken >= file->limit)
+        return EOF;
+    int c = std::fgetc(file->stream);
+    if (c != EOF)
+        ++file->taken;
+    return c;
+}
+
 // Reads one byte in the file's mode: in text mode a CR followed by LF gives the LF alone.
 int dos_get(DosFile* file)
 {
@@ -127,7 +162,7 @@ int dos_get(DosFile* file)
         c = file->pending;
         file->pending = -1;
     } else {
-        c = std::fgetc(file->stream);
+        c = dos_next_byte(file);
     }
     if (c == EOF) {
         if (std::ferror(file->stream)) {
@@ -137,13 +172,161 @@ int dos_get(DosFile* file)
         return -1;
     }
     if (file->text && c == '\r') {
-        int next = std::fgetc(file->stream);
+        int next = dos_next_byte(file);
         if (next == '\n')
             return '\n';
         if (next != EOF)
             file->pending = next;
     }
     return c;
+}
+
+// What a name that is there but no regular file counts as: a directory is one, anything else
+// (a FIFO, a device, a socket) a file that is not there.
+int dos_not_regular_error(const struct stat& st)
+{
+    return S_ISDIR(st.st_mode) ? EISDIR : ENOENT;
+}
+
+// Opens a regular file for reading; -1 for anything else. The open cannot wait for a writer
+// (a FIFO) or a modem line, and a name that is no regular file before the open is not opened
+// at all; the check after it closes the gap of a name changed in between.
+int dos_open_read_fd(const std::string& host, long long* length)
+{
+    struct stat st;
+    if (::stat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = dos_not_regular_error(st);
+        return -1;
+    }
+    int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        dos_report(errno, DosOperation::OTHER, false);
+        return -1;
+    }
+    bool known = ::fstat(fd, &st) == 0;
+    if (!known || !S_ISREG(st.st_mode)) {
+        int error = known ? dos_not_regular_error(st) : ENOENT;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    *length = static_cast<long long>(st.st_size);
+    return fd;
+}
+
+// Creates or empties a regular file for writing; never writes through a symbolic link at the
+// name and never opens a FIFO or a device there (EACCES: the name cannot be written).
+int dos_open_write_fd(const std::string& host)
+{
+    struct stat st;
+    if (::lstat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+        return -1;
+    }
+    int fd = ::open(host.c_str(),
+                    O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        dos_report(errno, DosOperation::OTHER, false);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EACCES;
+        return -1;
+    }
+    if (::ftruncate(fd, 0) != 0) {
+        int error = errno;
+        ::close(fd);
+        dos_report(error, DosOperation::WRITE, false);
+        return -1;
+    }
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+// Wraps an open descriptor in a DosFile; closes it and returns nullptr when that fails.
+DosFile* dos_wrap(int fd, DosMode mode, long long limit)
+{
+    std::FILE* stream = ::fdopen(fd, dos_fopen_mode(mode));
+    if (stream == nullptr) {
+        int error = errno;
+        ::close(fd);
+        errno = error;
+        return nullptr;
+    }
+    DosFile* file = new DosFile;
+    file->stream = stream;
+    file->text = mode == DosMode::READ_TEXT || mode == DosMode::WRITE_TEXT;
+    file->writing = dos_is_writing(mode);
+    file->limit = limit;
+    return file;
+}
+
+// The directory part of a host path ("" for the current directory) and the name without its
+// extension: "sub/Ann.pro" gives "sub/" and "Ann".
+void dos_split_stem(const std::string& spelled, std::string* dir, std::string* stem)
+{
+    std::size_t slash = spelled.rfind('/');
+    std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+    *dir = spelled.substr(0, base);
+    std::size_t dot = spelled.rfind('.');
+    *stem = spelled.substr(base,
+                           dot == std::string::npos || dot < base ? std::string::npos : dot - base);
+}
+
+// Fills letters with random letters of DOS_TEMP_ALPHABET; false when the host has no
+// randomness to give.
+bool dos_random_letters(char* letters, std::size_t count)
+{
+    unsigned char bytes[DOS_TEMP_LETTERS] = {};
+    std::size_t got = 0;
+    while (got < count) {
+        ssize_t n = ::getrandom(bytes + got, count - got, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        got += static_cast<std::size_t>(n);
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        letters[i] = DOS_TEMP_ALPHABET[bytes[i] % (sizeof DOS_TEMP_ALPHABET - 1)];
+    return true;
+}
+
+// True when entry is a temporary file name of stem: "<stem>.$$$" or that and the letters.
+bool dos_is_temp_of(const char* entry, const std::string& stem)
+{
+    std::size_t mark = std::strlen(DOS_TEMP_MARK);
+    std::size_t length = std::strlen(entry);
+    if (length < stem.size() + mark || ::strncasecmp(entry, stem.c_str(), stem.size()) != 0 ||
+        std::strncmp(entry + stem.size(), DOS_TEMP_MARK, mark) != 0)
+        return false;
+    const char* letters = entry + stem.size() + mark;
+    std::size_t count = length - stem.size() - mark;
+    if (count == 0)
+        return true;
+    if (count != DOS_TEMP_LETTERS)
+        return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (std::strchr(DOS_TEMP_ALPHABET, letters[i]) == nullptr)
+            return false;
+    return true;
+}
+
+// Makes the directory's entries (a rename done in it) durable. A file system that cannot sync
+// a directory still has the rename; nothing is reported.
+void dos_sync_directory(const std::string& dir)
+{
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace
@@ -160,21 +343,65 @@ DosFile* dos_open(const char* name, DosMode mode)
         return nullptr;
     }
     std::string host = dos_host_name(name);
-    struct stat st;
-    if (!dos_is_writing(mode) && ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        errno = EISDIR;
-        return nullptr;
+    long long limit = -1;
+    int fd = dos_is_writing(mode) ? dos_open_write_fd(host) : dos_open_read_fd(host, &limit);
+    return fd < 0 ? nullptr : dos_wrap(fd, mode, limit);
+}
+
+DosFile* dos_create_temp(const char* name, std::string* temp_name)
+{
+    temp_name->clear();
+    std::string dir, stem;
+    dos_split_stem(dos_spelled(name != nullptr ? name : ""), &dir, &stem);
+    for (int tries = 0; tries < DOS_TEMP_TRIES; ++tries) {
+        char letters[DOS_TEMP_LETTERS];
+        if (!dos_random_letters(letters, sizeof letters))
+            return nullptr; // errno from the host
+        std::string path = dir + stem + DOS_TEMP_MARK + std::string(letters, sizeof letters);
+        // O_EXCL: created here and now, never an existing file or a link of any kind.
+        int fd = ::open(path.c_str(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0) {
+            dos_report(errno, DosOperation::OTHER, false);
+            return nullptr;
+        }
+        DosFile* file = dos_wrap(fd, DosMode::WRITE_BINARY, -1);
+        if (file == nullptr) {
+            int error = errno;
+            ::unlink(path.c_str());
+            errno = error;
+            return nullptr;
+        }
+        *temp_name = path;
+        return file;
     }
-    std::FILE* stream = std::fopen(host.c_str(), dos_fopen_mode(mode));
-    if (stream == nullptr) {
-        dos_report(errno, DosOperation::OTHER, false);
-        return nullptr;
+    errno = EEXIST;
+    return nullptr;
+}
+
+int dos_remove_temp_leftovers(const char* name)
+{
+    std::string dir, stem;
+    dos_split_stem(dos_spelled(name != nullptr ? name : ""), &dir, &stem);
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (d == nullptr)
+        return 0;
+    std::vector<std::string> leftovers;
+    while (dirent* e = ::readdir(d)) {
+        struct stat st;
+        // Only the program's own: a regular file of this user, never what a link points at.
+        if (dos_is_temp_of(e->d_name, stem) &&
+            ::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            leftovers.emplace_back(e->d_name);
     }
-    DosFile* file = new DosFile;
-    file->stream = stream;
-    file->text = mode == DosMode::READ_TEXT || mode == DosMode::WRITE_TEXT;
-    file->writing = dos_is_writing(mode);
-    return file;
+    int removed = 0;
+    for (const std::string& leftover : leftovers)
+        removed += ::unlinkat(::dirfd(d), leftover.c_str(), 0) == 0 ? 1 : 0;
+    ::closedir(d);
+    return removed;
 }
 
 DosFile* dos_open_data(const char* name, DosMode mode)
@@ -251,7 +478,13 @@ std::size_t dos_read(DosFile* file, void* buffer, std::size_t size)
         return 0;
     auto* out = static_cast<unsigned char*>(buffer);
     if (!file->text) {
+        if (file->limit >= 0) {
+            long long left = file->limit > file->taken ? file->limit - file->taken : 0;
+            if (static_cast<unsigned long long>(left) < size)
+                size = static_cast<std::size_t>(left);
+        }
         std::size_t n = std::fread(out, 1, size, file->stream);
+        file->taken += static_cast<long long>(n);
         if (n < size && std::ferror(file->stream)) {
             dos_report(errno, DosOperation::READ, file->device);
             std::clearerr(file->stream);
@@ -321,6 +554,7 @@ int dos_seek(DosFile* file, long position)
         dos_report(errno, DosOperation::OTHER, file->device);
         return -1;
     }
+    file->taken = position;
     return 0;
 }
 
@@ -332,12 +566,29 @@ long dos_tell(DosFile* file)
     return file->pending >= 0 ? position - 1 : position;
 }
 
+int dos_sync(DosFile* file)
+{
+    if (dos_flush(file) != 0)
+        return -1;
+    if (::fsync(::fileno(file->stream)) != 0) {
+        dos_report(errno, DosOperation::WRITE, file->device);
+        return -1;
+    }
+    return 0;
+}
+
+// The rename replaces whatever the name is, a symbolic link included, and never writes through
+// it.
 int dos_replace(const char* from, const char* name)
 {
-    if (std::rename(from, dos_host_name(name).c_str()) != 0) {
+    std::string host = dos_host_name(name);
+    if (std::rename(from, host.c_str()) != 0) {
         dos_report(errno, DosOperation::OTHER, false);
         return -1;
     }
+    std::string dir, stem;
+    dos_split_stem(host, &dir, &stem);
+    dos_sync_directory(dir);
     return 0;
 }
 

@@ -36,8 +36,18 @@ struct DosFile; // an open file or device
 
 // Installs the critical-error hook (nullptr: none).
 void dos_set_critical_handler(DosCriticalHandler handler);
-// Opens a file by name; nullptr on failure (errno set, hardware trouble reported).
+// Opens a file by name; nullptr on failure (errno set, hardware trouble reported). Only a
+// regular file is opened: for reading, anything else fails as a missing file (ENOENT; EISDIR
+// for a directory) without waiting, and read no further than it was long when opened; a write
+// never goes through a symbolic link.
 DosFile* dos_open(const char* name, DosMode mode);
+// Creates a new temporary file for binary writing beside the file `name`: "<stem>.$$$" and
+// random letters, made here and now (never an existing file, never through a link). Stores
+// its host path in *temp_name; nullptr on failure.
+DosFile* dos_create_temp(const char* name, std::string* temp_name);
+// Removes what interrupted replacements of `name` left ("<stem>.$$$", with or without the
+// letters, stem in any case), only where it is a regular file of this user; the count removed.
+int dos_remove_temp_leftovers(const char* name);
 // Opens a printer or serial device (lpt1, lpt2, com1, com2) for writing text; nullptr on failure.
 DosFile* dos_open_device(const char* device);
 // Opens a data file delivered with the program: as named (the current directory first), else,
@@ -58,11 +68,14 @@ std::size_t dos_write(DosFile* file, const void* buffer, std::size_t size);
 int dos_write_text(DosFile* file, const char* text);
 // Pushes buffered output to the file; -1 on failure (errno set, hardware trouble reported).
 int dos_flush(DosFile* file);
+// Pushes buffered output to the file and the file to the disk; -1 on failure.
+int dos_sync(DosFile* file);
 // Sets the position from the start of the file in bytes; -1 on failure.
 int dos_seek(DosFile* file, long position);
 // The position in bytes from the start of the file, as the host counts them (CR included).
 long dos_tell(DosFile* file);
-// Replaces the file `name` by `from` in one step (both in the same directory); -1 on failure.
+// Replaces the file `name` by `from` in one step (both in the same directory) and makes the
+// change durable; a link at `name` is replaced, never written through. -1 on failure.
 int dos_replace(const char* from, const char* name);
 // Removes a file; -1 on failure.
 int dos_remove(const char* name);

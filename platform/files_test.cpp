@@ -1,10 +1,15 @@
 // Tests of the DOS-style file layer: text-mode line ends both ways, bounded line reads, names
-// found without regard to case, DOS path spellings, and failures that leave errno.
+// found without regard to case, DOS path spellings, failures that leave errno, and names in a
+// shared directory that are no regular files or are links planted there.
 #include "platform/files.h"
 
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -191,6 +196,233 @@ TEST(Files, ReplaceSwapsTheFileInOneStep)
     EXPECT_EQ(dos_replace("REC.TMP", "rec.pro"), 0);
     EXPECT_EQ(tmp.read("REC.PRO"), "new");
     EXPECT_FALSE(tmp.exists("REC.TMP"));
+}
+
+int g_critical_calls = 0;
+
+void count_critical(std::uint16_t, std::uint16_t)
+{
+    ++g_critical_calls;
+}
+
+// Plants name in the current directory as kind: "fifo", or "link:TARGET" for a symbolic link.
+void plant(const std::string& name, const std::string& kind)
+{
+    if (kind == "fifo")
+        ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+    else
+        std::filesystem::create_symlink(kind.substr(5), name);
+}
+
+// Names that are there but no regular file: each read open fails at once as for a missing file
+// (a FIFO without a writer would otherwise wait for ever, a device give bytes for ever), and the
+// critical-error hook hears nothing.
+constexpr const char* NOT_REGULAR[] = {"fifo", "link:/dev/null", "link:/dev/zero",
+                                       "link:/dev/urandom", "link:/dev/tty"};
+
+TEST(Files, NamesThatAreNoRegularFileReadAsMissing)
+{
+    TempDir tmp;
+    dos_set_critical_handler(count_critical);
+    g_critical_calls = 0;
+    for (const char* kind : NOT_REGULAR) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove("VKLM.LSN");
+        plant("VKLM.LSN", kind);
+        for (DosMode mode : {DosMode::READ_TEXT, DosMode::READ_BINARY}) {
+            errno = 0;
+            EXPECT_EQ(dos_open("vklm.lsn", mode), nullptr);
+            EXPECT_EQ(errno, ENOENT);
+        }
+        EXPECT_FALSE(dos_exists("VKLM.LSN"));
+    }
+    EXPECT_EQ(g_critical_calls, 0);
+    dos_set_critical_handler(nullptr);
+}
+
+TEST(Files, DataFilesThatAreNoRegularFileGiveWayToTheDataDirectory)
+{
+    TempDir tmp;
+    std::filesystem::create_directory("data");
+    tmp.write("data/VKLM.DOC", "the manual\n");
+    dos_set_data_directory((tmp.path() + "/data/").c_str());
+    for (const char* kind : {"fifo", "link:/dev/zero"}) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove("VKLM.DOC");
+        plant("VKLM.DOC", kind);
+        DosFile* file = dos_open_data("VKLM.DOC", DosMode::READ_TEXT);
+        ASSERT_NE(file, nullptr);
+        char line[32];
+        EXPECT_EQ(dos_read_line(file, line, sizeof line), 11);
+        EXPECT_STREQ(line, "the manual\n");
+        dos_close(file);
+    }
+    dos_set_data_directory("");
+}
+
+TEST(Files, AFileIsReadNoFurtherThanItWasLongWhenOpened)
+{
+    TempDir tmp;
+    tmp.write("GROW.TXT", "one\r\ntwo\r");
+    for (DosMode mode : {DosMode::READ_TEXT, DosMode::READ_BINARY}) {
+        DosFile* file = dos_open("GROW.TXT", mode);
+        ASSERT_NE(file, nullptr);
+        // Another process keeps writing to it.
+        std::ofstream(tmp.path() + "/GROW.TXT", std::ios::app) << "\nthree\r\n";
+        std::string all;
+        char buffer[64];
+        for (std::size_t n; (n = dos_read(file, buffer, sizeof buffer)) > 0;)
+            all.append(buffer, n);
+        EXPECT_EQ(all, mode == DosMode::READ_TEXT ? "one\ntwo\r" : "one\r\ntwo\r");
+        // Back to the start and through again: the same bound, line by line.
+        ASSERT_EQ(dos_seek(file, 5), 0);
+        EXPECT_EQ(dos_read_line(file, buffer, sizeof buffer), 4);
+        EXPECT_EQ(dos_read_line(file, buffer, sizeof buffer), 0);
+        EXPECT_EQ(dos_read_char(file), -1);
+        dos_close(file);
+        tmp.write("GROW.TXT", "one\r\ntwo\r");
+    }
+}
+
+// A write open never goes through a link at the name or opens what is not a regular file.
+TEST(Files, WritesNeverGoThroughALinkOrIntoAFifo)
+{
+    TempDir tmp;
+    std::filesystem::create_directory("outside");
+    tmp.write("outside/victim", "keep");
+    struct WriteCase {
+        const char* name;
+        const char* kind;
+    };
+    const WriteCase cases[] = {
+        {"to.txt",   "link:outside/victim"},
+        {"new.txt",  "link:outside/new"   }, // dangling: nothing may be created through it
+        {"fifo.txt", "fifo"               },
+    };
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        plant(c.name, c.kind);
+        for (DosMode mode : {DosMode::WRITE_TEXT, DosMode::WRITE_BINARY})
+            EXPECT_EQ(dos_open(c.name, mode), nullptr);
+    }
+    EXPECT_EQ(tmp.read("outside/victim"), "keep");
+    EXPECT_FALSE(tmp.exists("outside/new"));
+}
+
+// "<stem>.$$$" and eight letters, beside the file.
+bool is_temp_name(const std::string& name, const std::string& prefix)
+{
+    if (name.size() != prefix.size() + 8 || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i)
+        if (!std::isalpha(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
+
+TEST(Files, TemporaryFilesAreNewFilesOfNamesNotUsedBefore)
+{
+    TempDir tmp;
+    std::filesystem::create_directory("sub");
+    std::vector<std::string> names;
+    for (const char* name : {"ann.pro", "ann.pro", "sub/ann.pro", "C:sub\\ann.pro"}) {
+        std::string temp;
+        DosFile* file = dos_create_temp(name, &temp);
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(dos_write_text(file, "x\n"), 0);
+        EXPECT_EQ(dos_sync(file), 0);
+        EXPECT_EQ(dos_close(file), 0);
+        std::string prefix =
+            std::string(name).find("sub") != std::string::npos ? "sub/ann.$$$" : "ann.$$$";
+        EXPECT_TRUE(is_temp_name(temp, prefix)) << temp;
+        EXPECT_EQ(tmp.read(temp), "x\n") << "written in binary";
+        for (const std::string& earlier : names)
+            EXPECT_NE(temp, earlier);
+        names.push_back(temp);
+    }
+    std::string temp = "unchanged";
+    EXPECT_EQ(dos_create_temp("missing/ann.pro", &temp), nullptr);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(temp, "");
+}
+
+struct LeftoverCase {
+    const char* name;
+    const char* kind; // "file", "dir", "fifo", "link:TARGET"
+    bool removed;
+};
+
+// Leftovers of interrupted saves of ann.pro go; nothing else does.
+const LeftoverCase LEFTOVER_CASES[] = {
+    {"ann.$$$",          "file",                true },
+    {"ANN.$$$",          "file",                true }, // the stem in any case
+    {"ann.$$$AbCdEfGh",  "file",                true },
+    {"ann.$$$ABCDEFG",   "file",                false}, // seven letters: not one of ours
+    {"ann.$$$ABCDEFG1",  "file",                false},
+    {"ann.$$$ABCDEFGHI", "file",                false},
+    {"ann.pro",          "file",                false},
+    {"anna.$$$",         "file",                false},
+    {"bob.$$$",          "file",                false},
+    {"ann.$$$QWERTYUI",  "link:outside/victim", false}, // a link is never the program's own
+    {"ann.$$$ZXCVBNMA",  "fifo",                false},
+    {"ann.$$$POIUYTRE",  "dir",                 false},
+};
+
+TEST(Files, OnlyTheProgramsOwnLeftoversAreRemoved)
+{
+    TempDir tmp;
+    std::filesystem::create_directory("outside");
+    tmp.write("outside/victim", "keep");
+    for (const LeftoverCase& c : LEFTOVER_CASES) {
+        std::string kind = c.kind;
+        if (kind == "file")
+            tmp.write(c.name, "left");
+        else if (kind == "dir")
+            std::filesystem::create_directory(c.name);
+        else
+            plant(c.name, kind);
+    }
+    int expected = 0;
+    for (const LeftoverCase& c : LEFTOVER_CASES)
+        expected += c.removed ? 1 : 0;
+    EXPECT_EQ(dos_remove_temp_leftovers("ann.pro"), expected);
+    for (const LeftoverCase& c : LEFTOVER_CASES) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(std::filesystem::symlink_status(c.name).type() ==
+                      std::filesystem::file_type::not_found,
+                  c.removed);
+    }
+    EXPECT_EQ(tmp.read("outside/victim"), "keep");
+}
+
+TEST(Files, ALeftoverOfAnotherUserIsLeftAlone)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a file of another user needs privileges";
+    TempDir tmp;
+    tmp.write("ann.$$$", "theirs");
+    ASSERT_EQ(::chown("ann.$$$", 65534, 65534), 0);
+    EXPECT_EQ(dos_remove_temp_leftovers("ann.pro"), 0);
+    EXPECT_EQ(tmp.read("ann.$$$"), "theirs");
+}
+
+TEST(Files, ReplacingALinkReplacesTheLinkNotWhatItPointsAt)
+{
+    TempDir tmp;
+    std::filesystem::create_directory("outside");
+    tmp.write("outside/victim", "keep");
+    for (const char* target : {"outside/victim", "outside/new", "/dev/null"}) {
+        SCOPED_TRACE(target);
+        std::filesystem::remove("rec.pro");
+        std::filesystem::create_symlink(target, "rec.pro");
+        tmp.write("REC.TMP", "new");
+        EXPECT_EQ(dos_replace("REC.TMP", "rec.pro"), 0);
+        EXPECT_EQ(std::filesystem::symlink_status("rec.pro").type(),
+                  std::filesystem::file_type::regular);
+        EXPECT_EQ(tmp.read("rec.pro"), "new");
+    }
+    EXPECT_EQ(tmp.read("outside/victim"), "keep");
+    EXPECT_FALSE(tmp.exists("outside/new"));
 }
 
 TEST(Files, TheCurrentDirectoryIsReportedOnDriveC)

@@ -12,13 +12,16 @@
 //
 // A record read from disk is trusted for nothing: its texts are read up to their zero or the
 // end of their field, and its last lesson is folded into -1 ... 11 before it picks a slot or a
-// section. Saving writes a temporary file beside the profile and moves it over the old one
-// only once it is complete, so no failure or interruption can leave half a profile behind.
+// section. Saving writes a new temporary file of an unguessable name beside the profile and
+// moves it over the old one only once it is complete and on the disk, so no failure or
+// interruption can leave half a profile behind, and no link planted in the directory is ever
+// written through.
 #include "student/record.h"
 
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "keyboard/keys.h"
 #include "lessons/lesson_file.h"
@@ -94,33 +97,14 @@ void record_put_text(std::uint8_t* field, std::size_t size, const char* text)
     std::memset(field + n, 0, size - n);
 }
 
-// "<name>.$$$": the temporary file the profile is written to first (same directory).
-void record_temp_name(char* out, std::size_t size)
+// Writes the whole record to the new temporary file, puts it on the disk and closes it; false
+// when any byte did not reach it.
+bool record_write_temp(DosFile* file, const std::uint8_t* record)
 {
-    std::snprintf(out, size, "%s", g_student.file_name);
-    if (char* dot = std::strrchr(out, '.'))
-        *dot = '\0';
-    std::size_t n = std::strlen(out);
-    std::snprintf(out + n, size - n, ".$$$");
-}
-
-// Removes a temporary file left by an interrupted save. The file layer matches names without
-// regard to case, so a leftover spelled differently is found and removed too.
-void record_remove_leftover(const char* temp)
-{
-    for (int tries = 0; tries < 8 && dos_exists(temp); ++tries)
-        if (dos_remove(temp) != 0)
-            break;
-}
-
-// Writes the whole record to temp and closes it; false when any byte did not reach the file.
-bool record_write_temp(const char* temp, const std::uint8_t* record)
-{
-    DosFile* file = dos_open(temp, DosMode::WRITE_BINARY);
     if (file == nullptr)
         return false;
     bool written = dos_write(file, record, STUDENT_RECORD_SIZE) == STUDENT_RECORD_SIZE;
-    written = dos_flush(file) == 0 && written;
+    written = dos_sync(file) == 0 && written;
     written = dos_close(file) == 0 && written;
     return written;
 }
@@ -131,16 +115,17 @@ int record_save(std::uint8_t* record, bool quiet)
     if (g_student.file_name[0] == '\0')
         return -1; // nobody has signed in: there is no profile to write
     stamp_last_access(record);
-    char temp[sizeof g_student.file_name + 8];
-    record_temp_name(temp, sizeof temp);
-    record_remove_leftover(temp);
-    bool saved = record_write_temp(temp, record);
+    // What an interrupted save left goes first: on a full disk it may be the room needed.
+    dos_remove_temp_leftovers(g_student.file_name);
+    std::string temp;
+    bool saved = record_write_temp(dos_create_temp(g_student.file_name, &temp), record);
     if (saved && g_student.before_replace != nullptr)
         g_student.before_replace();
-    saved = saved && dos_replace(temp, g_student.file_name) == 0;
+    saved = saved && dos_replace(temp.c_str(), g_student.file_name) == 0;
     if (saved)
         return 0;
-    dos_remove(temp); // the old profile, if any, is still as it was
+    if (!temp.empty())
+        dos_remove(temp.c_str()); // the old profile, if any, is still as it was
     if (!quiet) {
         char message[64];
         std::snprintf(message, sizeof message, "Unable to save %s", g_student.file_name);

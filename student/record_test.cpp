@@ -3,11 +3,16 @@
 // profile (a directory that refuses the file, a save interrupted before the replace).
 #include "student/record.h"
 
+#include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "help/critical.h"
 #include "keyboard/keys.h"
@@ -79,6 +84,16 @@ TEST(AccessStamp, WeekdayReckonedFrom1980WithLeapRules)
                      std::to_string(c.day));
         EXPECT_EQ(weekday_of(c.year, c.month, c.day), c.weekday);
     }
+}
+
+// The names in the directory, sorted.
+std::vector<std::string> dir_entries(const TempDir& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::uint16_t bytes16(const std::uint8_t* p)
@@ -218,7 +233,7 @@ TEST_F(RecordTest, SaveWritesTheWholeRecordStampedFromTheClock)
     EXPECT_EQ(record_text(record, RECORD_WEEKDAY), "Saturday");
     EXPECT_EQ(record_text(record, RECORD_TIME), " 1:05:07");
     EXPECT_EQ(record_text(record, RECORD_AMPM), "PM");
-    EXPECT_FALSE(dir.exists("ann.$$$"));
+    EXPECT_EQ(dir_entries(dir), std::vector<std::string>{"ann.pro"}) << "no temporary file left";
 }
 
 TEST_F(RecordTest, SaveReplacesTheProfileWhateverItsLetterCase)
@@ -270,15 +285,58 @@ TEST_F(RecordTest, ReadOnlyDirectoryKeepsTheOldProfileAndSaysSo)
     expect_refused_save(dir, old, record);
 }
 
-TEST_F(RecordTest, UnwritableTemporaryFileKeepsTheOldProfileAndSaysSo)
+TEST_F(RecordTest, ASaveCutShortKeepsTheOldProfileAndSaysSo)
 {
     TempDir dir;
     std::string old(STUDENT_RECORD_SIZE, '\x07');
     dir.write("ann.pro", old);
-    // A directory where the temporary file would go: it cannot be created, even with privileges.
+    // A file-size limit stops the temporary file at 4 KiB, even with privileges.
+    struct rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    expect_refused_save(dir, old, record);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(dir_entries(dir), std::vector<std::string>{"ann.pro"}) << "no temporary file left";
+}
+
+// Names in the directory that are no regular file of the program's, at the old fixed temporary
+// name and beside it: the save goes round them, writes through none and leaves them as they are.
+TEST_F(RecordTest, PlantedNamesAreNeitherWrittenThroughNorRemoved)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() + "/outside");
+    dir.write("outside/victim", "keep");
     std::filesystem::create_directory(dir.path() + "/ann.$$$");
     dir.write("ann.$$$/keep", "x");
-    expect_refused_save(dir, old, record);
+    std::filesystem::create_symlink("outside/victim", dir.path() + "/ANN.$$$");
+    std::filesystem::create_symlink("outside/new", dir.path() + "/ann.$$$ABCDEFGH");
+    std::filesystem::create_symlink("/dev/null", dir.path() + "/ann.pro");
+    init_student_record(record);
+    std::snprintf(g_student.file_name, sizeof g_student.file_name, "ann.pro");
+    ASSERT_EQ(save_student_record(record), 0);
+    EXPECT_EQ(std::filesystem::symlink_status(dir.path() + "/ann.pro").type(),
+              std::filesystem::file_type::regular);
+    EXPECT_EQ(dir.read("ann.pro"), record_bytes());
+    EXPECT_EQ(dir.read("outside/victim"), "keep");
+    EXPECT_FALSE(dir.exists("outside/new"));
+    EXPECT_EQ(dir.read("ann.$$$/keep"), "x");
+    EXPECT_EQ(dir_entries(dir), (std::vector<std::string>{"ANN.$$$", "ann.$$$", "ann.$$$ABCDEFGH",
+                                                          "ann.pro", "outside"}));
+}
+
+TEST_F(RecordTest, ANameThatIsNoRegularFileIsANewStudent)
+{
+    TempDir dir;
+    ASSERT_EQ(::mkfifo("ann.pro", 0600), 0);
+    std::snprintf(g_student.file_name, sizeof g_student.file_name, "ann.pro");
+    EXPECT_FALSE(load_student_record(record)) << "no wait for a writer, no read";
+    std::filesystem::remove("ann.pro");
+    std::filesystem::create_symlink("/dev/zero", "ann.pro");
+    EXPECT_FALSE(load_student_record(record));
 }
 
 struct Interrupted {};
@@ -288,19 +346,24 @@ TEST_F(RecordTest, SaveInterruptedBeforeTheReplaceKeepsTheOldProfile)
     TempDir dir;
     std::string old(STUDENT_RECORD_SIZE, '\x07');
     dir.write("ann.pro", old);
+    dir.write("ANN.$$$", "what an older version's interrupted save left");
     init_student_record(record);
     record_set_last_lesson(record, 2);
     std::snprintf(g_student.file_name, sizeof g_student.file_name, "ann.pro");
     g_student.before_replace = [] { throw Interrupted{}; };
     EXPECT_THROW(save_student_record(record), Interrupted);
     EXPECT_EQ(dir.read("ann.pro"), old);
-    EXPECT_EQ(dir.read("ann.$$$").size(), STUDENT_RECORD_SIZE); // what the kill left behind
+    std::vector<std::string> entries = dir_entries(dir);
+    ASSERT_EQ(entries.size(), 2u) << "the old leftover went, the new one stayed";
+    EXPECT_EQ(entries[0].rfind("ann.$$$", 0), 0u);
+    EXPECT_EQ(dir.read(entries[0]).size(), STUDENT_RECORD_SIZE); // what the kill left behind
+    EXPECT_EQ(entries[1], "ann.pro");
 
     // The next save clears the leftover and goes through.
     g_student.before_replace = nullptr;
     ASSERT_EQ(save_student_record(record), 0);
     EXPECT_EQ(dir.read("ann.pro"), record_bytes());
-    EXPECT_FALSE(dir.exists("ann.$$$"));
+    EXPECT_EQ(dir_entries(dir), std::vector<std::string>{"ann.pro"});
 }
 
 TEST_F(RecordTest, NothingIsSavedBeforeSignIn)

@@ -8,7 +8,9 @@ e2e_init "$@"
 source "$(dirname "${BASH_SOURCE[0]}")/fixtures/faults_common.sh"
 
 faults_write_lessons
-TEMP='Ann.$$$'
+# Under strace the program is preloaded so that its temporary file has a name known in advance.
+TEMP=$FIXED_TEMP
+temp_files() { compgen -G "$1/Ann.\$\$\$*" || true; }
 
 # ---- kill -9 during a save -----------------------------------------------------------------
 # The program runs under strace, which stops it (SIGSTOP) at one step of the save of lesson
@@ -32,6 +34,8 @@ save_stopped() { grep -qF -- '--- stopped by SIGSTOP ---' "$STRACE_LOG" 2>/dev/n
 
 if ! command -v strace >/dev/null 2>&1; then
     echo "SKIP $E2E_SCRIPT: kill -9 during a save needs strace"
+elif ! fixed_random=$(faults_fixed_random_env); then
+    echo "SKIP $E2E_SCRIPT: kill -9 during a save needs the fixed_random preload"
 else
     for row in "${KILL_POINTS[@]}"; do
         what=${row%%|*}
@@ -39,8 +43,8 @@ else
         rm -f "$E2E_DIR/$TEMP" "$STRACE_LOG"
         profile_make Ann.pro 0
         cp "$E2E_DIR/Ann.pro" "$E2E_DIR/old"
-        e2e_start_shell "exec strace -f -o $(printf %q "$STRACE_LOG") -P $(printf %q "$TEMP") \
-            -P $(printf %q "$E2E_DIR/$TEMP") -e inject=$inject \"\$KEYLOOM\""
+        E2E_ENV=$fixed_random e2e_start_shell "exec strace -f -o $(printf %q "$STRACE_LOG") \
+            -P $(printf %q "$TEMP") -P $(printf %q "$E2E_DIR/$TEMP") -e inject=$inject \"\$KEYLOOM\""
         faults_sign_in Ann "Welcome back Ann."
         faults_start_lesson_one
         e2e_send_text "sad lads ask"
@@ -66,9 +70,11 @@ else
         e2e_stop
     done
 
-    # The last kill left a half-written temporary file. The next run reads the old profile,
-    # records lesson one over it and quits; the leftover is gone.
+    # The last kill left a half-written temporary file; beside it lies the one of the fixed name
+    # an earlier version's interrupted save left. The next run reads the old profile, records
+    # lesson one over it and quits; both leftovers are gone.
     e2e_check "a half-written temporary file is left" test "$(profile_size "$TEMP")" -lt 10216
+    head -c 4096 "$E2E_DIR/old" >"$E2E_DIR/Ann.\$\$\$"
     e2e_start_shell '"$KEYLOOM"; echo $? >exit-status'
     faults_sign_in Ann "Jan  2, 2023 at 09:05:07 AM"
     faults_run_lesson_one
@@ -79,7 +85,7 @@ else
     e2e_check "after a leftover: exit status 0" test "$(cat "$E2E_DIR/exit-status")" = 0
     e2e_check "after a leftover: 10216 bytes" test "$(profile_size Ann.pro)" = 10216
     e2e_check "after a leftover: still lesson one" test "$(profile_lesson Ann.pro)" = 1
-    e2e_check "after a leftover: the temporary file is gone" test ! -e "$E2E_DIR/$TEMP"
+    e2e_check "after a leftover: no temporary file left" test -z "$(temp_files "$E2E_DIR")"
     e2e_stop
 fi
 
@@ -137,7 +143,7 @@ for row in "${SAVE_FAULTS[@]}"; do
     e2e_poll 10 test -s "$E2E_DIR/exit-status" || e2e_fail "$what: the program did not end"
     e2e_check "$what: exit status 0" test "$(cat "$E2E_DIR/exit-status")" = 0
     e2e_check "$what: the old profile byte for byte" cmp -s "$E2E_DIR/after/Ann.pro" "$E2E_DIR/old"
-    e2e_check "$what: no temporary file left" test ! -e "$E2E_DIR/after/$TEMP"
+    e2e_check "$what: no temporary file left" test -z "$(temp_files "$E2E_DIR/after")"
     e2e_stop
 done
 
