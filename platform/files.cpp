@@ -3,7 +3,7 @@
 // is looked up case-insensitively in its directory, as DOS would find it. Hardware-type errors
 // (read-only medium, I/O error, no device) are reported to the critical-error hook with the drive
 // C and the failure is returned as usual, with errno left as the run-time error indicator.
-// Layer: platform. Uses the host's stdio, dirent and unistd.
+// Layer: platform. Uses platform/code_page.h, the host's stdio, dirent and unistd.
 #include "platform/files.h"
 
 #include <cerrno>
@@ -12,9 +12,10 @@
 #include <cstring>
 #include <dirent.h>
 #include <limits.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/code_page.h"
 
 struct DosFile {
     std::FILE* stream = nullptr;
@@ -80,20 +81,25 @@ std::string dos_host_name(const char* dos_name)
     for (char& c : spelled)
         if (c == '\\')
             c = '/';
-    const char* name = spelled.c_str();
+    // The last part is a DOS file name in code page 437, which the host spells in UTF-8 (an
+    // accented letter of a student's name); the directories before it are host paths already.
+    std::size_t slash = spelled.rfind('/');
+    std::size_t base_at = slash == std::string::npos ? 0 : slash + 1;
+    std::string dos_base = spelled.substr(base_at);
+    spelled = spelled.substr(0, base_at) + code_page_to_utf8(dos_base);
     struct stat st;
-    if (::stat(name, &st) == 0)
+    if (::stat(spelled.c_str(), &st) == 0)
         return spelled;
-    const char* slash = std::strrchr(name, '/');
-    std::string dir = slash ? std::string(name, static_cast<std::size_t>(slash - name) + 1) : "./";
-    const char* base = slash ? slash + 1 : name;
+    std::string dir = base_at > 0 ? spelled.substr(0, base_at) : "./";
     DIR* d = ::opendir(dir.c_str());
     if (d == nullptr)
         return spelled;
     std::string found = spelled;
+    std::string folded = code_page_fold(dos_base);
+    std::string entry;
     while (dirent* e = ::readdir(d)) {
-        if (::strcasecmp(e->d_name, base) == 0) {
-            found = (slash ? dir : std::string()) + e->d_name;
+        if (code_page_from_utf8(e->d_name, &entry) && code_page_fold(entry) == folded) {
+            found = (base_at > 0 ? dir : std::string()) + e->d_name;
             break;
         }
     }
@@ -334,7 +340,7 @@ long dos_tell(DosFile* file)
 
 int dos_replace(const char* from, const char* name)
 {
-    if (std::rename(from, dos_host_name(name).c_str()) != 0) {
+    if (std::rename(dos_host_name(from).c_str(), dos_host_name(name).c_str()) != 0) {
         dos_report(errno, DosOperation::OTHER, false);
         return -1;
     }

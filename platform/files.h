@@ -1,8 +1,9 @@
 // DOS-style files by name: text mode (CR LF read as LF, a bare LF accepted) and binary, a name
 // that does not exist as spelled matched case-insensitively in its directory, hardware-type
 // failures reported to the installed critical-error handler in DOS terms, the run-time error
-// indicator (errno) left by every failure. Also the current directory, drive, PATH and the
-// program's data directory.
+// indicator (errno) left by every failure. A file name is code page 437 inside the program
+// and UTF-8 on the host (directories before it are host paths as they are). Also the current
+// directory, drive, PATH and the program's data directory.
 // Layer: platform. Uses the standard library and the host's file calls (inside files.cpp).
 #pragma once
 
