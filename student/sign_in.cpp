@@ -51,7 +51,7 @@ constexpr const char* WELCOME_NEW =
     "Welcome to Vantorel Keyloom;;Select NEXT LESSON for the Electronic Tutorial";
 constexpr const char* NAME_REFUSED = "That name cannot be used, please choose another";
 constexpr const char* NAME_CHARACTER_REFUSED = "The character %c cannot be in a name";
-constexpr const char* NAME_CHARACTER_UNKNOWN = "The name has a character the program cannot store";
+constexpr const char* NAME_CHARACTER_UNKNOWN = "The name has a character the program lacks";
 constexpr const char* NAME_IN_USE = "%s is already signed in";
 constexpr const char* LOCKS_UNSUPPORTED =
     "Sign-ins cannot be locked in this directory;;Two copies of the program under one name;"

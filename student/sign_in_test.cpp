@@ -23,7 +23,7 @@ namespace {
 
 // Messages of the error box.
 constexpr const char* REFUSED = "That name cannot be used, please choose another";
-constexpr const char* UNKNOWN = "The name has a character the program cannot store";
+constexpr const char* UNKNOWN = "The name has a character the program lacks";
 
 struct NameCase {
     const char* typed;
