@@ -33,49 +33,49 @@ struct NameCase {
 
 // Names in code page 437, as the field hands them over: "Jos\x82" is José.
 constexpr NameCase NAME_CASES[] = {
-    {"ann",           "ann",           ""},
-    {"ANN",           "ANN",           ""},
-    {"Ann Lee",       "Ann Lee",       ""},
-    {"o'neil",        "o'neil",        ""},
-    {"x.y",           "x.y",           ""},
-    {"console",       "console",       ""},
-    {"com10",         "com10",         ""},
-    {"lpt0",          "lpt0",          ""},
-    {"ann ",          "ann",           ""},
-    {"  ann  ",       "ann",           ""},
-    {"Jos\x82",       "Jos\x82",       ""}, // José
-    {"JOS\x90",       "JOS\x90",       ""}, // JOSÉ
-    {"Stra\xe1" "e",   "Stra\xe1" "e",   ""}, // Straße
-    {"\x80\x87\xa4\xa5", "\x80\x87\xa4\xa5", ""}, // Çç ñÑ
-    {"../x",          "../x",          REFUSED},
-    {"a/b",           "a/b",           REFUSED},
-    {"a\\b",          "a\\b",          REFUSED},
-    {"A:ANN",         "A:ANN",         REFUSED},
-    {".hidden",       ".hidden",       REFUSED},
-    {" .pro",         ".pro",          REFUSED},
-    {"a\tb",          "a\tb",          REFUSED},
-    {"a\x7f",         "a\x7f",         REFUSED},
-    {"CON",           "CON",           REFUSED},
-    {"con",           "con",           REFUSED},
-    {"Nul",           "Nul",           REFUSED},
-    {"prn",           "prn",           REFUSED},
-    {"AUX",           "AUX",           REFUSED},
-    {"COM1",          "COM1",          REFUSED},
-    {"com9",          "com9",          REFUSED},
-    {"LPT1",          "LPT1",          REFUSED},
-    {"lpt9",          "lpt9",          REFUSED},
-    {"con.x",         "con.x",         REFUSED},
-    {"CON ",          "CON",           REFUSED},
-    {" con",          "con",           REFUSED},
-    {"",              "",              REFUSED},
-    {" ",             "",              REFUSED},
-    {"        ",      "",              REFUSED},
-    {"a;b",           "a;b",           "The character ; cannot be in a name"},
-    {";",             ";",             "The character ; cannot be in a name"},
-    {"5\x9c",         "5\x9c",         "The character \x9c cannot be in a name"}, // £
-    {"\xe0x",         "\xe0x",         "The character \xe0 cannot be in a name"}, // α
-    {"\xc4\xc4",      "\xc4\xc4",      "The character \xc4 cannot be in a name"}, // ─
-    {"Zo\xff",        "Zo\xff",        UNKNOWN}, // a character the code page lacks
+    {"ann",              "ann",              ""                                      },
+    {"ANN",              "ANN",              ""                                      },
+    {"Ann Lee",          "Ann Lee",          ""                                      },
+    {"o'neil",           "o'neil",           ""                                      },
+    {"x.y",              "x.y",              ""                                      },
+    {"console",          "console",          ""                                      },
+    {"com10",            "com10",            ""                                      },
+    {"lpt0",             "lpt0",             ""                                      },
+    {"ann ",             "ann",              ""                                      },
+    {"  ann  ",          "ann",              ""                                      },
+    {"Jos\x82",          "Jos\x82",          ""                                      }, // José
+    {"JOS\x90",          "JOS\x90",          ""                                      }, // JOSÉ
+    {"Stra\341e",        "Stra\341e",        ""                                      }, // Straße
+    {"\x80\x87\xa4\xa5", "\x80\x87\xa4\xa5", ""                                      }, // Çç ñÑ
+    {"../x",             "../x",             REFUSED                                 },
+    {"a/b",              "a/b",              REFUSED                                 },
+    {"a\\b",             "a\\b",             REFUSED                                 },
+    {"A:ANN",            "A:ANN",            REFUSED                                 },
+    {".hidden",          ".hidden",          REFUSED                                 },
+    {" .pro",            ".pro",             REFUSED                                 },
+    {"a\tb",             "a\tb",             REFUSED                                 },
+    {"a\x7f",            "a\x7f",            REFUSED                                 },
+    {"CON",              "CON",              REFUSED                                 },
+    {"con",              "con",              REFUSED                                 },
+    {"Nul",              "Nul",              REFUSED                                 },
+    {"prn",              "prn",              REFUSED                                 },
+    {"AUX",              "AUX",              REFUSED                                 },
+    {"COM1",             "COM1",             REFUSED                                 },
+    {"com9",             "com9",             REFUSED                                 },
+    {"LPT1",             "LPT1",             REFUSED                                 },
+    {"lpt9",             "lpt9",             REFUSED                                 },
+    {"con.x",            "con.x",            REFUSED                                 },
+    {"CON ",             "CON",              REFUSED                                 },
+    {" con",             "con",              REFUSED                                 },
+    {"",                 "",                 REFUSED                                 },
+    {" ",                "",                 REFUSED                                 },
+    {"        ",         "",                 REFUSED                                 },
+    {"a;b",              "a;b",              "The character ; cannot be in a name"   },
+    {";",                ";",                "The character ; cannot be in a name"   },
+    {"5\x9c",            "5\x9c",            "The character \x9c cannot be in a name"}, // £
+    {"\xe0x",            "\xe0x",            "The character \xe0 cannot be in a name"}, // α
+    {"\xc4\xc4",         "\xc4\xc4",         "The character \xc4 cannot be in a name"}, // ─
+    {"Zo\xff",           "Zo\xff",           UNKNOWN                                 }, // a character the code page lacks
 };
 
 TEST(SignInName, UnsafeNamesAndCharactersAreRefusedWithTheirReason)
@@ -128,13 +128,13 @@ TEST_F(SignInFlow, UnsafeNamesAreRefusedAndTheFieldOfferedAgain)
 {
     // Eight blanks fill the field and end it; the Enter after them closes the box.
     const std::pair<const char*, const char*> cases[] = {
-        {"../x",     REFUSED},
-        {"CON",      REFUSED},
-        {"a:b",      REFUSED},
-        {".pro",     REFUSED},
-        {" ",        REFUSED},
-        {"        ", REFUSED},
-        {"Ann;Lee",  "The character ; cannot be in a name"},
+        {"../x",     REFUSED                                 },
+        {"CON",      REFUSED                                 },
+        {"a:b",      REFUSED                                 },
+        {".pro",     REFUSED                                 },
+        {" ",        REFUSED                                 },
+        {"        ", REFUSED                                 },
+        {"Ann;Lee",  "The character ; cannot be in a name"   },
         {"Jo\x9c",   "The character \x9c cannot be in a name"},
     };
     for (auto [name, message] : cases) {

@@ -10,7 +10,7 @@
 // A child process holding the lock of a name in the lock file from construction until die()
 // or destruction; taken() says whether it got the lock.
 class LockHolder {
-public:
+  public:
     LockHolder(const char* lock_file, const char* name);
     ~LockHolder();
     LockHolder(const LockHolder&) = delete;
@@ -19,7 +19,7 @@ public:
     // Kills the child (SIGKILL, as a crash would end it) and waits for it.
     void die();
 
-private:
+  private:
     pid_t pid_ = -1;
     int hold_fd_ = -1; // the child holds on until this closes
     DosLock taken_ = DosLock::UNSUPPORTED;
