@@ -9,7 +9,10 @@
 // in a shared directory can hang a read or feed it without end; a file is read no further than
 // it was long when it was opened. Writes never go through a symbolic link, and the temporary
 // file of a replacement is created new under a name nobody can guess.
-// Layer: platform. Uses the host's stdio, dirent, fcntl, getrandom and unistd.
+// A file name is in code page 437, as all the program's text; the host spells its last part in
+// UTF-8 (an accented letter of a student's name).
+// Layer: platform. Uses platform/code_page.h, the host's stdio, dirent, fcntl, getrandom and
+// unistd.
 #include "platform/files.h"
 
 #include <cerrno>
@@ -24,6 +27,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+#include "platform/code_page.h"
 
 struct DosFile {
     std::FILE* stream = nullptr;
@@ -99,25 +104,37 @@ std::string dos_spelled(const char* dos_name)
     return spelled;
 }
 
+// A DOS spelling as the host spells it: its last part, a file name in code page 437, in UTF-8;
+// the directories before it are host paths already.
+std::string dos_host_spelling(const std::string& spelled)
+{
+    std::size_t slash = spelled.rfind('/');
+    std::size_t base_at = slash == std::string::npos ? 0 : slash + 1;
+    return spelled.substr(0, base_at) + code_page_to_utf8(spelled.substr(base_at));
+}
+
 // Finds the spelling of name that exists on the host: as given, or the first directory entry
-// that matches its last component without regard to case.
+// that matches its last component without regard to case (accented letters included).
 std::string dos_host_name(const char* dos_name)
 {
-    std::string spelled = dos_spelled(dos_name);
-    const char* name = spelled.c_str();
+    std::string dos_spelling = dos_spelled(dos_name);
+    std::size_t slash = dos_spelling.rfind('/');
+    std::size_t base_at = slash == std::string::npos ? 0 : slash + 1;
+    std::string dos_base = dos_spelling.substr(base_at);
+    std::string spelled = dos_host_spelling(dos_spelling);
     struct stat st;
-    if (::stat(name, &st) == 0)
+    if (::stat(spelled.c_str(), &st) == 0)
         return spelled;
-    const char* slash = std::strrchr(name, '/');
-    std::string dir = slash ? std::string(name, static_cast<std::size_t>(slash - name) + 1) : "./";
-    const char* base = slash ? slash + 1 : name;
+    std::string dir = base_at > 0 ? spelled.substr(0, base_at) : "./";
     DIR* d = ::opendir(dir.c_str());
     if (d == nullptr)
         return spelled;
     std::string found = spelled;
+    std::string folded = code_page_fold(dos_base);
+    std::string entry;
     while (dirent* e = ::readdir(d)) {
-        if (::strcasecmp(e->d_name, base) == 0) {
-            found = (slash ? dir : std::string()) + e->d_name;
+        if (code_page_from_utf8(e->d_name, &entry) && code_page_fold(entry) == folded) {
+            found = (base_at > 0 ? dir : std::string()) + e->d_name;
             break;
         }
     }
@@ -357,7 +374,8 @@ DosFile* dos_create_temp(const char* name, std::string* temp_name)
         char letters[DOS_TEMP_LETTERS];
         if (!dos_random_letters(letters, sizeof letters))
             return nullptr; // errno from the host
-        std::string path = dir + stem + DOS_TEMP_MARK + std::string(letters, sizeof letters);
+        std::string dos_temp = dir + stem + DOS_TEMP_MARK + std::string(letters, sizeof letters);
+        std::string path = dos_host_spelling(dos_temp);
         // O_EXCL: created here and now, never an existing file or a link of any kind.
         int fd = ::open(path.c_str(),
                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
@@ -374,7 +392,7 @@ DosFile* dos_create_temp(const char* name, std::string* temp_name)
             errno = error;
             return nullptr;
         }
-        *temp_name = path;
+        *temp_name = dos_temp;
         return file;
     }
     errno = EEXIST;
@@ -384,7 +402,7 @@ DosFile* dos_create_temp(const char* name, std::string* temp_name)
 int dos_remove_temp_leftovers(const char* name)
 {
     std::string dir, stem;
-    dos_split_stem(dos_spelled(name != nullptr ? name : ""), &dir, &stem);
+    dos_split_stem(dos_host_spelling(dos_spelled(name != nullptr ? name : "")), &dir, &stem);
     DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
     if (d == nullptr)
         return 0;
@@ -582,7 +600,7 @@ int dos_sync(DosFile* file)
 int dos_replace(const char* from, const char* name)
 {
     std::string host = dos_host_name(name);
-    if (std::rename(from, host.c_str()) != 0) {
+    if (std::rename(dos_host_name(from).c_str(), host.c_str()) != 0) {
         dos_report(errno, DosOperation::OTHER, false);
         return -1;
     }

@@ -1,8 +1,9 @@
 // DOS-style files by name: text mode (CR LF read as LF, a bare LF accepted) and binary, a name
 // that does not exist as spelled matched case-insensitively in its directory, hardware-type
 // failures reported to the installed critical-error handler in DOS terms, the run-time error
-// indicator (errno) left by every failure. Also the current directory, drive, PATH and the
-// program's data directory.
+// indicator (errno) left by every failure. A file name is code page 437 inside the program
+// and UTF-8 on the host (directories before it are host paths as they are). Also the current
+// directory, drive, PATH and the program's data directory.
 // Layer: platform. Uses the standard library and the host's file calls (inside files.cpp).
 #pragma once
 
@@ -43,7 +44,7 @@ void dos_set_critical_handler(DosCriticalHandler handler);
 DosFile* dos_open(const char* name, DosMode mode);
 // Creates a new temporary file for binary writing beside the file `name`: "<stem>.$$$" and
 // random letters, made here and now (never an existing file, never through a link). Stores
-// its host path in *temp_name; nullptr on failure.
+// its name, spelled as the other operations take names, in *temp_name; nullptr on failure.
 DosFile* dos_create_temp(const char* name, std::string* temp_name);
 // Removes what interrupted replacements of `name` left ("<stem>.$$$", with or without the
 // letters, stem in any case), only where it is a regular file of this user; the count removed.

@@ -1,25 +1,40 @@
 // The program's entry: the informational arguments, the terminal, the run, and the way out on
 // a shutdown request from the host.
 // Layer: shell. Uses shell/startup.h, platform/terminal_backend.h, platform/files.h.
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/files.h"
 #include "platform/terminal_backend.h"
 #include "shell/startup.h"
 
+namespace {
+
+// Writes an informational text to standard output: 0, or 1 with a word on standard error when
+// it did not get there whole (a full disk, a closed pipe), so that a script can tell.
+int main_print(const char* text)
+{
+    errno = 0;
+    std::fputs(text, stdout);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    int error = errno;
+    std::fprintf(stderr, "keyloom: cannot write to standard output: %s\n",
+                 error != 0 ? dos_error_text(error) : "write error");
+    return 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     const char* first = argc > 1 ? argv[1] : nullptr;
     dos_set_program_path(argv[0]);
     StartupChoice choice = startup_choice(first);
-    if (choice.action == StartupAction::USAGE) {
-        std::fputs(startup_usage_text(), stdout);
-        return 0;
-    }
-    if (choice.action == StartupAction::VERSION) {
-        std::fputs(startup_version_text(), stdout);
-        return 0;
-    }
+    if (choice.action == StartupAction::USAGE)
+        return main_print(startup_usage_text());
+    if (choice.action == StartupAction::VERSION)
+        return main_print(startup_version_text());
     if (!terminal_start())
         return 1;
     machine_attach(&TERMINAL_BACKEND);

@@ -12,6 +12,7 @@
 #include "lessons/runner.h"
 #include "manual/print.h"
 #include "platform/files.h"
+#include "platform/locks.h"
 #include "platform/virtual_backend.h"
 #include "shell/main_menu.h"
 #include "shell/settings.h"
@@ -32,6 +33,7 @@ void reset_program_state()
     critical_reset();
     dos_set_critical_handler(nullptr);
     dos_set_data_directory(""); // tests see only the files they put in place
+    dos_lock_reset();
     help_reset();
     paths_set_drive(-1);
     keys_reset();

@@ -2,15 +2,21 @@
 // mode, the title window shown and the student's first name taken. The name becomes the
 // profile file "<name>.pro" in the current directory, so a name that could reach elsewhere
 // (a path, a drive, a hidden file) or name a DOS device is refused and the field offered again.
+// Blanks around the name are not part of it; accented letters are, as code-page-437 bytes.
+// While the student is signed in, the name's lock in the directory's lock file keeps a second
+// copy of the program from signing in under it: the two would save over each other's work.
 // A returning student is greeted with the last access, a new one pointed at the tutorial.
 #include "student/sign_in.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "keyboard/diagram.h"
+#include "platform/code_page.h"
+#include "platform/locks.h"
 #include "shell/settings.h"
 #include "student/colour_scheme.h"
 #include "student/record.h"
@@ -44,6 +50,17 @@ constexpr const char* WELCOME_BACK = "Welcome back %s.;;Last access was on %s;;%
 constexpr const char* WELCOME_NEW =
     "Welcome to Vantorel Keyloom;;Select NEXT LESSON for the Electronic Tutorial";
 constexpr const char* NAME_REFUSED = "That name cannot be used, please choose another";
+constexpr const char* NAME_CHARACTER_REFUSED = "The character %c cannot be in a name";
+constexpr const char* NAME_CHARACTER_UNKNOWN = "The name has a character the program lacks";
+constexpr const char* NAME_IN_USE = "%s is already signed in";
+constexpr const char* LOCKS_UNSUPPORTED =
+    "Sign-ins cannot be locked in this directory;;Two copies of the program under one name;"
+    "would each save over the other's progress";
+
+// The program's own file beside the profiles, whose locks say who is signed in.
+constexpr const char* LOCK_FILE = "VKLM.LCK";
+// The field shows 0xFF for a key it took that stands for no character of the code page.
+constexpr unsigned char NAME_UNKNOWN = 0xFF;
 
 // DOS device names; a file of that base name, whatever its extension, is the device.
 constexpr const char* DEVICE_NAMES[] = {"CON", "PRN", "AUX", "NUL"};
@@ -88,22 +105,63 @@ bool sign_in_device_name(const char* name)
     return false;
 }
 
-// Offers the name field until a usable name is accepted; leaves it in g_student.name.
+// The name as greetings show it: "ANN" and "ann" are both "Ann", "JOSÉ" is "José".
+std::string sign_in_shown_name(const char* name)
+{
+    std::string shown;
+    for (const char* c = name; *c != '\0'; ++c)
+        shown += static_cast<char>(code_page_lower(static_cast<std::uint8_t>(*c)));
+    if (!shown.empty() && code_page_is_letter(static_cast<std::uint8_t>(shown[0])))
+        shown[0] = static_cast<char>(code_page_upper(static_cast<std::uint8_t>(shown[0])));
+    return shown;
+}
+
+// Takes the lock of the name for the rest of the run; false when another copy of the program
+// has this student signed in. Where no lock can be taken the student is told once, and the
+// sign-in goes on without one.
+bool sign_in_lock(const char* name)
+{
+    switch (dos_lock_name(LOCK_FILE, name)) {
+    case DosLock::TAKEN:
+        return true;
+    case DosLock::IN_USE: {
+        char message[64];
+        std::snprintf(message, sizeof message, NAME_IN_USE, sign_in_shown_name(name).c_str());
+        error_box(message);
+        return false;
+    }
+    case DosLock::UNSUPPORTED:
+        break;
+    }
+    errno = 0; // the notice tells; no later box should repeat the failure
+    notice_box(LOCKS_UNSUPPORTED);
+    return true;
+}
+
+// Offers the name field until a usable name that nobody else has signed in with is accepted;
+// leaves it in g_student.name.
 void sign_in_take_name()
 {
-    char name[NAME_LENGTH + 1] = {};
+    char typed[NAME_LENGTH + 1] = {};
     for (;;) {
-        field_define("OPEN01", NAME_ROW, NAME_COL, name, NAME_LENGTH);
-        name[0] = '\0'; // the field always starts empty
+        field_define("OPEN01", NAME_ROW, NAME_COL, typed, NAME_LENGTH);
+        field_take_extended();
+        typed[0] = '\0'; // the field always starts empty
         if (fields_run() == FIELD_CANCEL)
-            name[0] = '\0';
-        if (name[0] == '\0')
+            typed[0] = '\0';
+        if (typed[0] == '\0')
             continue; // Esc, or nothing typed: the field is offered again
-        if (sign_in_name_allowed(name))
-            break;
-        error_box(NAME_REFUSED);
+        std::string name = sign_in_trim_name(typed);
+        std::string refusal = sign_in_name_refusal(name.c_str());
+        if (!refusal.empty()) {
+            error_box(refusal.c_str());
+            continue;
+        }
+        if (sign_in_lock(name.c_str())) {
+            std::snprintf(g_student.name, sizeof g_student.name, "%s", name.c_str());
+            return;
+        }
     }
-    std::snprintf(g_student.name, sizeof g_student.name, "%s", name);
 }
 
 void sign_in_greet(const std::uint8_t* record, bool found)
@@ -112,16 +170,11 @@ void sign_in_greet(const std::uint8_t* record, bool found)
         notice_box(WELCOME_NEW);
         return;
     }
-    // "ANN" and "ann" are both greeted as "Ann"; the file name keeps the letters as typed.
-    char shown[sizeof g_student.name];
-    std::snprintf(shown, sizeof shown, "%s", g_student.name);
-    for (char& c : shown)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (std::isalpha(static_cast<unsigned char>(shown[0])))
-        shown[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(shown[0])));
+    // The file name keeps the letters as typed.
+    std::string shown = sign_in_shown_name(g_student.name);
     char text[160];
     std::snprintf(
-        text, sizeof text, WELCOME_BACK, shown, record_text(record, RECORD_WEEKDAY).c_str(),
+        text, sizeof text, WELCOME_BACK, shown.c_str(), record_text(record, RECORD_WEEKDAY).c_str(),
         record_text(record, RECORD_DATE).c_str(), record_text(record, RECORD_TIME).c_str(),
         record_text(record, RECORD_AMPM).c_str());
     notice_box(text);
@@ -129,16 +182,45 @@ void sign_in_greet(const std::uint8_t* record, bool found)
 
 } // namespace
 
-bool sign_in_name_allowed(const char* name)
+std::string sign_in_trim_name(const char* typed)
 {
-    if (name == nullptr || name[0] == '\0' || name[0] == '.')
-        return false;
+    std::string name = typed != nullptr ? typed : "";
+    std::size_t first = name.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return "";
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+std::string sign_in_name_refusal(const char* typed)
+{
+    std::string trimmed = sign_in_trim_name(typed);
+    const char* name = trimmed.c_str();
+    if (name[0] == '\0' || name[0] == '.')
+        return NAME_REFUSED;
     for (const char* c = name; *c != '\0'; ++c) {
         auto byte = static_cast<unsigned char>(*c);
         if (byte < 0x20 || byte == 0x7F || *c == '/' || *c == '\\' || *c == ':')
-            return false;
+            return NAME_REFUSED;
     }
-    return !sign_in_device_name(name);
+    if (sign_in_device_name(name))
+        return NAME_REFUSED;
+    char message[64];
+    for (const char* c = name; *c != '\0'; ++c) {
+        auto byte = static_cast<unsigned char>(*c);
+        if (byte == NAME_UNKNOWN)
+            return NAME_CHARACTER_UNKNOWN;
+        // A ';' would break the greeting's line; beyond ASCII only letters are names.
+        if (*c == ';' || (byte >= 0x80 && !code_page_is_letter(byte))) {
+            std::snprintf(message, sizeof message, NAME_CHARACTER_REFUSED, *c);
+            return message;
+        }
+    }
+    return "";
+}
+
+bool sign_in_name_allowed(const char* name)
+{
+    return sign_in_name_refusal(name).empty();
 }
 
 int sign_in(std::uint8_t* record, std::uint8_t* stats, int video_mode)

@@ -23,6 +23,9 @@ constexpr const char* FIELD_CHOICE_FOOTER = "<SPACE to Select, F2 to Accept>";
 // The arrows are the code-page-437 characters 0x19 (down) and 0x18 (up).
 constexpr const char* FIELD_FORM_FOOTER = "<\x19 Next \x18 Previous F2 Accept>";
 constexpr int FIELD_MAX_WIDTH = 80;
+// The key codes from Home (200) to Shift-F4 (223) are keys; from 224 on they are Shift-F5 to
+// Alt-F10 and the unknown key, none of which a field uses, so there they may be characters.
+constexpr KeyCode FIELD_EXTENDED_AGAIN = 224;
 
 // The length of text, looking at no more than room characters.
 int field_length(const char* text, int room)
@@ -124,6 +127,15 @@ void text_remove_trailing_blanks(char* text, int length)
     while (n > 0 && std::isspace(static_cast<unsigned char>(text[n - 1])))
         --n;
     text[n] = '\0';
+}
+
+// True for a key that types a character into the field: printable ASCII, and in an extended
+// field the code-page-437 bytes no key of the editor shares.
+bool text_takes(const FieldDef& f, KeyCode key)
+{
+    if (key >= 32 && key <= 126)
+        return true;
+    return f.extended && key >= 128 && (key < KEY_HOME || key >= FIELD_EXTENDED_AGAIN);
 }
 
 // A printable character: typed over the offered value, inserted or overwritten. Returns
@@ -232,7 +244,7 @@ int text_key(TextEdit& e, KeyCode key, bool* done)
         field_help(*e.field);
         break;
     default:
-        if (key >= 32 && key <= 126 && text_type(e, static_cast<char>(key)) == FIELD_NEXT) {
+        if (text_takes(*e.field, key) && text_type(e, static_cast<char>(key)) == FIELD_NEXT) {
             text_show(e);
             *done = true;
             return FIELD_NEXT;
@@ -408,6 +420,14 @@ int field_define_prompted(const char* window, int row, int col, const char* prom
     std::memset(buffer + n, ' ', static_cast<std::size_t>(length - n));
     buffer[length] = '\0';
     window_put_text(w, f.row, f.col, f.attr, buffer);
+    return 0;
+}
+
+int field_take_extended()
+{
+    if (g_form.count == 0)
+        return -1;
+    g_form.fields[g_form.count - 1].extended = true;
     return 0;
 }
 

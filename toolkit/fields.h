@@ -30,6 +30,7 @@ struct FieldDef {
     const char* help_key = nullptr;
     ChoiceList choices = nullptr;
     std::int16_t choice = 0;
+    bool extended = false; // takes code-page-437 characters beyond ASCII (field_take_extended)
 };
 
 // The form: the fields defined since the last run.
@@ -47,5 +48,9 @@ int field_define(const char* window, int row, int col, char* buffer, int length)
 // Writes the prompt at (row, col) and defines the field right after it.
 int field_define_prompted(const char* window, int row, int col, const char* prompt, char* buffer,
                           int length, const char* help_key, ChoiceList choices);
+// Lets the free-text field defined last take the code-page-437 characters beyond ASCII too,
+// those whose codes no key of the editor shares: 0x80 to 0xC7 and 0xE0 to 0xFF (0xFF is also
+// what a character the code page lacks arrives as). Returns -1 when no field is defined.
+int field_take_extended();
 // Runs the defined fields as one form; returns the result of the last editor.
 int fields_run();

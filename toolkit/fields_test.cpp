@@ -105,6 +105,42 @@ TEST_F(FieldsTest, TextEditorKeys)
     }
 }
 
+TEST_F(FieldsTest, AnExtendedFieldTakesTheCodePageBeyondAscii)
+{
+    // clang-format off
+    // Columns: what, offered text, keys, result, value afterwards (a plain field: ASCII only).
+    const TextCase cases[] = {
+        {"é and ñ are typed",             "", {ch('J'), ch('\x82'), ch('\xa4'), ENTER}, NEXT, "J\x82\xa4"},
+        {"the last below Home",           "", {ch('\xc7'), ENTER},                    NEXT, "\xc7"},
+        {"ß from the top range",          "", {ch('\xe1'), ENTER},                    NEXT, "\xe1"},
+        {"an unknown key comes as 0xFF",  "", {ch('a'), ext(0), ENTER},               NEXT, "a\xff"},
+        {"Home is still Home",            "", {ch('a'), HOME, ch('b'), ENTER},        NEXT, "b"},
+        {"Ctrl-Right and F3 stay keys",   "", {ext(116), ext(61), ch('x'), ENTER},    NEXT, "x"},
+    };
+    // clang-format on
+    for (bool extended : {true, false}) {
+        for (const TextCase& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (extended ? ", extended" : ", plain"));
+            SetUp();
+            char name[9] = {};
+            win_open("OPEN01");
+            ASSERT_EQ(field_define("OPEN01", 10, 26, name, 8), 0);
+            if (extended) {
+                EXPECT_EQ(field_take_extended(), 0);
+            }
+            press::keys(c.keys);
+            EXPECT_EQ(fields_run(), c.result);
+            std::string ascii;
+            for (const char* v = c.value; *v != '\0'; ++v)
+                if (static_cast<unsigned char>(*v) < 0x80 && ascii.size() < 8)
+                    ascii += *v;
+            EXPECT_EQ(std::string(name), extended ? std::string(c.value) : ascii);
+        }
+    }
+    fields_reset();
+    EXPECT_EQ(field_take_extended(), -1); // no field to extend
+}
+
 TEST_F(FieldsTest, TheLastCellEndsTheField)
 {
     // Eight characters fill the first-name field; the ninth key belongs to whatever follows.

@@ -61,7 +61,7 @@ e2e_send Enter
 e2e_wait_for "KEYLOOM ELECTRONIC TUTORIAL"
 e2e_wait_for "Welcome to Keyloom. This tutorial shows you how the program works"
 e2e_check "the lesson file was found" e2e_lacks_text "Cannot find VKLM.LSN"
-e2e_check "nothing was put in the working directory but the profile" \
-    test -z "$(cd "$E2E_DIR" && ls | grep -v '^ann\.pro$')"
+e2e_check "nothing was put in the working directory but the profile and the lock file" \
+    test -z "$(cd "$E2E_DIR" && ls | grep -v '^ann\.pro$' | grep -v '^VKLM\.LCK$')"
 e2e_stop
 e2e_pass
