@@ -223,18 +223,20 @@ ssize_t printer_spooler_write(void* cookie, const char* data, std::size_t size)
 }
 
 // The end of the job: the spooler's input is closed and its verdict awaited. One that says
-// nothing within PRINTER_EXIT_MS has failed and is ended. A cancelled job's spooler has a short
-// grace to take the last words and finish, then it is ended too; that is no failure of the
-// printer (the cancel has its own message). When the program is to end, there is no grace.
+// nothing within PRINTER_EXIT_MS has failed and is ended. The spooler of a job cancelled before
+// has a short grace to take the last words and finish, then it is ended too; a cancel or a
+// request to end during the wait ends it at once. A cancel is no failure of the printer (it
+// has its own message).
 int printer_spooler_close(void* cookie)
 {
     auto* job = static_cast<PrinterSpooler*>(cookie);
     ::close(job->fd);
     job->fd = -1;
-    int status = printer_reap(job, PRINTER_EXIT_MS, true);
-    bool cancelled = status == PRINTER_NOT_WANTED;
-    if (cancelled && machine_shutdown_signal() == 0)
-        status = printer_reap(job, PRINTER_GRACE_MS, false);
+    bool cancelled = machine_shutdown_signal() == 0 && printer_cancel_check != nullptr &&
+                     printer_cancel_check();
+    int status = cancelled ? printer_reap(job, PRINTER_GRACE_MS, false)
+                           : printer_reap(job, PRINTER_EXIT_MS, true);
+    cancelled = cancelled || status == PRINTER_NOT_WANTED;
     if (status < 0)
         printer_end(job);
     int result = 0;
