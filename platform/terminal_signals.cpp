@@ -142,10 +142,19 @@ void* terminal_watchdog(void*)
     return nullptr;
 }
 
+// A child made by fork has no watchdog: it starts its own if it starts the terminal.
+void terminal_forget_watchdog()
+{
+    terminal_watchdog_running = false;
+}
+
 // Starts the watchdog once, with every signal blocked in it: they are all taken by the
 // program's own thread, whose waits they must cut short.
 void terminal_start_watchdog()
 {
+    static bool fork_noted = false;
+    if (!fork_noted)
+        fork_noted = ::pthread_atfork(nullptr, nullptr, terminal_forget_watchdog) == 0;
     if (terminal_watchdog_running || ::sem_init(&terminal_watchdog_wake, 0, 0) != 0)
         return;
     sigset_t all;
