@@ -34,10 +34,10 @@ extern char** environ;
 
 namespace {
 
-constexpr int PRINTER_STEP_MS = 50;        // the longest a wait goes without a look around
-constexpr int PRINTER_STALL_MS = 10000;    // a spooler taking nothing this long is not working
-constexpr int PRINTER_EXIT_MS = 5000;      // from the end of the job to the spooler's verdict
-constexpr int PRINTER_GRACE_MS = 500;      // from the request to end to the kill
+constexpr int PRINTER_STEP_MS = 50;          // the longest a wait goes without a look around
+constexpr int PRINTER_STALL_MS = 10000;      // a spooler taking nothing this long is not working
+constexpr int PRINTER_EXIT_MS = 5000;        // from the end of the job to the spooler's verdict
+constexpr int PRINTER_GRACE_MS = 500;        // from the request to end to the kill
 constexpr int PRINTER_CANCEL_EVERY_MS = 100; // how often the student's cancel is looked for
 
 // A running spooler: its process (the leader of a process group of its own) and the write end
@@ -232,8 +232,8 @@ int printer_spooler_close(void* cookie)
     auto* job = static_cast<PrinterSpooler*>(cookie);
     ::close(job->fd);
     job->fd = -1;
-    bool cancelled = machine_shutdown_signal() == 0 && printer_cancel_check != nullptr &&
-                     printer_cancel_check();
+    bool cancelled =
+        machine_shutdown_signal() == 0 && printer_cancel_check != nullptr && printer_cancel_check();
     int status = cancelled ? printer_reap(job, PRINTER_GRACE_MS, false)
                            : printer_reap(job, PRINTER_EXIT_MS, true);
     cancelled = cancelled || status == PRINTER_NOT_WANTED;

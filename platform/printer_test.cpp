@@ -31,7 +31,7 @@ bool test_cancel_check()
 }
 
 class Spooler : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         struct stat st;
@@ -96,13 +96,13 @@ TEST_F(Spooler, AFullPipeWaitsButHeedsEveryStop)
 {
     struct Case {
         const char* what;
-        int cancel_after;   // -1: the host's request to end instead
+        int cancel_after; // -1: the host's request to end instead
         int error;
-        double at_most;     // seconds
+        double at_most; // seconds
     };
     const Case CASES[] = {
-        {"the student cancels at the third look", 2, ECANCELED, 1.0},
-        {"the program is to end", -1, EINTR, 0.5},
+        {"the student cancels at the third look", 2,  ECANCELED, 1.0},
+        {"the program is to end",                 -1, EINTR,     0.5},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.what);
@@ -135,8 +135,8 @@ TEST_F(Spooler, TheVerdictComesWithinItsBound)
         double at_most;
     };
     const Case CASES[] = {
-        {"takes the job and succeeds", "cat > /dev/null", 0, 0.0, 1.0},
-        {"takes the job and fails", "cat > /dev/null; exit 3", -1, 0.0, 1.0},
+        {"takes the job and succeeds",   "cat > /dev/null",                0,  0.0, 1.0},
+        {"takes the job and fails",      "cat > /dev/null; exit 3",        -1, 0.0, 1.0},
         {"takes the job and never ends", "cat > /dev/null; exec sleep 60", -1, 4.5, 7.0},
     };
     for (const Case& c : CASES) {

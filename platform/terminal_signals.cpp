@@ -35,8 +35,8 @@ constexpr int TERMINAL_WATCHDOG_MS = 900;
 // The signals whose default action ends the program and that ask it to end: it saves and
 // ends with 128 + the signal (the real-time signals are added when the handlers are set).
 constexpr int TERMINAL_END_SIGNALS[] = {
-    SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
-    SIGXCPU, SIGIO, // SIGPOLL is the same signal on this host
+    SIGINT,    SIGTERM,   SIGHUP,  SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2,
+    SIGALRM,   SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,
 #ifdef SIGPWR
     SIGPWR,
 #endif
@@ -45,9 +45,14 @@ constexpr int TERMINAL_END_SIGNALS[] = {
 #endif
 };
 
+#ifdef SIGPOLL
+static_assert(SIGPOLL == SIGIO, "SIGPOLL needs a row of its own here");
+#endif
+
 // The signals of a fault in the program: the terminal is put back and the signal does its
 // work, so the core dump or the shell's report is kept.
-constexpr int TERMINAL_CRASH_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP};
+constexpr int TERMINAL_CRASH_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL,
+                                          SIGABRT, SIGSYS, SIGTRAP};
 
 sem_t terminal_watchdog_wake;
 bool terminal_watchdog_running = false;

@@ -100,7 +100,7 @@ TEST(TerminalWatchdog, EndsAProgramThatDoesNotFindItsWayOut)
         int exit_status;
     };
     const Case CASES[] = {
-        {"one request", Stuck::AFTER_SIGTERM, 128 + SIGTERM},
+        {"one request",                      Stuck::AFTER_SIGTERM,             128 + SIGTERM},
         {"a second request changes nothing", Stuck::AFTER_SIGTERM_THEN_SIGINT, 128 + SIGTERM},
     };
     for (const Case& c : CASES) {
