@@ -35,8 +35,8 @@ constexpr int TERMINAL_WATCHDOG_MS = 900;
 // The signals whose default action ends the program and that ask it to end: it saves and
 // ends with 128 + the signal (the real-time signals are added when the handlers are set).
 constexpr int TERMINAL_END_SIGNALS[] = {
-    SIGINT,    SIGTERM,   SIGHUP,  SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2,
-    SIGALRM,   SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,
+    SIGINT,    SIGTERM, SIGHUP,    SIGQUIT, SIGPIPE, SIGUSR1,
+    SIGUSR2,   SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,
 #ifdef SIGPWR
     SIGPWR,
 #endif
