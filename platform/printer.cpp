@@ -24,11 +24,11 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include "platform/machine.h"
 #if defined(__linux__)
 #include <linux/lp.h>
 #endif
+
+#include "platform/machine.h"
 
 extern char** environ;
 
