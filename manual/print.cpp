@@ -48,6 +48,36 @@ struct PrintJob {
     bool failed = false; // a write to the printer failed
 };
 
+// Set when the student cancels the print in progress with Esc, in the print loop or while the
+// printer is being waited for.
+bool print_cancelled = false;
+
+// The printer's question while it waits: has the student cancelled? Any key but Esc is dropped,
+// as in the print loop. A shutdown request found here stops the wait; the program's next look
+// for a key takes it up.
+bool print_cancel_asked()
+{
+    try {
+        if (!print_cancelled && key_poll_now() == KEY_ESC)
+            print_cancelled = true;
+    } catch (const ShutdownRequest&) {
+        return true;
+    }
+    return print_cancelled;
+}
+
+// The printer asks print_cancel_asked for as long as one print runs.
+struct PrintCancelScope {
+    PrintCancelScope()
+    {
+        print_cancelled = false;
+        printer_set_cancel_check(print_cancel_asked);
+    }
+    ~PrintCancelScope() { printer_set_cancel_check(nullptr); }
+    PrintCancelScope(const PrintCancelScope&) = delete;
+    PrintCancelScope& operator=(const PrintCancelScope&) = delete;
+};
+
 bool print_is_space(unsigned char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -75,13 +105,21 @@ void print_date_text(char* dest, std::size_t size)
                   MONTH_NAMES[month - 1], now.day, now.hour, now.minute, now.second, now.year);
 }
 
+// Printing has failed: the message (nullptr: the recorded error) is shown, unless the student
+// cancelled, which is all there is to say then.
+void print_fail(PrintJob* job, const char* message)
+{
+    job->failed = true;
+    if (!print_cancelled)
+        error_box(message);
+}
+
 // Writes a text to the printer; the first failure shows the recorded error and stops printing.
 void print_write(PrintJob* job, const char* text)
 {
     if (dos_write_text(job->printer, text) == 0 || job->failed)
         return;
-    error_box(nullptr);
-    job->failed = true;
+    print_fail(job, nullptr);
 }
 
 // Writes the top of a page for the header mode and starts its count of printed lines.
@@ -136,8 +174,10 @@ PrintEnd print_lines(PrintJob* job, DosFile* file)
         s.page_width < 1 ? 1 : (s.page_width > PRINT_WIDTH_MAX ? PRINT_WIDTH_MAX : s.page_width);
     print_begin_page(job);
     for (;;) {
-        if (key_poll_now() == KEY_ESC)
+        if (print_cancelled || key_poll_now() == KEY_ESC) {
+            print_cancelled = true;
             return PrintEnd::ESCAPE;
+        }
         if (job->failed)
             return PrintEnd::FAILED;
         if (dos_read_line(file, line, sizeof line) == 0)
@@ -232,6 +272,7 @@ int print_text_file(const char* file_name, const PrintSettings& settings)
         dos_close(file);
         return -1;
     }
+    PrintCancelScope cancel_scope;
     PrintJob job{&settings};
     job.printer = dos_open_device(g_printer_name);
     if (job.printer == nullptr) {
@@ -257,16 +298,16 @@ int print_text_file(const char* file_name, const PrintSettings& settings)
     }
     // Output waits in buffers (and a spooler gives its verdict only when it ends), so the
     // device is flushed and closed before success is claimed.
-    if (!job.failed && dos_flush(job.printer) != 0) {
-        error_box(nullptr);
-        job.failed = true;
-    }
+    if (!job.failed && dos_flush(job.printer) != 0)
+        print_fail(&job, nullptr);
     if (dos_close(job.printer) != 0 && !job.failed) {
         std::snprintf(message, sizeof message, "Printing failed on %s", g_printer_name);
-        error_box(message);
-        job.failed = true;
+        print_fail(&job, message);
     }
-    if (end == PrintEnd::END_OF_FILE && !job.failed)
+    // Esc may also come while the last of the job waits for the printer.
+    if (print_cancelled && end != PrintEnd::ESCAPE)
+        error_box("Printing canceled");
+    else if (end == PrintEnd::END_OF_FILE && !job.failed)
         notice_done("Printing ");
     win_close("PRINT04");
     dos_close(file);

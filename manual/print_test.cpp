@@ -333,6 +333,8 @@ TEST_F(Printing, FailuresAreShownAndNoSuccessClaimed)
         {"spooler ends at once", "exit 1", 20000, "Broken pipe"},
         // The spooler took the job but reports failure when it ends.
         {"spooler refuses the job", "cat > /dev/null; exit 1", 3, "Printing failed on lpt1"},
+        // The spooler took the job but gives no verdict: after a few seconds it has failed.
+        {"spooler never ends", "cat > /dev/null; exec sleep 60", 3, "Printing failed on lpt1"},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.what);

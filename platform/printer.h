@@ -15,9 +15,17 @@ constexpr std::uint8_t PRINTER_SELECTED = 0x10;
 constexpr std::uint8_t PRINTER_ACKNOWLEDGE = 0x40;
 constexpr std::uint8_t PRINTER_NOT_BUSY = 0x80;
 
+// Asked while printing waits on a spooler: true when the student has cancelled the job.
+using PrinterCancelCheck = bool (*)();
+
 // Opens the host stream behind a DOS device name; nullptr with errno set when it cannot.
-// is_pipe tells whether the stream is a spooler pipe (closed with pclose).
+// Every stream closes with fclose (is_pipe is always false): a spooler's stream waits for the
+// spooler's verdict there, a few seconds at most, and fails when it is not a success.
 std::FILE* printer_open_stream(const char* device, bool* is_pipe);
+// The check a spooler's stream makes while it waits (nullptr: none).
+void printer_set_cancel_check(PrinterCancelCheck check);
+// Ends the spooler of a job left open by a shutdown request (nothing when there is none).
+void printer_end_spooler();
 // The BIOS status byte of parallel port 0 (lpt1) or 1 (lpt2).
 std::uint8_t printer_status(int port);
 // The BIOS status byte for the bits of a parallel port's status register as the host reads

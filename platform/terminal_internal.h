@@ -150,6 +150,9 @@ extern volatile std::sig_atomic_t terminal_winched;
 
 // terminal_signals.cpp
 void terminal_install_signals();
+// Puts the terminal back with async-signal-safe calls only, once, and without waiting on a
+// terminal that is not read: the prepared reset, then the saved modes.
+void terminal_reset_now();
 // What the crash handler writes: attributes off, cursor shown, keypad and screen given back.
 void terminal_build_reset();
 

@@ -16,6 +16,7 @@
 #include <poll.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/terminal_internal.h"
 
@@ -475,21 +476,49 @@ void terminal_show_cursor(bool visible)
     terminal.cursor_on = visible;
 }
 
+// The lines of the request for a larger window in one cols wide: each text broken at the
+// blanks between its words, a word wider than the window cut at its edge.
+std::vector<std::string> terminal_notice_lines(int cols)
+{
+    std::vector<std::string> rows;
+    std::size_t width = cols > 0 ? static_cast<std::size_t>(cols) : 1;
+    for (const char* text : TERMINAL_SMALL_TEXT) {
+        std::string line;
+        const char* p = text;
+        while (*p != '\0') {
+            while (*p == ' ')
+                ++p;
+            std::size_t len = std::strcspn(p, " ");
+            if (len == 0)
+                break;
+            if (!line.empty() && line.size() + 1 + len > width) {
+                rows.push_back(line);
+                line.clear();
+            }
+            if (!line.empty())
+                line += ' ';
+            line.append(p, len < width ? len : width);
+            p += len;
+        }
+        rows.push_back(line);
+    }
+    return rows;
+}
+
 // The request for a larger window, centred on whatever the terminal has.
 void terminal_show_notice()
 {
     terminal_clear_all();
-    int count = static_cast<int>(std::size(TERMINAL_SMALL_TEXT));
-    int top = terminal.term_rows / 2 - count / 2;
+    std::vector<std::string> rows = terminal_notice_lines(terminal.term_cols);
+    int count = static_cast<int>(rows.size());
+    int top = (terminal.term_rows - count) / 2;
     for (int i = 0; i < count; ++i) {
         int row = top + i;
         if (row < 0 || row >= terminal.term_rows)
             continue;
-        int len = static_cast<int>(std::strlen(TERMINAL_SMALL_TEXT[i]));
-        int shown = len < terminal.term_cols ? len : terminal.term_cols;
-        int col = (terminal.term_cols - shown) / 2;
-        terminal_move(row, col);
-        terminal.out_buf.append(TERMINAL_SMALL_TEXT[i], static_cast<std::size_t>(shown));
+        int len = static_cast<int>(rows[static_cast<std::size_t>(i)].size());
+        terminal_move(row, (terminal.term_cols - len) / 2);
+        terminal.out_buf += rows[static_cast<std::size_t>(i)];
         terminal.col = -1;
     }
     terminal_show_cursor(false);

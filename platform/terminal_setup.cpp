@@ -136,6 +136,10 @@ bool terminal_open(int in_fd, int out_fd)
         terminal_fail("cannot open the terminal: ", std::strerror(errno));
         return false;
     }
+    // The size is the window's, as the terminal reports it: LINES and COLUMNS left in the
+    // environment by some other program must not make a large enough window look too small.
+    use_env(FALSE);
+    use_tioctl(TRUE);
     terminal.screen = newterm(nullptr, terminal.out, terminal.in);
     if (terminal.screen == nullptr) {
         terminal_close_streams();
@@ -226,7 +230,6 @@ void terminal_stop()
 {
     if (!terminal.started)
         return;
-    terminal_active = 0;
     if (!terminal.lost) {
         // The program's last screen (its cleared screen on a normal end) is what stays where
         // the terminal has no separate screen for full-screen programs.
@@ -241,6 +244,8 @@ void terminal_stop()
     terminal_close_streams();
     if (terminal.have_saved_modes)
         ::tcsetattr(terminal.in_fd, TCSANOW, &terminal.saved_modes);
+    // Only now is there nothing left for the crash handler or the watchdog to put back.
+    terminal_active = 0;
     terminal.started = false;
 }
 

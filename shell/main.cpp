@@ -1,10 +1,12 @@
 // The program's entry: the informational arguments, the terminal, the run, and the way out on
 // a shutdown request from the host.
-// Layer: shell. Uses shell/startup.h, platform/terminal_backend.h, platform/files.h.
+// Layer: shell. Uses shell/startup.h, platform/terminal_backend.h, platform/files.h,
+// platform/printer.h.
 #include <cerrno>
 #include <cstdio>
 
 #include "platform/files.h"
+#include "platform/printer.h"
 #include "platform/terminal_backend.h"
 #include "shell/startup.h"
 
@@ -43,6 +45,8 @@ int main(int argc, char** argv)
         status = run_program(first);
     } catch (const ShutdownRequest& request) {
         shutdown_on_request();
+        // A print cut short leaves its spooler behind otherwise.
+        printer_end_spooler();
         status = 128 + request.signal;
     }
     terminal_stop();

@@ -1,6 +1,8 @@
 # The terminal made smaller than 80 x 25 in the middle of a drill: the program asks for a larger
 # window; made 80 x 25 again, it shows the screen exactly as it was (drill text, what was typed,
-# the keyboard diagram), and the drill goes on from where the typing stopped.
+# the keyboard diagram), and the drill goes on from where the typing stopped. Started in a window
+# too narrow for the request's lines, the request is broken between whole words; LINES and
+# COLUMNS left in the environment do not make an 80 x 25 window look too small.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 source "$(dirname "${BASH_SOURCE[0]}")/fixtures/faults_common.sh"
@@ -47,4 +49,21 @@ faults_quit
 e2e_poll 10 test -s "$E2E_DIR/exit-status" || e2e_fail "the program did not end"
 e2e_check "exit status 0" test "$(cat "$E2E_DIR/exit-status")" = 0
 e2e_check "lesson one recorded" test "$(profile_lesson Ann.pro)" = 1
+
+# Started too narrow: the request in whole words, in order, no row wider than the window.
+NOTICE="Please make this window larger. Vantorel Keyloom needs at least 80 columns and 25 rows."
+notice_whole() { [[ "$(e2e_screen | tr -s ' \n' '  ' | sed 's/^ //; s/ $//')" == "$NOTICE" ]]; }
+for w in 40 12; do
+    E2E_WIDTH=$w e2e_start
+    e2e_wait_for "Please make" 5
+    e2e_poll 5 notice_whole || e2e_fail "${w} columns: the request is not in whole words"
+    widest=$(e2e_screen | awk '{ if (length > n) n = length } END { print n }')
+    e2e_check "${w} columns: every row fits" test "$widest" -le "$w"
+done
+
+# LINES and COLUMNS in the environment: the window's own size counts.
+E2E_ENV="LINES=10 COLUMNS=20" e2e_start
+e2e_wait_for "Enter your first name or nickname" 5
+e2e_check "LINES and COLUMNS set: no request for a larger window" \
+    e2e_lacks_text "Please make this window larger."
 e2e_pass
