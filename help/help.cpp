@@ -167,7 +167,7 @@ bool help_search(std::string* prefix)
             return true;
         start = end + 1;
     }
-    if (help_probe(g_program.startup_dir, prefix))
+    if (help_probe(g_program.startup_path, prefix))
         return true;
     std::string data = help_data_override ? help_data_dir : dos_data_directory();
     return !data.empty() && help_probe(data, prefix);

@@ -137,6 +137,7 @@ TEST(HelpData, EveryHelpKeyOfTheProgramShowsItsOwnTopicWithoutAHardCut)
     windows_reset();
     help_reset();
     g_program.startup_dir[0] = '\0';
+    g_program.startup_path.clear();
     std::string saved_path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
     setenv("PATH", "", 1);
     TempDir empty;

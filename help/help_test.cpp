@@ -48,6 +48,7 @@ class Help : public ::testing::Test {
         help_reset();
         paths_set_drive(-1);
         g_program.startup_dir[0] = '\0';
+        g_program.startup_path.clear();
         help_set_data_directory(""); // the build's own help files stay out of these tests
         screen_watch_start();
     }
@@ -530,15 +531,19 @@ TEST_F(Help, TheDataDirectoryIsSearchedLast)
 TEST_F(Help, TheStartUpDirectoryIsSearchedAfterPath)
 {
     TempDir tmp;
-    std::filesystem::create_directory(tmp.path() + "/start");
-    write_help_files(tmp, "start",
+    // Deeper than the 80 characters the settings record keeps of it.
+    std::string start = "start";
+    while ((tmp.path() + "/" + start).size() < 120)
+        start += "/deeper";
+    std::filesystem::create_directories(tmp.path() + "/" + start);
+    write_help_files(tmp, start,
                      {
                          {"START", "", "", "From the start-up directory.\n"}
     });
     setenv("PATH", "", 1);
-    std::string dir = "C:" + tmp.path() + "/start";
-    ASSERT_LT(dir.size(), sizeof g_program.startup_dir);
-    std::snprintf(g_program.startup_dir, sizeof g_program.startup_dir, "%s", dir.c_str());
+    g_program.startup_path = "C:" + tmp.path() + "/" + start;
+    std::snprintf(g_program.startup_dir, sizeof g_program.startup_dir, "%s",
+                  g_program.startup_path.c_str());
     locate_help_files();
     EXPECT_EQ(g_help.state, HelpState::READY);
     EXPECT_EQ(help_topic_number("START"), 1);

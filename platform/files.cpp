@@ -35,14 +35,13 @@ struct DosFile {
     bool text = false;
     bool writing = false;
     bool device = false;  // a character device: failures come with bit 15 set
-    bool pipe = false;    // a print spooler fed through a pipe
     int pending = -1;     // one character read ahead while looking past a CR
     long long limit = -1; // reading: the file's length when it was opened (-1: no bound)
     long long taken = 0;  // reading: bytes taken from the stream, the one read ahead included
 };
 
 // Opens the host's side of a printer or serial device; lives in printer.cpp.
-std::FILE* printer_open_stream(const char* device, bool* is_pipe);
+std::FILE* printer_open_stream(const char* device);
 
 namespace {
 
@@ -438,8 +437,7 @@ DosFile* dos_open_data(const char* name, DosMode mode)
 
 DosFile* dos_open_device(const char* device)
 {
-    bool is_pipe = false;
-    std::FILE* stream = printer_open_stream(device, &is_pipe);
+    std::FILE* stream = printer_open_stream(device);
     if (stream == nullptr) {
         dos_report(errno, DosOperation::OTHER, true);
         return nullptr;
@@ -449,7 +447,6 @@ DosFile* dos_open_device(const char* device)
     file->text = true;
     file->writing = true;
     file->device = true;
-    file->pipe = is_pipe;
     return file;
 }
 
@@ -462,11 +459,9 @@ int dos_close(DosFile* file)
         dos_report(errno, DosOperation::WRITE, file->device);
         result = -1;
     }
-    int closed = file->pipe ? ::pclose(file->stream) : std::fclose(file->stream);
-    if (closed != 0 && result == 0) {
-        if (!file->pipe)
-            dos_report(errno, file->writing ? DosOperation::WRITE : DosOperation::OTHER,
-                       file->device);
+    if (std::fclose(file->stream) != 0 && result == 0) {
+        dos_report(errno, file->writing ? DosOperation::WRITE : DosOperation::OTHER,
+                   file->device);
         result = -1;
     }
     delete file;

@@ -347,9 +347,8 @@ int printer_read_port(const char* node, int* open_error)
 
 } // namespace
 
-std::FILE* printer_open_stream(const char* device, bool* is_pipe)
+std::FILE* printer_open_stream(const char* device)
 {
-    *is_pipe = false;
     const PrinterDevice* d = printer_find(device);
     if (d == nullptr) {
         errno = ENODEV;

@@ -19,9 +19,9 @@ constexpr std::uint8_t PRINTER_NOT_BUSY = 0x80;
 using PrinterCancelCheck = bool (*)();
 
 // Opens the host stream behind a DOS device name; nullptr with errno set when it cannot.
-// Every stream closes with fclose (is_pipe is always false): a spooler's stream waits for the
-// spooler's verdict there, a few seconds at most, and fails when it is not a success.
-std::FILE* printer_open_stream(const char* device, bool* is_pipe);
+// Every stream closes with fclose: a spooler's stream waits for the spooler's verdict there, a
+// few seconds at most, and fails when it is not a success.
+std::FILE* printer_open_stream(const char* device);
 // The check a spooler's stream makes while it waits (nullptr: none).
 void printer_set_cancel_check(PrinterCancelCheck check);
 // Ends the spooler of a job left open by a shutdown request (nothing when there is none).

@@ -58,10 +58,7 @@ class Spooler : public ::testing::Test {
         dir_.write("bin/lp", "#!/bin/sh\necho $$ > \"" + dir_.path() + "/pid\"\n" + body + "\n");
         fs::permissions(name, fs::perms::owner_all);
         ::setenv("PATH", (dir_.path() + "/bin:" + saved_path_).c_str(), 1);
-        bool is_pipe = true;
-        std::FILE* stream = printer_open_stream("lpt1", &is_pipe);
-        EXPECT_FALSE(is_pipe);
-        return stream;
+        return printer_open_stream("lpt1");
     }
     // The spooler (a process group of its own) has been ended and reaped.
     bool spooler_gone() const

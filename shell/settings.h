@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 constexpr std::size_t STUDENT_RECORD_SIZE = 10216;
 constexpr std::size_t STATISTICS_OFFSET = 39; // the statistics table within the record
@@ -15,6 +16,7 @@ constexpr std::size_t WORK_AREA_SIZE = STUDENT_RECORD_SIZE + LESSON_AREA_SIZE; /
 struct ProgramSettings {
     std::int16_t video_mode = 3;
     char startup_dir[81] = {};          // drive, colon, backslash and path; at most 80 characters
+    std::string startup_path;           // the same whole, however long: where help is looked for
     std::uint16_t screen_attr = 0;      // 0 until the colour scheme sets it to 7
     std::uint8_t* work_area = nullptr;  // WORK_AREA_SIZE bytes, kept until the program ends
     std::uint8_t* student_record = nullptr; // work area + 0

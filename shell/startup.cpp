@@ -30,6 +30,7 @@ void startup_record_directory()
     std::size_t n = dir.size() < 80 ? dir.size() : 80;
     std::memcpy(g_program.startup_dir, dir.data(), n);
     g_program.startup_dir[n] = '\0';
+    g_program.startup_path = dir;
 }
 
 } // namespace

@@ -159,7 +159,8 @@ TEST_F(SignInFlow, BlanksAroundTheNameAreNotPartOfIt)
 TEST_F(SignInFlow, ACharacterTheCodePageLacksIsRefusedWithTheReason)
 {
     push_text("Zo", 10);
-    push_scan(0, 10); // how Ł, €, or a key the PC does not have, arrives
+    push_scan(0, 10); // a key the PC does not have types nothing
+    push_key('\xff', 10); // how Ł or € arrives
     sign_in_with("\r ann\r");
     EXPECT_TRUE(screen_watch_saw(UNKNOWN));
     EXPECT_STREQ(g_student.file_name, "ann.pro");

@@ -24,7 +24,8 @@ constexpr const char* FIELD_CHOICE_FOOTER = "<SPACE to Select, F2 to Accept>";
 constexpr const char* FIELD_FORM_FOOTER = "<\x19 Next \x18 Previous F2 Accept>";
 constexpr int FIELD_MAX_WIDTH = 80;
 // The key codes from Home (200) to Shift-F4 (223) are keys; from 224 on they are Shift-F5 to
-// Alt-F10 and the unknown key, none of which a field uses, so there they may be characters.
+// Alt-F10 and the unknown key, none of which a field uses, so there a code is a character when
+// it came as one (a character byte, not an extended key).
 constexpr KeyCode FIELD_EXTENDED_AGAIN = 224;
 
 // The length of text, looking at no more than room characters.
@@ -135,7 +136,8 @@ bool text_takes(const FieldDef& f, KeyCode key)
 {
     if (key >= 32 && key <= 126)
         return true;
-    return f.extended && key >= 128 && (key < KEY_HOME || key >= FIELD_EXTENDED_AGAIN);
+    return f.extended && key >= 128 &&
+           (key < KEY_HOME || (key >= FIELD_EXTENDED_AGAIN && key_last_was_character()));
 }
 
 // A printable character: typed over the offered value, inserted or overwritten. Returns

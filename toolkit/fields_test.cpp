@@ -113,7 +113,8 @@ TEST_F(FieldsTest, AnExtendedFieldTakesTheCodePageBeyondAscii)
         {"é and ñ are typed",             "", {ch('J'), ch('\x82'), ch('\xa4'), ENTER}, NEXT, "J\x82\xa4"},
         {"the last below Home",           "", {ch('\xc7'), ENTER},                    NEXT, "\xc7"},
         {"ß from the top range",          "", {ch('\xe1'), ENTER},                    NEXT, "\xe1"},
-        {"an unknown key comes as 0xFF",  "", {ch('a'), ext(0), ENTER},               NEXT, "a\xff"},
+        {"a lacking character is 0xFF",  "", {ch('a'), ch('\xff'), ENTER},           NEXT, "a\xff"},
+        {"an unknown key types nothing",  "", {ch('a'), ext(0), ENTER},               NEXT, "a"},
         {"Home is still Home",            "", {ch('a'), HOME, ch('b'), ENTER},        NEXT, "b"},
         {"Ctrl-Right and F3 stay keys",   "", {ext(116), ext(61), ch('x'), ENTER},    NEXT, "x"},
     };

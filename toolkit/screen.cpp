@@ -386,6 +386,11 @@ KeyCode key_get()
     return key_translate(key.ch, key.scan);
 }
 
+bool key_last_was_character()
+{
+    return g_machine.key.ch != 0;
+}
+
 KeyCode key_poll()
 {
     // A wait inside the backend keeps polling loops from spinning the processor; a key that

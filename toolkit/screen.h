@@ -113,6 +113,9 @@ void rect_restore(int row, int col, int width, int height, const std::uint8_t* s
 KeyCode key_translate(std::uint8_t ch, std::uint8_t scan);
 // Waits for a key and returns its code.
 KeyCode key_get();
+// True when the key read last came as a character byte, not as an extended key: code 255 is
+// then a character the program lacks (or 0xFF itself), not a key it does not know.
+bool key_last_was_character();
 // The code of a waiting key, consumed, or 0 when none is waiting (after a short wait for one).
 KeyCode key_poll();
 // The same at once, without the wait: for loops with work of their own between two looks.
