@@ -113,13 +113,15 @@ void rect_restore(int row, int col, int width, int height, const std::uint8_t* s
 KeyCode key_translate(std::uint8_t ch, std::uint8_t scan);
 // Waits for a key and returns its code.
 KeyCode key_get();
-// The code of a waiting key, consumed, or 0 when none is waiting (after a short wait for one).
+// The code of a waiting key, consumed, or 0 when none came. It waits a hundredth for one, or
+// until the caller's next event (key_poll_wake_within); a loop that has done nothing since its
+// last empty poll (no clock read, the screen and cursor as they were) waits until a key comes.
 KeyCode key_poll();
 // The same at once, without the wait: for loops with work of their own between two looks.
 KeyCode key_poll_now();
 // Tells the next key_poll that nothing the caller times falls due for this many hundredths, so
-// that it may wait that long for a key instead of looking every hundredth. The smallest of the
-// calls since the last poll counts; that poll forgets it.
+// that it may wait that long for a key instead of looking every hundredth (KEY_POLL_NOTHING_DUE:
+// until a key comes). The smallest of the calls since the last poll counts; that poll forgets it.
 void key_poll_wake_within(std::uint16_t hundredths);
 // What to tell key_poll when nothing the caller times is waiting at all.
 constexpr std::uint16_t KEY_POLL_NOTHING_DUE = 0xFFFF;
