@@ -245,9 +245,13 @@ TEST_F(StatsFlow, TheEnterKeyBlinksAboutEveryHalfSecond)
         EXPECT_THROW(wait_for_enter(1), ScriptExhausted);
         EXPECT_EQ(find_key(KEY_ENTER)->state, c.state);
         EXPECT_EQ(g_diagram.enter_state, c.state);
-        // Between two looks the polls sleep until the next one is due, four times a second
-        // at most, rather than every hundredth.
-        EXPECT_EQ(*std::max_element(g_virtual.waits.begin(), g_virtual.waits.end()), 250);
+        // Between two looks the polls sleep until the next one is due (46 hundredths at most)
+        // rather than every hundredth, and never without an end.
+        const std::vector<int>& waits = g_virtual.waits;
+        EXPECT_EQ(std::count(waits.begin(), waits.end(), MACHINE_WAIT_FOREVER), 0);
+        int longest = *std::max_element(waits.begin(), waits.end());
+        EXPECT_GT(longest, 10);
+        EXPECT_LE(longest, 460);
     }
 }
 

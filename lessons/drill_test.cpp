@@ -163,7 +163,7 @@ TEST(DrillReleaseQueue, PollsSleepUntilTheLitKeyFallsDueAndLongOnceNoneIsLit)
     EXPECT_EQ(release_keys(), 0);
     EXPECT_EQ(find_key('a')->state, 'R');
     key_poll();
-    EXPECT_EQ(g_virtual.waits.back(), 250) << "released: nothing is due any more";
+    EXPECT_EQ(g_virtual.waits.back(), MACHINE_WAIT_FOREVER) << "released: nothing is due any more";
 }
 
 TEST(DrillReleaseQueue, NothingIsQueuedWithoutADiagram)

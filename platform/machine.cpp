@@ -68,7 +68,10 @@ bool machine_key_waiting(int wait_ms)
 
 MachineKey machine_key_read()
 {
-    while (!machine_key_waiting(1000)) {
+    // A backend may end even an endless wait without a key (the virtual one does at every empty
+    // poll, so that its clock moves): the wait is then taken up again. A request to end the
+    // program throws out of it.
+    while (!machine_key_waiting(MACHINE_WAIT_FOREVER)) {
     }
     g_machine.have_key = false;
     return g_machine.key;

@@ -9,6 +9,7 @@
 
 constexpr int MACHINE_ROWS = 25;
 constexpr int MACHINE_COLS = 80;
+constexpr int MACHINE_WAIT_FOREVER = -1; // a wait for a key that ends only with one (or a signal)
 
 // One cell of video memory: the character byte, then the attribute byte.
 struct MachineCell {
@@ -39,7 +40,8 @@ struct MachineBackend {
     const char* name;
     // Shows on the real screen what changed in the grid, and the cursor.
     void (*present)();
-    // Reads one key, waiting at most wait_ms milliseconds for one; false when none came.
+    // Reads one key, waiting at most wait_ms milliseconds for one (MACHINE_WAIT_FOREVER: until
+    // one comes, the program is asked to end or the terminal is gone); false when none came.
     bool (*read_key)(int wait_ms, MachineKey* key);
     void (*bell)();
     void (*now)(MachineDateTime* now);
@@ -75,7 +77,8 @@ void machine_attach(const MachineBackend* backend);
 void machine_reset();
 // Sets the video mode as the BIOS would and returns the mode in effect afterwards.
 int machine_set_mode(int mode);
-// True when a key is waiting, waiting at most wait_ms for one; the key stays waiting.
+// True when a key is waiting, waiting at most wait_ms for one (or MACHINE_WAIT_FOREVER); the
+// key stays waiting.
 bool machine_key_waiting(int wait_ms);
 // Reads and consumes a key, waiting as long as it takes.
 MachineKey machine_key_read();

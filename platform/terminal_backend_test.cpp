@@ -11,6 +11,7 @@
 #include <cstring>
 #include <mutex>
 #include <poll.h>
+#include <pthread.h>
 #include <pty.h>
 #include <string>
 #include <sys/ioctl.h>
@@ -280,49 +281,59 @@ struct InputCase {
 };
 
 constexpr InputCase INPUT_CASES[] = {
-    {"F1",                    "\033OP",       {0, 59}  },
-    {"F1, VT220 form",        "\033[11~",     {0, 59}  },
-    {"F10",                   "\033[21~",     {0, 68}  },
-    {"Shift-F1",              "\033[1;2P",    {0, 84}  },
-    {"Ctrl-F1",               "\033[1;5P",    {0, 94}  },
-    {"Alt-F1",                "\033[1;3P",    {0, 104} },
-    {"Alt-F10",               "\033[21;3~",   {0, 113} },
-    {"Home as tmux sends",    "\033[1~",      {0, 71}  },
-    {"Home, xterm",           "\033OH",       {0, 71}  },
-    {"End",                   "\033[4~",      {0, 79}  },
-    {"PgUp",                  "\033[5~",      {0, 73}  },
-    {"PgDn",                  "\033[6~",      {0, 81}  },
-    {"Ins",                   "\033[2~",      {0, 82}  },
-    {"Del",                   "\033[3~",      {0, 83}  },
-    {"Up, normal mode",       "\033[A",       {0, 72}  },
-    {"Up, application",       "\033OA",       {0, 72}  },
-    {"Left",                  "\033OD",       {0, 75}  },
-    {"Ctrl-Home",             "\033[1;5H",    {0, 119} },
-    {"Ctrl-End",              "\033[1;5F",    {0, 117} },
-    {"Ctrl-Right",            "\033[1;5C",    {0, 116} },
-    {"Ctrl-Left",             "\033[1;5D",    {0, 115} },
-    {"Shift-Tab",             "\033[Z",       {0, 15}  },
-    {"keypad 0",              "\033Op",       {'0', 82}},
-    {"keypad 7",              "\033Ow",       {'7', 71}},
-    {"keypad point",          "\033On",       {'.', 83}},
-    {"keypad plus",           "\033Ok",       {'+', 78}},
-    {"keypad minus",          "\033Om",       {'-', 74}},
-    {"keypad Enter",          "\033OM",       {13, 28} },
-    {"Backspace as DEL",      "\x7f",         {8, 14}  },
-    {"Backspace as BS",       "\x08",         {8, 14}  },
-    {"Enter",                 "\r",           {13, 28} },
-    {"Tab",                   "\t",           {9, 15}  },
-    {"Ctrl-S is a key",       "\x13",         {19, 31} },
-    {"Ctrl-Z is a key",       "\x1a",         {26, 44} },
-    {"Ctrl-C is a key",       "\x03",         {3, 46}  },
-    {"a letter",              "a",            {'a', 30}},
-    {"é in UTF-8",           "\xC3\xA9",     {0x82, 0}},
-    {"a character 437 lacks", "\xE2\x82\xAC", {0, 0}   },
-    {"Alt-a",                 "\033a",        {0, 30}  },
-    {"Alt-1",                 "\0331",        {0, 120} },
-    {"unknown sequence",      "\033[99;9~",   {0, 0}   },
-    {"unknown SS3",           "\033Oz",       {0, 0}   },
-    {"Linux console F1",      "\033[[A",      {0, 0}   },
+    {"F1",                    "\033OP",           {0, 59}  },
+    {"F1, VT220 form",        "\033[11~",         {0, 59}  },
+    {"F10",                   "\033[21~",         {0, 68}  },
+    {"Shift-F1",              "\033[1;2P",        {0, 84}  },
+    {"Ctrl-F1",               "\033[1;5P",        {0, 94}  },
+    {"Alt-F1",                "\033[1;3P",        {0, 104} },
+    {"Alt-F10",               "\033[21;3~",       {0, 113} },
+    {"Home as tmux sends",    "\033[1~",          {0, 71}  },
+    {"Home, xterm",           "\033OH",           {0, 71}  },
+    {"End",                   "\033[4~",          {0, 79}  },
+    {"PgUp",                  "\033[5~",          {0, 73}  },
+    {"PgDn",                  "\033[6~",          {0, 81}  },
+    {"Ins",                   "\033[2~",          {0, 82}  },
+    {"Del",                   "\033[3~",          {0, 83}  },
+    {"Up, normal mode",       "\033[A",           {0, 72}  },
+    {"Up, application",       "\033OA",           {0, 72}  },
+    {"Left",                  "\033OD",           {0, 75}  },
+    {"Ctrl-Home",             "\033[1;5H",        {0, 119} },
+    {"Ctrl-End",              "\033[1;5F",        {0, 117} },
+    {"Ctrl-Right",            "\033[1;5C",        {0, 116} },
+    {"Ctrl-Left",             "\033[1;5D",        {0, 115} },
+    {"Shift-Tab",             "\033[Z",           {0, 15}  },
+    {"keypad 0",              "\033Op",           {'0', 82}},
+    {"keypad 7",              "\033Ow",           {'7', 71}},
+    {"keypad point",          "\033On",           {'.', 83}},
+    {"keypad plus",           "\033Ok",           {'+', 78}},
+    {"keypad minus",          "\033Om",           {'-', 74}},
+    {"keypad Enter",          "\033OM",           {13, 28} },
+    {"Backspace as DEL",      "\x7f",             {8, 14}  },
+    {"Backspace as BS",       "\x08",             {8, 14}  },
+    {"Enter",                 "\r",               {13, 28} },
+    {"Tab",                   "\t",               {9, 15}  },
+    {"Ctrl-S is a key",       "\x13",             {19, 31} },
+    {"Ctrl-Z is a key",       "\x1a",             {26, 44} },
+    {"a letter",              "a",                {'a', 30}},
+    {"é in UTF-8",           "\xC3\xA9",         {0x82, 0}},
+    {"a character 437 lacks", "\xE2\x82\xAC",     {0xFF, 0}},
+    {"Alt-a",                 "\033a",            {0, 30}  },
+    {"Alt-1",                 "\0331",            {0, 120} },
+    {"unknown sequence",      "\033[99;9~",       {0, 0}   },
+    {"unknown SS3",           "\033Oz",           {0, 0}   },
+    {"Linux console F1",      "\033[[A",          {0, 0}   },
+    {"Alt-[",                 "\033[",            {0, 26}  },
+    {"Alt-O",                 "\033O",            {0, 24}  },
+    {"Alt-P",                 "\033P",            {0, 25}  },
+    {"Alt-]",                 "\033]",            {0, 27}  },
+    {"mouse report, SGR",     "\033[<0;10;10M",   {0, 0}   },
+    {"mouse report, old",     "\033[M !!",        {0, 0}   },
+    {"OSC",                   "\033]0;title\a",   {0, 0}   },
+    {"DCS",                   "\033P1$r0m\033\\", {0, 0}   },
+    {"8-bit CSI in UTF-8",
+     "\xC2\x9B"
+     "1;5H",                                      {0, 0}   },
 };
 
 TEST_F(TerminalPty, TerminalInputBecomesBiosPairsWithNothingLeftOver)
@@ -339,6 +350,83 @@ TEST_F(TerminalPty, TerminalInputBecomesBiosPairsWithNothingLeftOver)
         EXPECT_FALSE(TERMINAL_BACKEND.read_key(60, &stray))
             << int(stray.ch) << " " << int(stray.scan);
     }
+}
+
+// A sequence of any length, and a mouse report of either form, whether curses knows its start
+// (the description's kmous) or not, is one key 255: the key after it is the very next one.
+class TerminalSequences : public TerminalPty {
+  protected:
+    void expect_one_unknown_key_each()
+    {
+        const std::string sequences[] = {
+            "\033[<0;10;10M",
+            "\033[M !!",
+            "\033[" + std::string(97, '1') + "m",
+        };
+        for (const std::string& sequence : sequences) {
+            SCOPED_TRACE(sequence);
+            MachineKey key;
+            type(sequence + "x");
+            ASSERT_TRUE(TERMINAL_BACKEND.read_key(1000, &key));
+            EXPECT_EQ(key.ch, 0);
+            EXPECT_EQ(key.scan, 0);
+            ASSERT_TRUE(TERMINAL_BACKEND.read_key(1000, &key));
+            EXPECT_EQ(key.ch, 'x');
+            EXPECT_FALSE(TERMINAL_BACKEND.read_key(60, &key));
+        }
+    }
+};
+
+TEST_F(TerminalSequences, LongSequencesAndMouseReportsAreOneKeyWithXterm)
+{
+    start("xterm-256color", "C.UTF-8"); // kmous is ESC [ <
+    expect_one_unknown_key_each();
+}
+
+TEST_F(TerminalSequences, LongSequencesAndMouseReportsAreOneKeyWithScreen)
+{
+    start("screen", "C.UTF-8"); // kmous is ESC [ M
+    expect_one_unknown_key_each();
+}
+
+TEST_F(TerminalPty, CtrlCAsksTheProgramToEndAsTheInterruptWould)
+{
+    start("xterm-256color", "C.UTF-8");
+    type("\x03");
+    MachineKey key;
+    EXPECT_FALSE(TERMINAL_BACKEND.read_key(1000, &key));
+    EXPECT_EQ(machine_shutdown_signal(), SIGINT);
+    machine_clear_shutdown();
+    type("a");
+    ASSERT_TRUE(TERMINAL_BACKEND.read_key(1000, &key));
+    EXPECT_EQ(key.ch, 'a');
+}
+
+TEST_F(TerminalPty, AnEndlessWaitEndsWithAKeyOrASignalOnly)
+{
+    start("xterm-256color", "C.UTF-8");
+    pthread_t waiter = ::pthread_self();
+    // A new size and a resume come first: the wait takes them up and goes on waiting.
+    std::thread keys([this, waiter] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::pthread_kill(waiter, SIGWINCH);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::pthread_kill(waiter, SIGCONT);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        type("q");
+    });
+    MachineKey key;
+    EXPECT_TRUE(TERMINAL_BACKEND.read_key(MACHINE_WAIT_FOREVER, &key));
+    EXPECT_EQ(key.ch, 'q');
+    keys.join();
+    std::thread end([waiter] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::pthread_kill(waiter, SIGTERM);
+    });
+    EXPECT_FALSE(TERMINAL_BACKEND.read_key(MACHINE_WAIT_FOREVER, &key));
+    EXPECT_EQ(machine_shutdown_signal(), SIGTERM);
+    end.join();
+    machine_clear_shutdown();
 }
 
 TEST_F(TerminalPty, ALoneEscIsEscAndTwoAreTwo)

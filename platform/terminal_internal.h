@@ -133,6 +133,7 @@ struct TerminalState {
     bool read_ahead = false; // curses may hold input already read from the terminal
     std::string out_buf;
     std::string sgr_pending; // parameters of attribute strings not yet written
+    sigset_t wake_signals{}; // the signals that end a wait for a key (terminal_wake_signals)
 };
 
 extern TerminalState terminal;
@@ -149,6 +150,8 @@ extern volatile std::sig_atomic_t terminal_resumed;
 extern volatile std::sig_atomic_t terminal_winched;
 
 // terminal_signals.cpp
+// Adds every signal that asks the program to end to set.
+void terminal_add_end_signals(sigset_t* set);
 void terminal_install_signals();
 // Puts the terminal back with async-signal-safe calls only, once, and without waiting on a
 // terminal that is not read: the prepared reset, then the saved modes.
@@ -162,6 +165,8 @@ const char* terminal_cap(const char* name);
 // terminal_keys.cpp
 void terminal_bind_keys();
 void terminal_note_size();
+// The signals that end a wait for a key: every request to end, a resume and a new size.
+sigset_t terminal_wake_signals();
 bool terminal_read_key(int wait_ms, MachineKey* key);
 
 // terminal_output.cpp

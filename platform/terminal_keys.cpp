@@ -1,7 +1,9 @@
 // The terminal backend's input: the terminal's keys bound to the PC's (character, scan code)
 // pairs, the decoding of escape sequences, the wait for a key, and the window's size.
-// Layer: platform. Uses platform/terminal_internal.h, ncursesw and poll.
+// Layer: platform. Uses platform/terminal_internal.h, platform/escape_sequence.h, ncursesw and
+// ppoll.
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -15,13 +17,12 @@
 #include <unistd.h>
 #include <utility>
 
+#include "platform/escape_sequence.h"
 #include "platform/terminal_internal.h"
 
 namespace {
 
-constexpr int TERMINAL_SLICE_MS = 1000;   // longest single poll: a signal also ends one
-constexpr int TERMINAL_SEQUENCE_MS = 5;   // wait for the rest of an unknown escape sequence
-constexpr int TERMINAL_SEQUENCE_MAX = 32; // bytes read of one unknown escape sequence at most
+constexpr int TERMINAL_SEQUENCE_MS = 5; // wait for each further character of an escape sequence
 
 // A key the curses library knows by a fixed code.
 struct TerminalCodeKey {
@@ -190,8 +191,7 @@ MachineKey terminal_key_of_code(int code)
     return MachineKey{0, 0}; // an extended key the PC does not have: key code 255
 }
 
-// One character of input as the PC would give it; a character code page 437 lacks is an
-// unknown extended key.
+// One character of input as the PC would give it.
 MachineKey terminal_key_of_char(wint_t wch)
 {
     if (wch == 127 || wch == 8)
@@ -201,7 +201,9 @@ MachineKey terminal_key_of_char(wint_t wch)
     for (int ch = 0x80; ch < 0xFF; ++ch)
         if (TERMINAL_GLYPHS[ch] == wch)
             return MachineKey{static_cast<std::uint8_t>(ch), 0};
-    return MachineKey{0, 0};
+    // A character the code page lacks comes as the character byte 255, so that a field can
+    // tell it from a key the PC does not have (both are key code 255).
+    return MachineKey{0xFF, 0};
 }
 
 // The scan code of Alt and a character, as the PC reports Alt-letters, Alt-digits and the like.
@@ -226,25 +228,36 @@ int terminal_read_more(int wait_ms, wint_t* wch)
     return r == OK ? 1 : r == KEY_CODE_YES ? 2 : 0;
 }
 
-// Reads the rest of a control sequence: parameters and intermediates, then its final byte.
-void terminal_skip_sequence()
+// Reads the rest of a sequence begun in s, and says what it stands for. Every character the
+// sequence takes is consumed, however many; one it refuses is put back for the next read.
+// Each wait is short, and a pause in the input ends the sequence with what it has, so a cut
+// off sequence costs one short wait; a request to end the program ends it too.
+EscapeMeaning terminal_read_sequence(EscapeSequence* s)
 {
-    wint_t wch = 0;
-    for (int i = 0; i < TERMINAL_SEQUENCE_MAX; ++i) {
-        int got = terminal_read_more(TERMINAL_SEQUENCE_MS, &wch);
-        if (got == 0)
-            return;
+    for (;;) {
+        // After the Esc itself curses has already waited its delay for more.
+        int wait_ms = s->fed == 0 && !s->eight_bit ? 0 : TERMINAL_SEQUENCE_MS;
+        wint_t wch = 0;
+        int got = terminal_read_more(wait_ms, &wch);
         if (got == 2) {
-            ungetch(static_cast<int>(wch));
-            return;
+            ungetch(static_cast<int>(wch)); // a key curses knows: the sequence ended before it
+            break;
         }
-        if (wch >= 0x40 && wch <= 0x7E)
-            return; // the final byte
-        if (wch < 0x20 || wch > 0x3F) {
+        if (got == 1 && machine_shutdown_signal() != 0)
             unget_wch(static_cast<wchar_t>(wch));
-            return;
-        }
+        if (got == 0 || machine_shutdown_signal() != 0)
+            break;
+        EscapeStep step = escape_feed(s, static_cast<char32_t>(wch));
+        if (step == EscapeStep::more)
+            continue;
+        if (step == EscapeStep::refused || step == EscapeStep::refused_esc)
+            unget_wch(static_cast<wchar_t>(wch));
+        if (step == EscapeStep::refused_esc)
+            unget_wch(27); // read after the character: the queue gives back the last put first
+        break;
     }
+    terminal.read_ahead = true;
+    return escape_meaning(*s);
 }
 
 // An Esc the curses library did not recognise as the start of a key: alone it is Esc; with a
@@ -252,35 +265,34 @@ void terminal_skip_sequence()
 // unknown key, the sequence read whole so that none of it arrives as stray characters.
 MachineKey terminal_after_escape()
 {
-    wint_t wch = 0;
-    int got = terminal_read_more(0, &wch);
-    if (got == 0)
+    EscapeSequence s;
+    escape_begin(&s);
+    switch (terminal_read_sequence(&s)) {
+    case EscapeMeaning::esc:
         return MachineKey{27, 1};
-    if (got == 2) {
-        ungetch(static_cast<int>(wch));
-        return MachineKey{27, 1};
+    case EscapeMeaning::alt:
+        return MachineKey{0, terminal_alt_scan(static_cast<wint_t>(s.first))};
+    case EscapeMeaning::unknown:
+        break;
     }
-    if (wch == 27) {
-        unget_wch(27); // Esc twice
-        return MachineKey{27, 1};
-    }
-    if (wch == '[' || wch == 'O') {
-        wint_t next = 0;
-        int more = terminal_read_more(TERMINAL_SEQUENCE_MS, &next);
-        if (more == 0)
-            return MachineKey{0, terminal_alt_scan(wch)};
-        if (more == 2) {
-            ungetch(static_cast<int>(next));
-            return MachineKey{0, terminal_alt_scan(wch)};
-        }
-        // ESC [ [ x is the Linux console's F1-F5; otherwise the first byte may already be final.
-        if (wch == '[' && next == '[')
-            terminal_read_more(TERMINAL_SEQUENCE_MS, &next);
-        else if (!(next >= 0x40 && next <= 0x7E))
-            terminal_skip_sequence();
+    return MachineKey{0, 0};
+}
+
+// Curses knew the start of a mouse report (the description's kmous) but left the rest of it
+// unread: that is read here as what follows the start, so that none of it arrives as typing.
+MachineKey terminal_after_mouse()
+{
+    const char* start = terminal_cap("kmous");
+    EscapeSequence s;
+    escape_begin(&s);
+    if (start == nullptr || start[0] != '\033')
         return MachineKey{0, 0};
-    }
-    return MachineKey{0, terminal_alt_scan(wch)};
+    EscapeStep step = EscapeStep::more;
+    for (const char* p = start + 1; *p != '\0' && step == EscapeStep::more; ++p)
+        step = escape_feed(&s, static_cast<unsigned char>(*p));
+    if (step == EscapeStep::more && s.fed > 0)
+        terminal_read_sequence(&s);
+    return MachineKey{0, 0};
 }
 
 // An early empty read with the terminal hung up, or at its end, means it is gone.
@@ -316,28 +328,25 @@ void terminal_take_size()
     terminal_resized();
 }
 
-// Waits up to wait_ms for input on the terminal itself; false when none came. Curses is asked
-// only once there is something to read (or a signal came): waiting here costs one system call
-// a poll, where a timed curses read costs two.
-bool terminal_wait_input(int wait_ms)
+// Waits on the terminal itself for input, up to wait_ms (forever when negative), with the
+// signal mask open for the wait (unchanged when null); true when there is something to read.
+// Curses is asked only then: waiting here costs one system call, where a timed curses read
+// costs two.
+bool terminal_wait_input(int wait_ms, const sigset_t* open)
 {
     pollfd pfd{terminal.in_fd, POLLIN, 0};
-    int n = ::poll(&pfd, 1, wait_ms);
-    return n != 0;
+    timespec ts{wait_ms / 1000, (wait_ms % 1000) * 1000000L};
+    int n = ::ppoll(&pfd, 1, wait_ms < 0 ? nullptr : &ts, open);
+    if (n < 0 && errno != EINTR && errno != EAGAIN)
+        terminal_lose(); // the descriptor cannot be waited on: nothing will ever come
+    return n > 0;
 }
 
-// Reads one key within wait_ms: 1 a key, 0 none.
-int terminal_next_key(int wait_ms, MachineKey* key)
+// Reads one key that has come (or that curses holds): 1 a key, 0 none.
+int terminal_next_key(MachineKey* key)
 {
-    // Curses may hold characters it has read ahead (the rest of a sequence, a key put back);
-    // only when it has none is the wait done on the terminal.
-    if (!terminal.read_ahead && wait_ms > 0) {
-        if (!terminal_wait_input(wait_ms))
-            return 0;
-        wait_ms = 0;
-    }
     wint_t wch = 0;
-    wtimeout(stdscr, wait_ms);
+    wtimeout(stdscr, 0);
     int r = wget_wch(stdscr, &wch);
     terminal.read_ahead = r != ERR;
     if (r == ERR) {
@@ -351,10 +360,23 @@ int terminal_next_key(int wait_ms, MachineKey* key)
             terminal_resized();
             return 0;
         }
-        *key = terminal_key_of_code(static_cast<int>(wch));
+        *key =
+            wch == KEY_MOUSE ? terminal_after_mouse() : terminal_key_of_code(static_cast<int>(wch));
         return 1;
     }
-    *key = wch == 27 ? terminal_after_escape() : terminal_key_of_char(wch);
+    if (wch == 3) {
+        // Ctrl-C: in raw mode the terminal sends it as a character, and it ends the program as
+        // the interrupt signal would.
+        machine_request_shutdown(SIGINT);
+        return 0;
+    }
+    EscapeSequence s;
+    if (wch == 27)
+        *key = terminal_after_escape();
+    else if (escape_begin_c1(&s, static_cast<char32_t>(wch)))
+        *key = (terminal_read_sequence(&s), MachineKey{0, 0});
+    else
+        *key = terminal_key_of_char(wch);
     return 1;
 }
 
@@ -394,6 +416,20 @@ void terminal_bind_keys()
         terminal_bind_sequence(k.sequence, k.key);
 }
 
+// The signals that end a wait for a key. They are held back from before the wait looks at what
+// they leave (the shutdown request, the new size, the resume) until the wait itself lets them
+// in, so that one arriving in between still ends the wait instead of coming to light only at
+// the next key.
+sigset_t terminal_wake_signals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    terminal_add_end_signals(&set);
+    sigaddset(&set, SIGCONT);
+    sigaddset(&set, SIGWINCH);
+    return set;
+}
+
 void terminal_note_size()
 {
     terminal.term_rows = getmaxy(stdscr);
@@ -405,27 +441,43 @@ bool terminal_read_key(int wait_ms, MachineKey* key)
 {
     if (!terminal.started || terminal.lost)
         return false;
+    bool forever = wait_ms < 0;
     long long deadline = terminal_now_ms() + (wait_ms > 0 ? wait_ms : 0);
     for (;;) {
+        int wait = -1;
+        if (!forever) {
+            long long left = deadline - terminal_now_ms();
+            wait = left <= 0 ? 0 : left > INT_MAX ? INT_MAX : static_cast<int>(left);
+        }
+        // What curses holds already (the rest of a sequence, a key put back) is taken without
+        // waiting; a look without a wait has no sleep to miss a signal in, so it leaves the
+        // mask alone.
+        bool input = terminal.read_ahead;
+        bool sleeps = wait != 0 && !input;
+        sigset_t open;
+        if (sleeps)
+            ::pthread_sigmask(SIG_BLOCK, &terminal.wake_signals, &open);
+        if (machine_shutdown_signal() == 0) {
+            if (terminal_winched) {
+                terminal_winched = 0;
+                terminal_take_size();
+            }
+            if (terminal_resumed)
+                terminal_present();
+            if (!input)
+                input = terminal_wait_input(wait, sleeps ? &open : nullptr);
+        }
+        if (sleeps)
+            ::pthread_sigmask(SIG_SETMASK, &open, nullptr);
         if (machine_shutdown_signal() != 0)
             return false;
-        if (terminal_winched) {
-            terminal_winched = 0;
-            terminal_take_size();
-        }
-        if (terminal_resumed)
-            terminal_present();
-        long long left = deadline - terminal_now_ms();
-        int slice = left <= 0                  ? 0
-                    : left > TERMINAL_SLICE_MS ? TERMINAL_SLICE_MS
-                                               : static_cast<int>(left);
         MachineKey got;
         // While the window is too small no key is taken: they are read and dropped.
-        if (terminal_next_key(slice, &got) && !terminal.too_small) {
+        if (input && terminal_next_key(&got) && !terminal.too_small) {
             *key = got;
             return true;
         }
-        if (terminal.lost || terminal_now_ms() >= deadline)
+        if (terminal.lost || (!forever && terminal_now_ms() >= deadline && !terminal.read_ahead))
             return false;
     }
 }

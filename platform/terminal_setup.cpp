@@ -209,6 +209,7 @@ bool terminal_start_on(int in_fd, int out_fd)
     terminal.sixteen = terminal.colour && tigetnum("colors") >= 16;
     terminal_build_glyphs();
     terminal_bind_keys();
+    terminal.wake_signals = terminal_wake_signals();
     terminal_build_reset();
     // Curses writes its own start-up strings; they must be out before this file writes.
     refresh();

@@ -176,6 +176,14 @@ void terminal_start_watchdog()
 
 } // namespace
 
+void terminal_add_end_signals(sigset_t* set)
+{
+    for (int sig : TERMINAL_END_SIGNALS)
+        sigaddset(set, sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
+        sigaddset(set, sig);
+}
+
 void terminal_reset_now()
 {
     if (!terminal_active)

@@ -33,7 +33,7 @@ bool virtual_read_key(int wait_ms, MachineKey* key)
         return false;
     }
     g_virtual.clock += g_virtual.poll_step;
-    if (wait_ms > 0 && ++g_virtual.idle_polls > g_virtual.idle_cap)
+    if (wait_ms != 0 && ++g_virtual.idle_polls > g_virtual.idle_cap)
         throw ScriptExhausted{};
     return false;
 }

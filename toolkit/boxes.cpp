@@ -25,9 +25,8 @@ constexpr int NOTICE_BUFFER = 240; // a notice holds at most 239 characters
 constexpr int NOTICE_LINES = 10;
 constexpr long SECONDS_PER_DAY = 24L * 60 * 60;
 
-long box_second_of_day()
+long box_second_of_day(const MachineDateTime& now)
 {
-    MachineDateTime now = machine_now();
     return (now.hour * 60L + now.minute) * 60L + now.second;
 }
 
@@ -103,12 +102,15 @@ void notice_done(const char* name)
 // seconds have gone by: after between n and n + 1 seconds. A key ends it at once, consumed.
 void wait_key_or_seconds(int seconds)
 {
-    long start = box_second_of_day();
+    long start = box_second_of_day(machine_now());
     for (;;) {
         if (key_poll() != KEY_NONE)
             return;
-        long elapsed = (box_second_of_day() - start + SECONDS_PER_DAY) % SECONDS_PER_DAY;
+        MachineDateTime now = machine_now();
+        long elapsed = (box_second_of_day(now) - start + SECONDS_PER_DAY) % SECONDS_PER_DAY;
         if (elapsed > seconds)
             return;
+        // Nothing changes before the next whole second: the poll may sleep until then.
+        key_poll_wake_within(static_cast<std::uint16_t>(100 - now.hundredths));
     }
 }

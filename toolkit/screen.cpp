@@ -46,7 +46,6 @@ constexpr ScanTranslation KEY_TRANSLATIONS[] = {
 constexpr int SCREEN_CELLS = MACHINE_ROWS * MACHINE_COLS;
 
 constexpr int KEY_POLL_TIMED_MS = 10; // a loop that times something looks every hundredth
-constexpr int KEY_POLL_IDLE_MS = 250; // one that only waits for a key, four times a second
 
 // What key_poll knows of the loop that calls it: whether its last poll found nothing, whether
 // the clock has been read since, when the loop's next timed event falls due (hundredths from
@@ -75,17 +74,19 @@ bool key_poll_idle()
 }
 
 // The longest wait of the next poll in milliseconds: until the caller's next event when it has
-// said when that falls due (a hundredth at least, a quarter second at most); else four times a
-// second for a loop that only waits for a key, every hundredth for one that times something.
+// said when that falls due (a hundredth at least), until a key comes when it has said that
+// nothing is due or only waits for a key, every hundredth for a loop that times something
+// without saying when.
 int key_poll_wait_ms()
 {
     const KeyPollState& s = key_poll_state;
     if (s.wake_given) {
+        if (s.wake_within == KEY_POLL_NOTHING_DUE)
+            return MACHINE_WAIT_FOREVER;
         int wait = s.wake_within * 10;
-        return wait < KEY_POLL_TIMED_MS ? KEY_POLL_TIMED_MS
-                                        : (wait > KEY_POLL_IDLE_MS ? KEY_POLL_IDLE_MS : wait);
+        return wait < KEY_POLL_TIMED_MS ? KEY_POLL_TIMED_MS : wait;
     }
-    return key_poll_idle() ? KEY_POLL_IDLE_MS : KEY_POLL_TIMED_MS;
+    return key_poll_idle() ? MACHINE_WAIT_FOREVER : KEY_POLL_TIMED_MS;
 }
 
 void key_poll_note(bool found)
@@ -397,7 +398,7 @@ KeyCode key_poll()
     // arrives ends it at once. A loop that reads the clock or changes the screen between polls
     // (a lit key to release, the blinking Enter key) is woken when it says its next event falls
     // due, or else every hundredth, so that nothing it times comes late; one that only waits
-    // for a key is woken four times a second.
+    // for a key sleeps until one comes (the poll then answers with it).
     bool found = machine_key_waiting(key_poll_wait_ms());
     key_poll_note(found);
     return found ? key_get() : KEY_NONE;

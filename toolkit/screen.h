@@ -116,13 +116,15 @@ KeyCode key_get();
 // True when the key read last came as a character byte, not as an extended key: code 255 is
 // then a character the program lacks (or 0xFF itself), not a key it does not know.
 bool key_last_was_character();
-// The code of a waiting key, consumed, or 0 when none is waiting (after a short wait for one).
+// The code of a waiting key, consumed, or 0 when none came. It waits a hundredth for one, or
+// until the caller's next event (key_poll_wake_within); a loop that has done nothing since its
+// last empty poll (no clock read, the screen and cursor as they were) waits until a key comes.
 KeyCode key_poll();
 // The same at once, without the wait: for loops with work of their own between two looks.
 KeyCode key_poll_now();
 // Tells the next key_poll that nothing the caller times falls due for this many hundredths, so
-// that it may wait that long for a key instead of looking every hundredth. The smallest of the
-// calls since the last poll counts; that poll forgets it.
+// that it may wait that long for a key instead of looking every hundredth (KEY_POLL_NOTHING_DUE:
+// until a key comes). The smallest of the calls since the last poll counts; that poll forgets it.
 void key_poll_wake_within(std::uint16_t hundredths);
 // What to tell key_poll when nothing the caller times is waiting at all.
 constexpr std::uint16_t KEY_POLL_NOTHING_DUE = 0xFFFF;

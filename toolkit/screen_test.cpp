@@ -165,7 +165,7 @@ TEST_F(Screen, KeyPollNowLooksWithoutWaiting)
     EXPECT_THROW(key_poll(), ScriptExhausted);
 }
 
-TEST_F(Screen, KeyPollWaitsLongWhenOnlyAKeyIsAwaitedAndUntilTheCallersNextEventOtherwise)
+TEST_F(Screen, KeyPollSleepsUntilAKeyWhenOnlyAKeyIsAwaitedAndUntilTheCallersNextEventOtherwise)
 {
     struct WaitCase {
         const char* what;
@@ -173,7 +173,7 @@ TEST_F(Screen, KeyPollWaitsLongWhenOnlyAKeyIsAwaitedAndUntilTheCallersNextEventO
         int wait_ms;
     };
     static const WaitCase WAIT_CASES[] = {
-        {"nothing: only a key is awaited", [] {}, 250},
+        {"nothing: only a key is awaited", [] {}, MACHINE_WAIT_FOREVER},
         {"the clock read", [] { clock_stamp(TimeStamp{}); }, 10},
         {"a cell changed", [] { text_put(3, 3, 0x07, "x"); }, 10},
         {"the cursor moved", [] { cursor_move(5, 6); }, 10},
@@ -187,7 +187,15 @@ TEST_F(Screen, KeyPollWaitsLongWhenOnlyAKeyIsAwaitedAndUntilTheCallersNextEventO
              key_poll_wake_within(9);
          }, 40},
         {"an event due now still waits a hundredth", [] { key_poll_wake_within(0); }, 10},
-        {"a far event still looks four times a second", [] { key_poll_wake_within(3000); }, 250},
+        {"a far event: as long as that", [] { key_poll_wake_within(3000); }, 30000},
+        {"nothing due, said", [] {
+             clock_stamp(TimeStamp{});
+             key_poll_wake_within(KEY_POLL_NOTHING_DUE);
+         }, MACHINE_WAIT_FOREVER},
+        {"nothing due, but an event sooner", [] {
+             key_poll_wake_within(KEY_POLL_NOTHING_DUE);
+             key_poll_wake_within(12);
+         }, 120},
     };
     for (const WaitCase& c : WAIT_CASES) {
         SCOPED_TRACE(c.what);
