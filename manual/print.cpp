@@ -259,59 +259,80 @@ int check_printer_ready()
     }
 }
 
-int print_text_file(const char* file_name, const PrintSettings& settings)
+namespace {
+
+// The print of an open file once the printer is ready: the job from its first page to the
+// verdict. The printer is closed here (job->printer is cleared then); the file is the caller's.
+int print_job(const char* file_name, PrintJob* job, DosFile* file)
 {
     char message[128];
-    DosFile* file = dos_open_data(file_name, DosMode::READ_TEXT);
-    if (file == nullptr) {
-        std::snprintf(message, sizeof message, "Unable to locate %s;print canceled", file_name);
-        error_box(message);
+    if (check_printer_ready() == 0)
         return -1;
-    }
-    if (check_printer_ready() == 0) {
-        dos_close(file);
-        return -1;
-    }
     PrintCancelScope cancel_scope;
-    PrintJob job{&settings};
-    job.printer = dos_open_device(g_printer_name);
-    if (job.printer == nullptr) {
+    job->printer = dos_open_device(g_printer_name);
+    if (job->printer == nullptr) {
         // The host may have no such device at all: say so rather than end in silence.
         std::snprintf(message, sizeof message, "Unable to open %s;print canceled", g_printer_name);
         error_box(message);
-        dos_close(file);
         return -1;
     }
-    split_path(file_name, nullptr, nullptr, job.name, job.ext);
-    print_date_text(job.date, sizeof job.date);
+    split_path(file_name, nullptr, nullptr, job->name, job->ext);
+    print_date_text(job->date, sizeof job->date);
     win_open("PRINT04");
     win_center("PRINT04", "Printing...press Esc to abort");
 
-    PrintEnd end = print_lines(&job, file);
+    PrintEnd end = print_lines(job, file);
     char form_feed[2] = {PRINT_FORM_FEED, '\0'};
     if (end != PrintEnd::ESCAPE)
-        print_write(&job, form_feed);
+        print_write(job, form_feed);
     if (end == PrintEnd::ESCAPE) {
         error_box("Printing canceled");
         std::snprintf(message, sizeof message, "Print canceled by operator\n%c", PRINT_FORM_FEED);
-        print_write(&job, message);
+        print_write(job, message);
     }
     // Output waits in buffers (and a spooler gives its verdict only when it ends), so the
     // device is flushed and closed before success is claimed.
-    if (!job.failed && dos_flush(job.printer) != 0)
-        print_fail(&job, nullptr);
-    if (dos_close(job.printer) != 0 && !job.failed) {
+    if (!job->failed && dos_flush(job->printer) != 0)
+        print_fail(job, nullptr);
+    int closed = dos_close(job->printer);
+    job->printer = nullptr;
+    if (closed != 0 && !job->failed) {
         std::snprintf(message, sizeof message, "Printing failed on %s", g_printer_name);
-        print_fail(&job, message);
+        print_fail(job, message);
     }
     // Esc may also come while the last of the job waits for the printer.
     if (print_cancelled && end != PrintEnd::ESCAPE)
         error_box("Printing canceled");
-    else if (end == PrintEnd::END_OF_FILE && !job.failed)
+    else if (end == PrintEnd::END_OF_FILE && !job->failed)
         notice_done("Printing ");
     win_close("PRINT04");
-    dos_close(file);
     return 0;
+}
+
+} // namespace
+
+int print_text_file(const char* file_name, const PrintSettings& settings)
+{
+    DosFile* file = dos_open_data(file_name, DosMode::READ_TEXT);
+    if (file == nullptr) {
+        char message[128];
+        std::snprintf(message, sizeof message, "Unable to locate %s;print canceled", file_name);
+        error_box(message);
+        return -1;
+    }
+    PrintJob job{&settings};
+    int result = -1;
+    try {
+        result = print_job(file_name, &job, file);
+    } catch (const ShutdownRequest&) {
+        // The program is asked to end while it prints: what is open is given back on the way
+        // out (a spooler's stream, with a request pending, ends the spooler at once).
+        dos_close(job.printer);
+        dos_close(file);
+        throw;
+    }
+    dos_close(file);
+    return result;
 }
 
 int print_manual()
