@@ -21,7 +21,7 @@ TerminalState terminal;
 
 namespace {
 
-constexpr int TERMINAL_ESC_DELAY_MS = 10; // unless the user set ESCDELAY
+constexpr int TERMINAL_ESC_DELAY_MS = 9; // unless the user set ESCDELAY: a lone Esc in 10 ms
 
 void terminal_read_caps()
 {
