@@ -1,6 +1,6 @@
 # Installation: `cmake --install` of this build into a fresh prefix puts the program in bin/,
 # the lessons, the manual and the help pair in share/keyloom/ and the manual page in
-# share/man/man6/; the installed program answers --version, and, started in a directory that
+# share/man/man1/; the installed program answers --version, and, started in a directory that
 # holds none of its files, shows the help for Next Lesson on F1 and loads the tutorial.
 # Run by CTest from the build directory as  bash tests/e2e/test_install.sh <path-to-keyloom>
 set -u
@@ -26,8 +26,8 @@ for name in VKLM.LSN VKLM.DOC VKLM.HLP VKLM.HDX; do
     cmp -s "$build/data/$name" "$prefix/share/keyloom/$name" ||
         fail "share/keyloom/$name differs from the build's data/$name"
 done
-page="$prefix/share/man/man6/keyloom.6"
-[[ -s "$page" ]] || fail "share/man/man6/keyloom.6 is missing"
+page="$prefix/share/man/man1/keyloom.1"
+[[ -s "$page" ]] || fail "share/man/man1/keyloom.1 is missing"
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT "EXIT STATUS"; do
     grep -q "^\.SH \"\{0,1\}$section" "$page" || fail "the manual page has no $section section"
 done
