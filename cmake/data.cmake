@@ -22,6 +22,6 @@ add_custom_target(keyloom_data ALL DEPENDS ${KEYLOOM_DATA_FILES})
 add_dependencies(keyloom keyloom_data)
 install(FILES ${KEYLOOM_DATA_FILES} DESTINATION share/keyloom)
 # The manual page.
-if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/doc/keyloom.6)
-    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/doc/keyloom.6 DESTINATION share/man/man6)
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/doc/keyloom.1)
+    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/doc/keyloom.1 DESTINATION share/man/man1)
 endif()

@@ -1,5 +1,5 @@
-// The program's entry: the informational arguments, the terminal, the run, and the way out on
-// a shutdown request from the host.
+// The program's entry: the informational arguments (and a refused one), the terminal, the run,
+// and the way out on a shutdown request from the host.
 // Layer: shell. Uses shell/startup.h, platform/terminal_backend.h, platform/files.h,
 // platform/printer.h.
 #include <cerrno>
@@ -37,6 +37,10 @@ int main(int argc, char** argv)
         return main_print(startup_usage_text());
     if (choice.action == StartupAction::VERSION)
         return main_print(startup_version_text());
+    if (choice.action == StartupAction::UNKNOWN) {
+        std::fprintf(stderr, "keyloom: unknown option %s\n%s", first, startup_usage_text());
+        return 2;
+    }
     if (!terminal_start())
         return 1;
     machine_attach(&TERMINAL_BACKEND);

@@ -33,6 +33,22 @@ void startup_record_directory()
     g_program.startup_path = dir;
 }
 
+// One informational or diagnostic argument, matched exactly.
+struct StartupOption {
+    const char* arg;
+    StartupAction action;
+};
+
+// Columns: argument, what it asks for. A first argument beginning with "--" that is not here
+// is unknown.
+constexpr StartupOption STARTUP_OPTIONS[] = {
+    {"--help",    StartupAction::USAGE},
+    {"-h",        StartupAction::USAGE},
+    {"--version", StartupAction::VERSION},
+    {"-V",        StartupAction::VERSION},
+    {"--keys",    StartupAction::KEY_CODES},
+};
+
 } // namespace
 
 StartupChoice startup_choice(const char* first_arg)
@@ -42,28 +58,33 @@ StartupChoice startup_choice(const char* first_arg)
         return choice;
     if ((first_arg[0] | 0x20) == 'b')
         choice.mode = 2;
-    if (std::strcmp(first_arg, "-u") == 0 || std::strcmp(first_arg, "-U") == 0)
+    if (std::strcmp(first_arg, "-u") == 0 || std::strcmp(first_arg, "-U") == 0) {
         choice.action = StartupAction::PRINT;
-    else if (std::strcmp(first_arg, "--help") == 0)
-        choice.action = StartupAction::USAGE;
-    else if (std::strcmp(first_arg, "--version") == 0)
-        choice.action = StartupAction::VERSION;
-    else if (std::strcmp(first_arg, "--keys") == 0)
-        choice.action = StartupAction::KEY_CODES;
+        return choice;
+    }
+    for (const StartupOption& option : STARTUP_OPTIONS)
+        if (std::strcmp(first_arg, option.arg) == 0) {
+            choice.action = option.action;
+            return choice;
+        }
+    // Every other argument is ignored, but a misspelt long option is refused rather than
+    // silently starting the tutor.
+    if (std::strncmp(first_arg, "--", 2) == 0)
+        choice.action = StartupAction::UNKNOWN;
     return choice;
 }
 
 const char* startup_usage_text()
 {
-    return "Usage: keyloom [b | -u | --keys | --help | --version]\n"
+    return "Usage: keyloom [b | -u | --keys | -h | --help | -V | --version]\n"
            "A touch-typing tutor for the terminal.\n"
            "\n"
-           "  (none)     start the tutor in colour\n"
-           "  b...       start the tutor in black and white\n"
-           "  -u         print the manual on a printer and end\n"
-           "  --keys     show the code of every key pressed (Esc twice ends)\n"
-           "  --help     show this text\n"
-           "  --version  show the version\n";
+           "  (none)         start the tutor in colour\n"
+           "  b...           start the tutor in black and white\n"
+           "  -u             print the manual on a printer and end\n"
+           "  --keys         show the code of every key pressed (Esc twice ends)\n"
+           "  -h, --help     show this text\n"
+           "  -V, --version  show the version\n";
 }
 
 const char* startup_version_text()

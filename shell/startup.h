@@ -7,9 +7,10 @@
 enum class StartupAction {
     RUN,        // the tutor itself
     PRINT,      // "-u" or "-U": print the manual and end
-    USAGE,      // "--help"
-    VERSION,    // "--version"
+    USAGE,      // "--help" or "-h"
+    VERSION,    // "--version" or "-V"
     KEY_CODES,  // "--keys": show the code of every key pressed
+    UNKNOWN,    // any other argument beginning with "--": the usage on standard error, status 2
 };
 
 struct StartupChoice {
@@ -19,7 +20,7 @@ struct StartupChoice {
 
 // Reads the first argument (nullptr when there is none).
 StartupChoice startup_choice(const char* first_arg);
-// The text --help prints.
+// The text --help prints (and an unknown "--" argument, on standard error).
 const char* startup_usage_text();
 // The text --version prints.
 const char* startup_version_text();

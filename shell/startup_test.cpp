@@ -35,10 +35,21 @@ constexpr ArgumentCase ARGUMENT_CASES[] = {
     {"-u2",       StartupAction::RUN,       3},
     {"u",         StartupAction::RUN,       3},
     {"--help",    StartupAction::USAGE,     3},
+    {"-h",        StartupAction::USAGE,     3},
     {"--version", StartupAction::VERSION,   3},
+    {"-V",        StartupAction::VERSION,   3},
     {"--keys",    StartupAction::KEY_CODES, 3},
-    {"--KEYS",    StartupAction::RUN,       3},
-    {"--keys2",   StartupAction::RUN,       3},
+    {"--KEYS",    StartupAction::UNKNOWN,   3}, // long options are matched exactly
+    {"--keys2",   StartupAction::UNKNOWN,   3},
+    {"--help=1",  StartupAction::UNKNOWN,   3},
+    {"--",        StartupAction::UNKNOWN,   3},
+    {"--b",       StartupAction::UNKNOWN,   3},
+    {"-H",        StartupAction::RUN,       3}, // other short arguments are still ignored
+    {"-v",        StartupAction::RUN,       3},
+    {"-help",     StartupAction::RUN,       3},
+    {"-",         StartupAction::RUN,       3},
+    {"b--help",   StartupAction::RUN,       2},
+    {"B-V",       StartupAction::RUN,       2},
 };
 
 TEST(Startup, TheFirstArgumentChoosesWhatToDoAndTheMode)
@@ -56,7 +67,7 @@ TEST(Startup, VersionAndUsageTexts)
     EXPECT_STREQ(startup_version_text(), "Vantorel Keyloom 1.3\n");
     std::string usage = startup_usage_text();
     EXPECT_EQ(usage.rfind("Usage: keyloom", 0), 0u);
-    for (const char* option : {"-u", "--keys", "--help", "--version"})
+    for (const char* option : {"-u", "--keys", "-h", "--help", "-V", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

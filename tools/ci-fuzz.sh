@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # and runs each one for a bounded time, starting from seeds made out of the program's own data
-# files (lessons, manual, help pair, a profile). Says SKIP and succeeds when clang or its
-# fuzzer runtime is missing.
+# files (lessons, manual, help pair, a profile). Installs clang and its fuzzer runtime first
+# where it can (tools/install-deps.sh fuzz); says SKIP and succeeds when they are still missing.
 #
 #   tools/ci-fuzz.sh [SECONDS]      each target runs SECONDS (default 20)
 #
@@ -16,6 +16,7 @@ seconds=${1:-20}
 build=${BUILD:-build-fuzz}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
+tools/install-deps.sh fuzz || true
 if ! command -v clang++ >/dev/null 2>&1 || ! command -v clang >/dev/null 2>&1; then
     echo "SKIP fuzzing: clang is not installed"
     exit 0

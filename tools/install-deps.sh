@@ -1,10 +1,38 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need, when it is missing. Debian and its derivatives
-# get the packages through apt-get; elsewhere this says what to install by hand.
+# Installs what a set of jobs needs, when it is missing. Debian and its derivatives get the
+# packages through apt-get; elsewhere this says what to install by hand.
+#
+#   tools/install-deps.sh [SET...]
+#
+#   run    build and run the program: compiler, CMake, make, pkg-config, ncursesw (make run)
+#   test   run as well, and what the tests need: GoogleTest, Google Benchmark, tmux ... (make test)
+#   fuzz   clang and its fuzzer runtime (tools/ci-fuzz.sh)
+#
+# Without a SET: test.
 set -eu
 
-packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
-          tmux ncurses-term python3 clang libclang-rt-dev strace)
+packages=()
+commands=()
+for set in "${@:-test}"; do
+    case "$set" in
+    run | test)
+        packages+=(g++ cmake make pkg-config libncurses-dev)
+        commands+=(g++ cmake make pkg-config)
+        if [[ "$set" == test ]]; then
+            packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux ncurses-term python3 strace)
+            commands+=(tmux python3)
+        fi
+        ;;
+    fuzz)
+        packages+=(clang libclang-rt-dev python3)
+        commands+=(clang++ python3)
+        ;;
+    *)
+        echo "usage: tools/install-deps.sh [run | test | fuzz]..." >&2
+        exit 2
+        ;;
+    esac
+done
 
 missing=()
 if command -v dpkg-query >/dev/null 2>&1; then
@@ -13,12 +41,13 @@ if command -v dpkg-query >/dev/null 2>&1; then
         [[ "$status" == "install ok installed" ]] || missing+=("$p")
     done
 else
-    for c in g++ cmake make pkg-config tmux python3; do
+    for c in "${commands[@]}"; do
         command -v "$c" >/dev/null 2>&1 || missing+=("$c")
     done
     if ((${#missing[@]})); then
         echo "Please install: a C++20 compiler, CMake 3.20 or later, make, pkg-config," >&2
-        echo "ncursesw (development files), GoogleTest, Google Benchmark, tmux, python3." >&2
+        echo "ncursesw (development files); for the tests GoogleTest, Google Benchmark, tmux," >&2
+        echo "python3; for fuzzing clang with libFuzzer." >&2
         echo "Missing here: ${missing[*]}" >&2
         exit 1
     fi

@@ -12,7 +12,7 @@
 # the directory on every way out.
 #
 # Functions (all fail the test with the screen printed when something does not turn up):
-#   e2e_init PROGRAM                 set up as above; skips (exit 0, "SKIP") without tmux
+#   e2e_init PROGRAM                 set up as above; skips (see e2e_skip) without tmux
 #   e2e_start [ARG...]               start keyloom ARG... in a new 80 x 25 session; the pane's
 #                                    process is the program itself. Environment: E2E_TERM (TERM,
 #                                    default xterm-256color; set empty for an empty TERM),
@@ -42,13 +42,18 @@
 #   e2e_expect_exit STATUS [SECONDS] wait for the end and check the status
 #   e2e_check WHAT COMMAND...        run a check; on failure report WHAT and fail
 #   e2e_fail MESSAGE                 print MESSAGE and the screen, exit 1
-#   e2e_pass                         print "PASS <script>" and exit 0
+#   e2e_pass                         print "PASS <script>" and exit 0; or 77 after e2e_skip_part
+#   e2e_skip REASON                  print "SKIP <script>: REASON" and exit 77, which CTest
+#                                    reports as skipped (SKIP_RETURN_CODE): never a silent pass
+#   e2e_skip_part REASON             say that a part of the script cannot run here and go on
+#                                    with the rest; e2e_pass then ends with 77 too
 
 E2E_SOCKET=""
 E2E_DIR=""
 E2E_PROGRAM=""
 E2E_STARTED=0
 E2E_PANE_PID=""
+E2E_SKIPPED_PARTS=0
 E2E_SCRIPT=$(basename "$0")
 
 e2e_cleanup() {
@@ -68,7 +73,7 @@ e2e_cleanup() {
         done
     fi
     if [[ -n "$E2E_DIR" && -d "$E2E_DIR" ]]; then
-        rm -rf "$E2E_DIR"
+        rm -rf "${E2E_DIR:?}"
     fi
 }
 
@@ -77,10 +82,7 @@ e2e_init() {
         echo "usage: bash $E2E_SCRIPT <path-to-keyloom>" >&2
         exit 2
     fi
-    if ! command -v tmux >/dev/null 2>&1; then
-        echo "SKIP $E2E_SCRIPT: tmux is not installed"
-        exit 0
-    fi
+    command -v tmux >/dev/null 2>&1 || e2e_skip "tmux is not installed"
     E2E_PROGRAM=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
     E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/keyloom-e2e.XXXXXX")
     E2E_SOCKET="keyloom-e2e-$$-$RANDOM"
@@ -267,6 +269,20 @@ e2e_expect_exit() {
 }
 
 e2e_pass() {
+    if ((E2E_SKIPPED_PARTS > 0)); then
+        echo "PASS $E2E_SCRIPT in part: $E2E_SKIPPED_PARTS part(s) skipped"
+        exit 77
+    fi
     echo "PASS $E2E_SCRIPT"
     exit 0
+}
+
+e2e_skip() {
+    echo "SKIP $E2E_SCRIPT: $*"
+    exit 77
+}
+
+e2e_skip_part() {
+    echo "SKIP part of $E2E_SCRIPT: $*"
+    E2E_SKIPPED_PARTS=$((E2E_SKIPPED_PARTS + 1))
 }

@@ -33,9 +33,9 @@ STRACE_LOG="$E2E_DIR/strace.log"
 save_stopped() { grep -qF -- '--- stopped by SIGSTOP ---' "$STRACE_LOG" 2>/dev/null; }
 
 if ! command -v strace >/dev/null 2>&1; then
-    echo "SKIP $E2E_SCRIPT: kill -9 during a save needs strace"
+    e2e_skip_part "kill -9 during a save needs strace"
 elif ! fixed_random=$(faults_fixed_random_env); then
-    echo "SKIP $E2E_SCRIPT: kill -9 during a save needs the fixed_random preload"
+    e2e_skip_part "kill -9 during a save needs the fixed_random preload"
 else
     for row in "${KILL_POINTS[@]}"; do
         what=${row%%|*}
@@ -116,7 +116,7 @@ if ((can_mount)); then
         "a read-only directory|ns|$read_only|Disk in drive C is write protected"
     )
 else
-    echo "SKIP $E2E_SCRIPT: no mount namespace here for the full and the read-only file system"
+    e2e_skip_part "no mount namespace here for the full and the read-only file system"
 fi
 
 for row in "${SAVE_FAULTS[@]}"; do

@@ -4,7 +4,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 
-[[ -w /dev/full ]] || { echo "SKIP $E2E_SCRIPT: no /dev/full"; exit 0; }
+[[ -w /dev/full ]] || e2e_skip "no /dev/full"
 
 for arg in --help --version; do
     "$E2E_PROGRAM" "$arg" </dev/null >/dev/full 2>"$E2E_DIR/err"

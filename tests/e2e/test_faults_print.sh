@@ -8,10 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 source "$(dirname "${BASH_SOURCE[0]}")/fixtures/faults_common.sh"
 
-if [[ -e /dev/lp0 ]]; then
-    echo "SKIP test_faults_print.sh: this host has a parallel port; nothing is sent to it"
-    exit 0
-fi
+[[ -e /dev/lp0 ]] && e2e_skip "this host has a parallel port; nothing is sent to it"
 
 mkdir "$E2E_DIR/bin"
 E2E_ENV="PATH=$E2E_DIR/bin:$PATH"

@@ -1,7 +1,9 @@
-# Installation: `cmake --install` of this build into a fresh prefix puts the program in bin/,
-# the lessons, the manual and the help pair in share/keyloom/ and the manual page in
-# share/man/man6/; the installed program answers --version, and, started in a directory that
-# holds none of its files, shows the help for Next Lesson on F1 and loads the tutorial.
+# Installation: `cmake --install` of this build into a fresh prefix (with blanks in its name)
+# puts the program in bin/, the lessons, the manual and the help pair in share/keyloom/ and the
+# manual page in share/man/man1/; the program is copied as built (nothing stripped), and
+# `--strip` gives one without its symbol table that still runs. The installed program answers
+# --version, and, started in a directory that holds none of its files, shows the help for Next
+# Lesson on F1 and loads the tutorial.
 # Run by CTest from the build directory as  bash tests/e2e/test_install.sh <path-to-keyloom>
 set -u
 
@@ -12,8 +14,9 @@ fail() {
 
 [[ $# -ge 1 && -x "$1" ]] || { echo "usage: bash $0 <path-to-keyloom>" >&2; exit 2; }
 build=$(cd "$(dirname "$1")" && pwd)
-prefix=$(mktemp -d "${TMPDIR:-/tmp}/keyloom-install.XXXXXX")
-trap 'rm -rf "$prefix"' EXIT
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/keyloom-install.XXXXXX")
+trap 'rm -rf "${scratch:?}"' EXIT
+prefix="$scratch/a prefix with blanks"
 
 output=$(cmake --install "$build" --prefix "$prefix" 2>&1) || {
     echo "$output" >&2
@@ -26,8 +29,8 @@ for name in VKLM.LSN VKLM.DOC VKLM.HLP VKLM.HDX; do
     cmp -s "$build/data/$name" "$prefix/share/keyloom/$name" ||
         fail "share/keyloom/$name differs from the build's data/$name"
 done
-page="$prefix/share/man/man6/keyloom.6"
-[[ -s "$page" ]] || fail "share/man/man6/keyloom.6 is missing"
+page="$prefix/share/man/man1/keyloom.1"
+[[ -s "$page" ]] || fail "share/man/man1/keyloom.1 is missing"
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT "EXIT STATUS"; do
     grep -q "^\.SH \"\{0,1\}$section" "$page" || fail "the manual page has no $section section"
 done
@@ -35,10 +38,27 @@ done
 version=$(cd / && "$prefix/bin/keyloom" --version) || fail "keyloom --version failed"
 [[ "$version" =~ ^Vantorel\ Keyloom\ [0-9]+\.[0-9]+$ ]] || fail "--version printed \"$version\""
 
+# Nothing is stripped unless asked for; --strip takes the symbol table away.
+cmp -s "$build/keyloom" "$prefix/bin/keyloom" || fail "bin/keyloom is not the program as built"
+has_symbols() { LC_ALL=C readelf -S "$1" | grep -q ' \.symtab '; }
+stripped="$scratch/stripped prefix"
+output=$(cmake --install "$build" --prefix "$stripped" --strip 2>&1) || {
+    echo "$output" >&2
+    fail "cmake --install --strip failed"
+}
+(($(stat -c %s "$stripped/bin/keyloom") < $(stat -c %s "$build/keyloom"))) ||
+    fail "--strip: bin/keyloom is no smaller than the program as built"
+if command -v readelf >/dev/null 2>&1; then
+    has_symbols "$prefix/bin/keyloom" || fail "the plain install has no symbol table"
+    ! has_symbols "$stripped/bin/keyloom" || fail "--strip left the symbol table in"
+fi
+[[ "$(cd / && "$stripped/bin/keyloom" --version)" == "$version" ]] ||
+    fail "the stripped program does not answer --version"
+
 # The installed program in a real terminal, from a directory without any of its files.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$prefix/bin/keyloom"
-trap 'e2e_cleanup; rm -rf "$prefix"' EXIT
+trap 'e2e_cleanup; rm -rf "${scratch:?}"' EXIT
 [[ -z "$(ls "$E2E_DIR")" ]] || e2e_fail "the working directory is not empty"
 
 e2e_start

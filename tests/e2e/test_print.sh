@@ -7,10 +7,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 
-if [[ -e /dev/lp0 ]]; then
-    echo "SKIP test_print.sh: this host has a parallel port; nothing is sent to it"
-    exit 0
-fi
+[[ -e /dev/lp0 ]] && e2e_skip "this host has a parallel port; nothing is sent to it"
 
 MANUAL=$(dirname "$E2E_PROGRAM")/data/VKLM.DOC
 [[ -f "$MANUAL" ]] || e2e_fail "no manual beside the program: $MANUAL"
