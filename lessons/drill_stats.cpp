@@ -144,9 +144,10 @@ int wait_ask_leave()
     win_center(LEAVE_WINDOW, LEAVE_TEXT);
     field_define_prompted(LEAVE_WINDOW, LEAVE_ROW, LEAVE_COL, LEAVE_PROMPT, answer, 3, LEAVE_HELP,
                           YES_NO_CHOICES);
-    fields_run();
+    // Esc out of the field stays in the lesson, whichever choice it left in the answer.
+    bool answered = fields_run() != FIELD_CANCEL;
     win_close(LEAVE_WINDOW);
-    return answer[0] == 'Y' ? -1 : KEY_ENTER;
+    return answered && answer[0] == 'Y' ? -1 : KEY_ENTER;
 }
 
 } // namespace

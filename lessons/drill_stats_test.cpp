@@ -280,14 +280,16 @@ TEST_F(StatsFlow, TheWaitDropsTheTypeAheadWithoutWaitingForMore)
 
 struct LeaveCase {
     const char* what;
-    char answer;
+    const char* answer; // the keys typed at the question
     int result;
 };
 
 constexpr LeaveCase LEAVE_CASES[] = {
-    {"yes leaves the lesson",         'y',    -1},
-    {"no stays",                      'n',    13},
-    {"Esc out of the question stays", '\x1b', 13},
+    {"yes leaves the lesson",         "y",      -1},
+    {"Space shows Yes, Enter takes it", " \r",  -1},
+    {"no stays",                      "n",      13},
+    {"Esc out of the question stays", "\x1b",   13},
+    {"Space shows Yes, Esc still stays", " \x1b", 13},
 };
 
 TEST_F(StatsFlow, EscAtAPauseAsksBeforeLeavingTheLesson)
@@ -298,7 +300,8 @@ TEST_F(StatsFlow, EscAtAPauseAsksBeforeLeavingTheLesson)
         g_question.clear();
         show_diagram();
         push_key('\x1b', 1);
-        push_key(c.answer, 1);
+        for (const char* k = c.answer; *k != '\0'; ++k)
+            push_key(*k, 1);
         EXPECT_EQ(wait_for_enter(0), c.result);
         EXPECT_TRUE(virtual_script_done());
         ASSERT_GE(g_question.size(), 4u);

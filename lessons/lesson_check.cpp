@@ -28,6 +28,10 @@ constexpr int CHECK_LINE_MAX = 80;    // characters of a line, its break not cou
 constexpr int CHECK_TAB_BLANKS = 8;   // a tab in drill text becomes eight blanks
 constexpr int CHECK_DIAGRAM_ROW = 14; // clearing this row tells the program the diagram is gone
 constexpr int CHECK_TIME_MAX = 327;   // seconds: the limit is compared in 16-bit hundredths
+constexpr int CHECK_PROMPT_ROW = 24;  // the bottom row, where the prompts stand
+// A timed writing must not run out before its time for a student typing 60 words a minute,
+// five characters a word.
+constexpr int CHECK_PACE = 5; // characters a second
 constexpr std::int16_t CHECK_UNSET = std::numeric_limits<std::int16_t>::min();
 constexpr std::size_t CHECK_BODY_ROOM = LESSON_AREA_SIZE - LESSON_DRILL_ROOM;
 
@@ -274,6 +278,11 @@ void check_drill_rows(Checker& c, int line, int lines)
         check_problem(c, line, "%d drill lines but only %d typing rows (%d to %d)", lines,
                       s.bottom - s.row + 1, s.row, s.bottom);
     }
+    if (typing_rows && s.bottom >= CHECK_PROMPT_ROW && s.row <= CHECK_PROMPT_ROW)
+        check_problem(c, line,
+                      "typing area %d to %d reaches row %d, which the prompt under the "
+                      "statistics box hides",
+                      s.row, s.bottom, CHECK_PROMPT_ROW);
     if (drill_rows && typing_rows && check_rows_meet(s.first_drill, s.last_drill, s.row, s.bottom))
         check_problem(c, line, "drill rows %d to %d overlap the typing area %d to %d",
                       s.first_drill, s.last_drill, s.row, s.bottom);
@@ -404,6 +413,17 @@ void check_time_limit(Checker& c, const CheckLine& line)
         check_problem(c, line.number, "T with no drill block to run");
         return;
     }
+    if (seconds >= 1 && seconds <= CHECK_TIME_MAX) {
+        long characters = 0;
+        for (const CheckLine* l : c.state.drill)
+            for (char ch : l->text)
+                characters += ch == '\t' ? CHECK_TAB_BLANKS : 1;
+        if (characters < static_cast<long>(CHECK_PACE) * seconds)
+            check_problem(c, line.number,
+                          "timed writing of %ld characters runs out after %ld of its %d "
+                          "seconds at 60 words a minute",
+                          characters, characters / CHECK_PACE, seconds);
+    }
     check_run_drill(c, line.number, seconds);
 }
 
@@ -424,6 +444,11 @@ void check_begin(Checker& c, const CheckLine& line)
                       "practice session needs a title row and a typing row "
                       "within rows %d to %d",
                       s.row, s.bottom);
+    else if (s.bottom >= CHECK_PROMPT_ROW)
+        check_problem(c, line.number,
+                      "practice typing area %d to %d reaches row %d, which the prompt under "
+                      "the statistics box hides",
+                      s.row + 1, s.bottom, CHECK_PROMPT_ROW);
     check_enter_key(c, line.number);
     if (s.row != CHECK_UNSET)
         ++s.row;

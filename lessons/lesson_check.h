@@ -1,8 +1,9 @@
 // The lesson checker: reads the text of a lesson file and plays every section the way the
 // runner would, without a screen, to find what would go wrong for a student: missing or
 // doubled sections, lines too long, sections too big for the lesson area, drill blocks that are
-// never closed or run or that do not fit their rows, bad time limits, key lists and drill text
-// that no key types, chains to sections that do not exist.
+// never closed or run or that do not fit their rows, typing areas reaching the prompt row, bad
+// time limits, timed writings that run out before their time at 60 words a minute, key lists and
+// drill text that no key types, chains to sections that do not exist.
 // Layer: lessons. Uses lessons/lesson_file.h, keyboard/keys.h, shell/settings.h.
 #pragma once
 

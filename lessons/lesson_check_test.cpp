@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -61,7 +62,20 @@ const FaultCase FAULT_CASES[] = {
     {"drill rows on the typing area",             ">D3,3\nasdf\n>D\n>U3,4\n>B\n",                             "overlap the typing area",                       5},
     {"a time limit of 0",                         ">D1,1\nasdf\n>D\n>U3,4\n>T0\n",                            "outside 1 to 327",                              5},
     {"a time limit of 328",                       ">D1,1\nasdf\n>D\n>U3,4\n>T328\n",                          "outside 1 to 327",                              5},
-    {"a time limit of 327",                       ">D1,1\nasdf\n>D\n>U3,4\n>T327\n",                          nullptr,                                         0},
+    {"a time limit of 327 is taken, but asdf is gone in a second",
+     ">D1,1\nasdf\n>D\n>U3,4\n>T327\n",                                                                         "of 4 characters runs out after 0 of its 327 seconds", 5},
+    {"60 characters last 12 seconds at 60 wpm",
+     ">D1,1\nasdfjkl;asasdfjkl;asasdfjkl;asasdfjkl;asasdfjkl;asasdfjkl;as\n>D\n>U3,4\n>T12\n",                 nullptr,                                         0},
+    {"60 characters do not last 13 seconds",
+     ">D1,1\nasdfjkl;asasdfjkl;asasdfjkl;asasdfjkl;asasdfjkl;asasdfjkl;as\n>D\n>U3,4\n>T13\n",
+     "of 60 characters runs out after 12 of its 13 seconds",                                                                                                   5},
+    {"a short untimed drill is no writing",       ">D1,1\nasdf\n>D\n>U3,4\n>B\n",                            nullptr,                                         0},
+    {"a typing area down to row 24",              ">D1,1\nasdf\n>D\n>U23,24\n>B\n",
+     "typing area 23 to 24 reaches row 24",                                                                                                                    5},
+    {"a typing area down to row 23",              ">D1,1\nasdf\n>D\n>U22,23\n>B\n",                          nullptr,                                         0},
+    {"a practice session typing on row 24",       ">U20,24\n>B\n",
+     "practice typing area 21 to 24 reaches row 24",                                                                                                           2},
+    {"a practice session above row 24",           ">U20,23\n>B\n",                                            nullptr,                                         0},
     {"T without its limit",                       ">D1,1\nasdf\n>D\n>U3,4\n>T\n",                             "without a time limit",                          5},
     {"T with no drill",                           ">T60\n",                                                   "no drill block",                                1},
     {"a lower-case key list state",               ">k asdf\n",                                                "must be upper case",                            1},
@@ -261,18 +275,19 @@ TEST(Course, FirstFourLessonsTeachEveryLetterWithItsFinger)
         EXPECT_TRUE(taught.count(c)) << "'" << c << "' is not taught by lesson 4";
 }
 
-TEST(Course, TimedWritingsGrowLongerAndEnduranceDrillsAreLong)
+// A writing too long for one screen comes in parts, so the lessons are held to the minutes
+// their introductions promise: lesson 9 one, one, two and three, lesson 10 three, four, five.
+TEST(Course, TimedWritingsAddUpToTheirMinutesAndEnduranceDrillsAreLong)
 {
     LessonReport report = shipped_course();
-    int previous = 0;
-    int timed = 0;
+    int lesson09 = 0;
+    int lesson10 = 0;
+    int longest = 0;
     for (const LessonDrill& drill : report.drills) {
         SCOPED_TRACE(drill.section + " line " + std::to_string(drill.line));
         if (drill.section == "LESSON09" || drill.section == "LESSON10") {
-            ++timed;
-            EXPECT_GE(drill.seconds, previous); // never shorter than the writing before
-            EXPECT_LE(drill.seconds, 327);
-            previous = drill.seconds;
+            (drill.section == "LESSON09" ? lesson09 : lesson10) += drill.seconds;
+            longest = std::max(longest, drill.seconds);
         } else {
             EXPECT_EQ(drill.seconds, -1); // only the timed writings have a limit
         }
@@ -280,8 +295,9 @@ TEST(Course, TimedWritingsGrowLongerAndEnduranceDrillsAreLong)
             EXPECT_GE(drill.lines.size(), 10u);
         }
     }
-    EXPECT_GE(timed, 6);
-    EXPECT_GE(previous, 300);
+    EXPECT_EQ(lesson09, (1 + 1 + 2 + 3) * 60);
+    EXPECT_EQ(lesson10, (3 + 4 + 5) * 60);
+    EXPECT_GE(longest, 150);
 }
 
 } // namespace

@@ -271,6 +271,57 @@ TEST_F(TerminalPty, TheCursorIsPlacedAndShownOrHiddenAsTheMachineSays)
     EXPECT_EQ(present(), "\033[?25l");
 }
 
+// The cursor styles (DECSCUSR numbers) written in out, in their order.
+std::string cursor_styles(const std::string& out)
+{
+    std::string styles;
+    for (std::size_t at = out.find("\033["); at != std::string::npos; at = out.find("\033[", at + 1)) {
+        std::size_t digits = at + 2;
+        std::size_t end = digits;
+        while (end < out.size() && out[end] >= '0' && out[end] <= '9')
+            ++end;
+        if (end > digits && out.compare(end, 2, " q") == 0)
+            styles += out.substr(digits, end - digits);
+    }
+    return styles;
+}
+
+TEST_F(TerminalPty, TheCursorTakesTheStyleOfItsShapeOnlyWhenTheShapeChanges)
+{
+    start("xterm-256color", "C.UTF-8");
+    EXPECT_EQ(cursor_styles(first_), "") << "a hidden cursor keeps whatever style it has";
+    cursor_show();
+    EXPECT_EQ(cursor_styles(present()), "4") << "lines 6-7: a steady underline";
+    g_machine.cursor_col = 9;
+    put(0, 0, "x", 0x07);
+    EXPECT_EQ(cursor_styles(present()), "") << "an echo and a move write no style";
+    cursor_hide();
+    present();
+    cursor_show();
+    EXPECT_EQ(cursor_styles(present()), "") << "shown again in the style it had";
+    g_machine.cursor_shape = 0x0007;
+    EXPECT_EQ(cursor_styles(present()), "2") << "from the top line down: a block";
+    g_machine.cursor_shape = 0x0C0D;
+    EXPECT_EQ(cursor_styles(present()), "4") << "lines 12-13 of mode 7: an underline again";
+    terminal_stop();
+    started_ = false;
+    EXPECT_EQ(cursor_styles(drain()), "2") << "the description's own reset (Se) on the way out";
+}
+
+TEST_F(TerminalPty, ATerminalWithoutCursorStylesIsNeverSentOne)
+{
+    start("screen", "C.UTF-8");
+    cursor_show();
+    std::string out = present();
+    EXPECT_TRUE(contains(out, "\033[?25h")) << out;
+    g_machine.cursor_shape = 0x0007;
+    out += present();
+    terminal_stop();
+    started_ = false;
+    out += drain();
+    EXPECT_EQ(cursor_styles(first_ + out), "");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Input
 

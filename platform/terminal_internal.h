@@ -74,6 +74,9 @@ struct TerminalCaps {
     const char* op = nullptr;    // default colours
     const char* civis = nullptr; // cursor hidden, normal
     const char* cnorm = nullptr;
+    // Extended capabilities: the cursor style (the DEC one, a number) and the user's own back.
+    const char* ss = nullptr;
+    const char* se = nullptr;
     const char* clear = nullptr;
     const char* bel = nullptr;
     bool am = false;   // writing the last column wraps
@@ -123,6 +126,7 @@ struct TerminalState {
     TerminalStyle saved_style;
     bool saved_style_known = false;
     int cursor_on = -1; // -1 not known
+    int cursor_style = -1; // the style last written with ss (-1: none, or not known)
     int term_rows = 0;
     int term_cols = 0;
     bool too_small = false;
@@ -156,7 +160,8 @@ void terminal_install_signals();
 // Puts the terminal back with async-signal-safe calls only, once, and without waiting on a
 // terminal that is not read: the prepared reset, then the saved modes.
 void terminal_reset_now();
-// What the crash handler writes: attributes off, cursor shown, keypad and screen given back.
+// What the crash handler writes: attributes off, cursor shown in the user's own style, keypad and
+// screen given back.
 void terminal_build_reset();
 
 // terminal_setup.cpp
@@ -171,6 +176,8 @@ bool terminal_read_key(int wait_ms, MachineKey* key);
 
 // terminal_output.cpp
 void terminal_put(const char* cap);
+// Gives the cursor the user's own style back, where the terminal can style it.
+void terminal_put_user_cursor();
 // Writes what was gathered; a terminal that cannot be written to any more is lost.
 void terminal_flush();
 // The terminal is gone: the program is asked to end as if it had been hung up.

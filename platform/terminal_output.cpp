@@ -476,6 +476,26 @@ void terminal_show_cursor(bool visible)
     terminal.cursor_on = visible;
 }
 
+// The cursor style that draws a shape of the machine: a block when it starts at the top line
+// of the cell, an underline otherwise (the shapes the program sets are lines 6-7 and 12-13).
+// Steady, because cnorm turns the blinking off on the terminals that have both.
+int terminal_cursor_style(std::uint16_t shape)
+{
+    constexpr int STYLE_STEADY_BLOCK = 2;
+    constexpr int STYLE_STEADY_UNDERLINE = 4;
+    return (shape >> 8) == 0 ? STYLE_STEADY_BLOCK : STYLE_STEADY_UNDERLINE;
+}
+
+// Written only when the style changes: the shape changes seldom, the cursor at every key.
+void terminal_style_cursor(std::uint16_t shape)
+{
+    int style = terminal_cursor_style(shape);
+    if (terminal.caps.ss == nullptr || terminal.cursor_style == style)
+        return;
+    terminal_put(tiparm(terminal.caps.ss, style));
+    terminal.cursor_style = style;
+}
+
 // The lines of the request for a larger window in one cols wide: each text broken at the
 // blanks between its words, a word wider than the window cut at its edge.
 std::vector<std::string> terminal_notice_lines(int cols)
@@ -613,6 +633,14 @@ void terminal_put(const char* cap)
         tputs(cap, 1, terminal_putc);
 }
 
+void terminal_put_user_cursor()
+{
+    // A terminal that styles the cursor without saying how to undo it takes style 0, the
+    // DEC way of asking for its default.
+    if (terminal.caps.ss != nullptr)
+        terminal_put(terminal.caps.se != nullptr ? terminal.caps.se : tiparm(terminal.caps.ss, 0));
+}
+
 // The terminal is gone: the program is asked to end as if it had been hung up.
 void terminal_lose()
 {
@@ -672,6 +700,7 @@ void terminal_forget_screen()
     terminal.row = terminal.col = -1;
     terminal.saved = false;
     terminal.cursor_on = -1;
+    terminal.cursor_style = -1;
 }
 
 void terminal_present()
@@ -707,6 +736,8 @@ void terminal_present()
     if (visible)
         terminal_go_home();
     terminal.home_row = terminal.home_col = -1;
+    if (visible)
+        terminal_style_cursor(shape);
     terminal_show_cursor(visible);
     if (!terminal.out_buf.empty())
         terminal_flush();

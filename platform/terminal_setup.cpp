@@ -54,6 +54,8 @@ void terminal_read_caps()
     c.op = terminal_cap("op");
     c.civis = terminal_cap("civis");
     c.cnorm = terminal_cap("cnorm");
+    c.ss = terminal_cap("Ss");
+    c.se = terminal_cap("Se");
     c.clear = terminal_cap("clear");
     c.bel = terminal_cap("bel");
     c.am = tigetflag("am") > 0;
@@ -237,6 +239,7 @@ void terminal_stop()
         terminal_present();
         terminal_put(terminal.caps.sgr0);
         terminal_put(terminal.caps.cnorm);
+        terminal_put_user_cursor();
         terminal_flush();
     }
     endwin();

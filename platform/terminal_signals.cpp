@@ -233,6 +233,7 @@ void terminal_build_reset()
     terminal.out_buf.clear();
     terminal_put(terminal.caps.sgr0);
     terminal_put(terminal.caps.cnorm);
+    terminal_put_user_cursor();
     terminal_put(terminal_cap("rmkx"));
     terminal_put(terminal_cap("rmcup"));
     terminal.out_buf += "\r\n";

@@ -111,6 +111,7 @@ TEST(TerminalWatchdog, EndsAProgramThatDoesNotFindItsWayOut)
         EXPECT_GT(out.seconds, 0.8);
         EXPECT_LT(out.seconds, 1.5);
         EXPECT_NE(out.output.find("\033[?1049l"), std::string::npos) << "main screen not back";
+        EXPECT_NE(out.output.find("\033[2 q"), std::string::npos) << "cursor style not back";
         EXPECT_NE(out.modes_after.c_lflag & ICANON, 0u);
         EXPECT_NE(out.modes_after.c_lflag & ECHO, 0u);
     }

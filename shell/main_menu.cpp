@@ -80,9 +80,11 @@ void main_menu_quit()
     win_center("QUIT01", "Exiting Keyloom");
     field_define_prompted("QUIT01", 3, 21, "Are you sure ", answer, 3, "QUITCMD.YORN",
                           YES_NO_CHOICES);
-    fields_run();
+    // Esc leaves the answer showing whatever choice was up ("Yes" after a Space), so the
+    // answer only counts when the field was left some other way.
+    bool answered = fields_run() != FIELD_CANCEL;
     win_close("QUIT01");
-    if (answer[0] == 'Y')
+    if (answered && answer[0] == 'Y')
         g_main_menu.quit = true;
     main_menu_forget();
 }

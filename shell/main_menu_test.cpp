@@ -121,6 +121,7 @@ TEST_F(MainMenuTest, OtherCommandsReturnToNextLesson)
         {"Manual",             {ch('m'), ESC}       },
         {"Quit declined",      {ch('q'), ch('n')}   },
         {"Quit left with Esc", {ch('q'), ESC}       },
+        {"Quit showing Yes, left with Esc", {ch('q'), ch(' '), ESC}},
     };
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -35,6 +35,8 @@ TEXT_LAST_ROW = 22    # last body row; row 24 holds the pause prompt
 NOTE_ROWS = 5         # rows 0 to 4 above the keyboard diagram
 DRILL_WIDTH = 76      # drill lines stay well inside the 80 columns
 PROSE_WIDTH = 76
+WRITING_LINES = 11    # a writing's typing rows end on row 22, clear of the prompt on row 24
+WRITING_PACE = 5      # characters a second: 60 words a minute of 5 characters
 
 # Every key of the typewriter keyboard as a key list (\\ the backslash key, \s both Shift keys,
 # \t Tab, \b Backspace, \n Enter), and every keypad key.
@@ -203,8 +205,11 @@ class Section:
         """A long drill on a cleared screen: the text on rows 1 to n, typing on the n rows
         below. With seconds it is a timed writing, otherwise an untimed one."""
         lines = textwrap.wrap(" ".join(prose.split()), PROSE_WIDTH)
-        if len(lines) > 12:
+        if len(lines) > WRITING_LINES:
             problem(self.name, "writing of %d lines does not fit: %r" % (len(lines), lines[0]))
+        if seconds is not None and sum(map(len, lines)) < WRITING_PACE * seconds:
+            problem(self.name, "writing of %d characters runs out before %d seconds at 60 wpm: "
+                    "%r" % (sum(map(len, lines)), seconds, lines[0]))
         self.check_drill(lines, True)
         self.drills += 1
         self.cmd("C", "0,24")
@@ -222,6 +227,20 @@ class Section:
                 problem(self.name, "time limit %d" % seconds)
             self.cmd("T", str(seconds))
         return len(lines)
+
+    def writing_in_parts(self, heading, parts, seconds):
+        """A timed writing too long for one screen: its parts one after the other, each with
+        the same time limit, the heading's %d and %d the part's number and their count."""
+        for i, part in enumerate(parts):
+            self.writing(heading % (i + 1, len(parts)), part, seconds)
+
+    def practice(self, rows):
+        """A free practice session over the diagram, its title on the first of the rows and
+        the typing on the rest (the note before it has said how to end it)."""
+        first, last = rows
+        self.cmd("C", "%d,%d" % (first, last))
+        self.cmd("U", "%d,%d" % (first, last))
+        self.cmd("B")
 
 
 def finish(sections):
@@ -908,6 +927,14 @@ def lesson07():
         s.note(note + "Press Enter to start.\n")
         for d in drills:
             s.drill(d[0], d[1], words=d[2])
+    s.keyboard_diagram(KEYS_ALL, "")
+    s.note("""
+        Free practice: type whatever you like, with every key you know, for as long
+        as you like. Nothing is wrong here, and Enter starts a new line. Press Esc
+        when you have had enough; the figures show your speed.
+        Press Enter to start.
+        """)
+    s.practice((0, 5))
     s.note("""
         Lesson 7 is done: you know every key of the typewriter keyboard. Lesson 8
         teaches the numeric keypad at the right of the keyboard; lessons 9 and 10
@@ -934,7 +961,7 @@ def lesson08():
         4, and the thumb strikes it. The keypad has no space bar: in the drills
         the numbers are joined by plus and minus signs, as on an adding machine.
         Each drill line ends by itself after its last character, and Backspace
-        erases as usual.
+        erases as usual. At the end you practise freely on the keypad.
         """)
     s.cmd("M", "N")
     s.keyboard_diagram("", "456+")
@@ -1007,8 +1034,17 @@ def lesson08():
         "3.14+2.72+1.41-1.73+0.58+9.81-6.67+2.99+0.01",
     ])
     s.note("""
-        Lesson 8 is done: you can enter numbers on the keypad by touch. Lessons 9
-        and 10 are timed writings on the typewriter keyboard.
+        Free practice on the keypad: type any numbers you like, as on an adding
+        machine. Only the keys of the keypad are taken; Enter starts a new line.
+        Press Esc when you have had enough; the figures show your speed.
+        Press Enter to start.
+        """)
+    s.practice((0, 6))
+    s.note("""
+        Lesson 8 is done: you can enter numbers on the keypad by touch. Keypad
+        strokes are not recorded: the Statistics screen counts the keys of the
+        typewriter keyboard only. Lessons 9 and 10 are timed writings on the
+        typewriter keyboard.
         Press Enter to finish the lesson.
         """)
     s.cmd("M", "A")
@@ -1022,8 +1058,9 @@ TIMED_INTRO = """
       - The text fills the top half of the screen; you type it below.
       - The clock starts with your first keystroke. When the time is up, the
         writing ends with the next key you strike, and a bell rings.
-      - If you reach the end of the text first, the writing ends there, and
-        your speed is worked out from the time you took.
+      - Each text lasts its whole time at 60 words a minute. If you reach its
+        end first, the writing ends there, and your speed is worked out from
+        the time you took.
       - Only the stretch of text you reached is scored, and the characters
         counted are the ones you typed.
 
@@ -1061,35 +1098,43 @@ he is going. When the sun rises over the sea at a quarter to six, his seat is
 empty, and the only sign of him is a single red apple left on the table.
 """
 
-LETTERS = """
+LETTERS = ["""
 Letters were once the only way to speak to someone far away. A letter took
 days or even weeks to arrive, so people wrote with care. They thought about
 each sentence before they put it on paper, because there was no way to take
 it back. Many families still keep boxes of old letters in an attic or a
 drawer: thin blue sheets from a son at sea, postcards from a summer by the
-lake, a note from a grandmother with a recipe for plum cake. Reading them
-today, we hear the voices of people we never met. We learn what they hoped
-for, what they feared and what made them laugh. Our own messages travel around
-the world in a second, and most of them are gone a week later. Perhaps it is
-worth writing a real letter now and then, one that someone might keep in a
-drawer for fifty years and read again with a smile.
-"""
+lake, a note from a grandmother with a recipe for plum cake. Some of those
+boxes have been kept for a hundred years or more.
+""", """
+Reading them today, we hear the voices of people we never met. We learn what
+they hoped for, what they feared and what made them laugh. Our own messages
+travel around the world in a second, and most of them are gone a week later.
+Perhaps it is worth writing a real letter now and then, one that someone might
+keep in a drawer for fifty years and read again with a smile. It need not be
+long or clever; a few lines in your own hand are enough. Write it slowly, and
+mean every word of it.
+"""]
 
-LIGHTHOUSE = """
+LIGHTHOUSE = ["""
 For ninety years the lighthouse on Gull Point was kept by hand. Twice each
 night the keeper climbed the 132 steps of the tower to wind the clockwork that
 turned the great lens, and every morning he polished the brass and trimmed the
 wick so that the light would burn clean and bright. In storms he stayed awake
 until dawn, watching the beam sweep across the rocks and counting the ships
-that passed safely beyond them. The last keeper, a quiet man named Thomas
-Reed, left the point in 1968, when the light was made automatic. He lived in
-the village for another thirty years and walked out to the cliffs every
-evening at dusk. People said he could not sleep until he had seen the light
-come on. Today the tower is a small museum, and on summer evenings children
-climb the steps to look out over the same dark water.
-"""
+that passed safely beyond them. On the worst nights he could hear the bell of
+the wreck buoy ring in the swell below the tower.
+""", """
+The last keeper, a quiet man named Thomas Reed, left the point in 1968, when
+the light was made automatic. He lived in the village for another thirty years
+and walked out to the cliffs every evening at dusk. People said he could not
+sleep until he had seen the light come on. Today the tower is a small museum,
+and on summer evenings children climb the steps to look out over the same dark
+water, where the beam still sweeps the rocks every ten seconds. The fishermen
+say it has never failed them.
+"""]
 
-BEES = """
+BEES = ["""
 A honeybee lives for only five or six weeks in summer, yet in that short life
 she does almost every job the hive needs. In her first days she cleans the
 cells and feeds the young. Later she builds comb from wax made in her own
@@ -1097,13 +1142,21 @@ body, guards the door of the hive, and fans her wings to keep it cool. Only
 at the end of her life does she fly out to gather nectar, visiting hundreds of
 flowers on each trip. When she finds a good field, she dances on the comb: the
 angle of the dance shows the others which way to fly, and its length tells
-them how far. A strong hive may hold 50,000 bees, and together they can make
-more than 25 kilograms of honey in a good year. Without them, many of the
-fruits we eat would never grow. So when a bee lands on your sleeve, keep calm
-and let her go about her work: she has a great deal to do and little time.
-"""
+them how far. A bee may fly more than five miles in a single day, and she
+always finds her way home to the same small door.
+""", """
+The queen lives far longer than the workers, for four or five years. She never
+gathers food, and she leaves the hive only to mate or to lead a swarm to a new
+home. In spring she lays up to 2,000 eggs a day, each in a cell of its own,
+and the food the workers give the young decides what they become. The drones
+do no work at all; they live only to mate with a young queen. A strong
+hive may hold 50,000 bees, and together they can make more than 25 kilograms
+of honey in a good year. Without them, many of the fruits we eat would never
+grow. So when a bee lands on your sleeve, keep calm and let her go about her
+work: she has a great deal to do and little time.
+"""]
 
-MARKET = """
+MARKET = ["""
 Every Saturday since 1746, farmers have brought their goods to the market
 square of our town. By six the square is full of stalls: cheese and butter
 from the dairy farms, eggs at $3 a dozen, bread still warm from the oven, and
@@ -1111,11 +1164,23 @@ apples, pears and plums in wooden crates. At eight the first buyers arrive
 with baskets and bags. Old Mrs. Hill sells honey ("the best in the county,"
 she says) and has done so for 42 years. Young Sam Price runs the flower stall
 & knows the name of every rose. Prices are low: 2 pounds of plums cost $1.50,
-and a loaf is 80 cents. At noon the church bell rings, the traders pack up,
-and by one the square is quiet again; only the pigeons stay to search the
-stones for crumbs. The stalls come back every week, rain or shine, and so do
-the people. Will you be there next week? I will!
-"""
+and a loaf is 80 cents. The market has changed less than the town around it:
+where there were horses and carts, there are now vans in a row behind the
+church, but the stalls stand where they stood 200 years ago. Some of the
+families have sold here for five generations.
+""", """
+The oldest is the cheese stall of the Webb family, whose great-grandfather sold
+his first cheese here in 1881 for 6 pence. Today Kate Webb cuts wedges of the
+same cheese with the same wire and weighs them on a brass scale: 250 grams for
+$4.20, or a whole pound for $7. Across the square a baker from the next
+village sells 14 kinds of bread, from dark rye to sweet buns with raisins, and
+on cold mornings a van at the corner serves hot soup & coffee (50 cents a cup)
+to anyone who needs warming up. At noon the church bell rings, the traders
+pack up, and by one the square is quiet again; only the pigeons stay to search
+the stones for crumbs. The stalls come back every week, rain or shine, and so
+do the people. Nobody who has been once would miss it for the world. Will you
+be there next week? I will!
+"""]
 
 ENDURANCE = [
     """
@@ -1192,12 +1257,14 @@ def lesson09():
     s = Section("LESSON09", "TIMED WRITINGS")
     s.text_screen("LESSON #9  TIMED WRITINGS", TIMED_INTRO.format(what="""
     This lesson has four writings: two of one minute, one of two minutes and
-    one of three minutes. Lesson 10 goes on with longer ones."""))
+    one of three minutes, typed in two parts of a minute and a half. Lesson
+    10 goes on with longer ones."""))
     s.writing("Timed writing 1: one minute. The clock starts with your first keystroke.",
               MORNING, 60)
     s.writing("Timed writing 2: one minute. Keep a steady pace.", GARDEN, 60)
     s.writing("Timed writing 3: two minutes. Do not stop to correct errors.", NIGHT_TRAIN, 120)
-    s.writing("Timed writing 4: three minutes. Keep your eyes on the text.", LETTERS, 180)
+    s.writing_in_parts("Timed writing 4, part %d of %d: 90 seconds. Keep your eyes on the text.",
+                       LETTERS, 90)
     closing_diagram(s, """
         Lesson 9 is done. Compare the figures of your writings: a good typist's
         speed drops only a little from one minute to three. Lesson 10 has timed
@@ -1210,12 +1277,15 @@ def lesson09():
 def lesson10():
     s = Section("LESSON10", "TIMED WRITINGS")
     s.text_screen("LESSON #10  TIMED WRITINGS", TIMED_INTRO.format(what="""
-    This lesson has three longer writings: three minutes, four minutes and
-    five minutes. They use numbers and special characters as well."""))
-    s.writing("Timed writing 1: three minutes. The clock starts with your first keystroke.",
-              LIGHTHOUSE, 180)
-    s.writing("Timed writing 2: four minutes. Keep a steady pace.", BEES, 240)
-    s.writing("Timed writing 3: five minutes. Numbers and symbols: keep going.", MARKET, 300)
+    This lesson has three longer writings of three, four and five minutes,
+    with numbers and special characters as well. Each comes in two parts
+    that fill a screen each, with half the time for each part."""))
+    s.writing_in_parts("Timed writing 1, part %d of %d: 90 seconds. Start when you are ready.",
+                       LIGHTHOUSE, 90)
+    s.writing_in_parts("Timed writing 2, part %d of %d: two minutes. Keep a steady pace.",
+                       BEES, 120)
+    s.writing_in_parts("Timed writing 3, part %d of %d: 150 seconds. Numbers and symbols too.",
+                       MARKET, 150)
     closing_diagram(s, """
         Lesson 10 is done. Type a timed writing now and then to see your speed
         grow. Lesson 11 builds endurance with one long story in five parts.

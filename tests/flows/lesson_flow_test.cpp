@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "keyboard/diagram.h"
 #include "keyboard/keys.h"
 #include "lessons/lesson_file.h"
 #include "lessons/runner.h"
@@ -201,6 +202,45 @@ TEST_F(LessonFlow, AChosenLessonRecordsNothingAndItsKeystrokesCountInTheNext)
     ASSERT_EQ(file.size(), STUDENT_RECORD_SIZE);
     EXPECT_EQ(file_strokes(file, 0, 'a'), 2);
     EXPECT_EQ(file_strokes(file, 0, 'b'), 2);
+}
+
+// The shipped course played with Enter at the first pause and then Esc and Enter over and over:
+// Esc ends each drill and practice session and Enter closes its figures; at a pause over the
+// diagram Esc asks and Enter answers No. Lesson 8 ends with practice on the keypad, lesson 7
+// with practice on the main keyboard.
+TEST_F(LessonFlow, ShippedLessonsSevenAndEightOfferPractice)
+{
+    struct Case {
+        const char* section;
+        const char* title;
+    };
+    const Case CASES[] = {
+        {"LESSON07", "PRACTICE SESSION - Type any words or characters then press ESC"  },
+        {"LESSON08", "PRACTICE SESSION - Type numbers on numeric keypad then press ESC"},
+    };
+    FILE* f = std::fopen(source_path("data/VKLM.LSN").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::string course;
+    for (int c; (c = std::fgetc(f)) != EOF;)
+        course += static_cast<char>(c);
+    std::fclose(f);
+    dir.write("VKLM.LSN", course);
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.section);
+        TearDown();
+        SetUp();
+        bind_draw_routines(); // as sign-in does: the diagram is drawn
+        std::string script = "\r";
+        for (int i = 0; i < 60; ++i)
+            script += "\x1b\r";
+        keys(script);
+        g_lesson.index = -1;
+        std::snprintf(g_lesson.name, sizeof g_lesson.name, "%s", c.section);
+        ASSERT_EQ(load_lesson_section(), 0);
+        ASSERT_EQ(run_lesson(), 0);
+        EXPECT_TRUE(screen_watch_saw(c.title));
+        EXPECT_TRUE(screen_watch_saw(" Practice Statistics "));
+    }
 }
 
 // A backend that asks the program to end (as a signal would) once the script has run out.
