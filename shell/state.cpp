@@ -17,6 +17,7 @@
 #include "shell/main_menu.h"
 #include "shell/settings.h"
 #include "student/colour_scheme.h"
+#include "student/options.h"
 #include "student/record.h"
 #include "toolkit/fields.h"
 #include "toolkit/screen.h"
@@ -43,6 +44,7 @@ void reset_program_state()
     runner_reset();
     colour_scheme_reset();
     student_reset();
+    options_reset();
     print_reset();
     main_menu_reset();
     settings_reset();
