@@ -20,6 +20,7 @@
 #include "student/options.h"
 #include "student/record.h"
 #include "toolkit/fields.h"
+#include "toolkit/menus.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
 
@@ -31,6 +32,7 @@ void reset_program_state()
     screen_mode_query();
     windows_reset();
     fields_reset();
+    menus_reset();
     critical_reset();
     dos_set_critical_handler(nullptr);
     dos_set_data_directory(""); // tests see only the files they put in place
