@@ -38,7 +38,7 @@ constexpr OptionRow OPTION_ROWS[] = {
 constexpr int KEYBOARD_ROW = 6;
 constexpr const char* KEYBOARD_TEXT = "Keyboard ........................... PC";
 constexpr int LEGEND_ROW = 8;
-constexpr const char* LEGEND_TEXT = "F1 Help   Space Yes/No   F2 Keep   Esc Leave as before";
+constexpr const char* LEGEND_TEXT = "F1 Help   Space Yes/No   F2 Accept   Esc Cancel";
 
 // Defines the fields over answers, one a row, showing the options as they are.
 void options_define(char (*answers)[ANSWER_LENGTH + 1])
