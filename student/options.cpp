@@ -35,10 +35,10 @@ struct OptionKey {
 };
 
 constexpr OptionKey OPTION_KEYS[] = {
-    {"show_errors",      &StudentOptions::show_errors},
-    {"error_bell",       &StudentOptions::error_bell},
+    {"show_errors",      &StudentOptions::show_errors     },
+    {"error_bell",       &StudentOptions::error_bell      },
     {"enter_after_line", &StudentOptions::enter_after_line},
-    {"keep_key_states",  &StudentOptions::keep_key_states},
+    {"keep_key_states",  &StudentOptions::keep_key_states },
 };
 
 constexpr const char* NOTE_DAMAGED =
@@ -205,7 +205,7 @@ std::string options_load()
     std::string text;
     if (!options_read_file(options_path(), &text)) {
         if (errno == ENOENT)
-            return ""; // a student who never changed an option
+            return "";              // a student who never changed an option
         g_options.writable = false; // what cannot be read cannot be known to be ours
         errno = 0;
         return options_note(NOTE_DAMAGED, file_name);

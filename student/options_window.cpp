@@ -30,9 +30,9 @@ struct OptionRow {
 
 constexpr OptionRow OPTION_ROWS[] = {
     {1, "Show errors as you type ............ ", &StudentOptions::show_errors,      "OPT.ERRORS"},
-    {2, "Ring the bell at each error ........ ", &StudentOptions::error_bell,       "OPT.BELL"},
-    {3, "Ignore Enter after a finished line . ", &StudentOptions::enter_after_line, "OPT.ENTER"},
-    {4, "Keep struck keys as they were ...... ", &StudentOptions::keep_key_states,  "OPT.KEYS"},
+    {2, "Ring the bell at each error ........ ", &StudentOptions::error_bell,       "OPT.BELL"  },
+    {3, "Ignore Enter after a finished line . ", &StudentOptions::enter_after_line, "OPT.ENTER" },
+    {4, "Keep struck keys as they were ...... ", &StudentOptions::keep_key_states,  "OPT.KEYS"  },
 };
 
 constexpr int KEYBOARD_ROW = 6;
