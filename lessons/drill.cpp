@@ -20,7 +20,9 @@
 #include "lessons/drill_stats.h"
 #include "lessons/lesson_file.h"
 #include "platform/machine.h"
+#include "shell/settings.h"
 #include "student/colour_scheme.h"
+#include "student/options.h"
 
 DrillState g_drill;
 ReleaseQueue g_release;
@@ -34,14 +36,17 @@ constexpr std::uint16_t RELEASE_AFTER = 10;     // hundredths a struck key stays
 constexpr int RELEASE_CROWD = 5;                // more waiting keys than this go at once
 constexpr int SCORE_WINDOW = 20;                // typed characters tried for a realignment
 constexpr int SCORE_PATTERN = 3;                // characters that must agree to realign
+constexpr std::uint16_t ERROR_MONOCHROME = 0x70; // a wrong character in black and white: reverse
 
 // Where the student is: the screen place of the next echo, the column where the last line
-// ended, and the offset in the drill text of the character expected next.
+// ended, the offset in the drill text of the character expected next, and whether this line
+// began by itself with no key struck on it yet.
 struct DrillCursor {
     int row = 0;
     int col = 0;
     int saved_col = -1;
     int expected = 0;
+    bool line_began_itself = false;
 };
 
 bool drill_printable(std::uint8_t key)
@@ -104,13 +109,13 @@ void drill_show_text(const char* text)
 }
 
 // Writes one character of the typing area; places outside the area are left alone.
-void drill_echo(int row, int col, char c)
+void drill_echo(int row, int col, char c, int attr = g_scheme.text)
 {
     int last = drill_band_end(g_drill.current_row, g_drill.typing_bottom);
     if (row < g_drill.current_row || row > last || row < 0 || col < 0 || col >= MACHINE_COLS)
         return;
     char cell[2] = {c, '\0'};
-    text_put(row, col, g_scheme.text, cell);
+    text_put(row, col, attr, cell);
 }
 
 // Waits for a key, releasing lit keys and keeping the cursor in place meanwhile.
@@ -157,12 +162,32 @@ void drill_backspace(DrillCursor& at)
     drill_echo(at.row, at.col, ' ');
 }
 
+// The error colour: the warning attribute in colour, reverse in black and white.
+int drill_error_attr()
+{
+    return g_program.video_mode == 3 ? g_scheme.warning : ERROR_MONOCHROME;
+}
+
+// Echoes a typed character, a wrong one in the error colour (and with the bell) when the
+// student asked to see errors as they are typed.
+void drill_echo_typed(const DrillCursor& at, char typed, char expected)
+{
+    if (!g_options.show_errors || typed == expected) {
+        drill_echo(at.row, at.col, typed);
+        return;
+    }
+    drill_echo(at.row, at.col, typed, drill_error_attr());
+    if (g_options.error_bell)
+        tty_put('\a');
+}
+
 // Any key that types: counted and echoed; the line ends at its last character or at Enter.
 void drill_character(DrillCursor& at, const char* text, std::uint8_t key, int kind)
 {
     g_drill.characters = static_cast<std::int16_t>(g_drill.characters + 1);
     if (drill_printable(key))
-        drill_echo(at.row, at.col, static_cast<char>(key));
+        drill_echo_typed(at, static_cast<char>(key), text[at.expected]);
+    at.line_began_itself = kind != KIND_ENTER && text[at.expected + 1] == '\n';
     if (kind == KIND_ENTER || text[at.expected + 1] == '\n') {
         ++at.row;
         at.saved_col = at.col;
@@ -174,19 +199,31 @@ void drill_character(DrillCursor& at, const char* text, std::uint8_t key, int ki
     }
 }
 
+// True for an Enter that the student asked to be dropped: the first key of a line that began
+// by itself, when the line before was typed to its end.
+bool drill_drops_enter(const DrillCursor& at, KeyCode key)
+{
+    return g_options.enter_after_line && at.line_began_itself && key == KEY_ENTER;
+}
+
 // Steps 2 to 6 of one keystroke: the start stamp, the latency, the strike and the record.
 void drill_take_key(DrillCursor& at, const char* text, KeyCode key, bool first)
 {
+    bool dropped = drill_drops_enter(at, key);
+    at.line_began_itself = false;
+    if (dropped)
+        return; // as if never struck: not lit, counted, timed nor typed
     if (first) {
         clock_stamp(g_last_stamp);
         g_drill.start_stamp = g_last_stamp;
     }
     std::uint16_t latency = clock_stamp(g_last_stamp);
+    char release_state = release_state_of(key);
     int kind = strike_key('H', key, latency);
     if (kind < 0)
         return; // not on this keyboard (Esc included): it only ends the loop, if anything
     std::size_t before = drill_typed_length();
-    record_keystroke(key, 'R');
+    record_keystroke(key, release_state);
     if (kind == KIND_TAB || (kind == KIND_SPACE && at.col == 0))
         drill_typed_cut(before); // ignored; a blank just stored goes again
     else if (kind == KIND_BACKSPACE)
@@ -295,6 +332,16 @@ void drill_typed_cut(std::size_t length)
 {
     if (length < lesson_typed_room())
         lesson_typed_text()[length] = '\0';
+}
+
+// A key not taught yet is a frame, and stays one when the student asked to keep keys as they
+// were; otherwise every struck key turns reverse.
+char release_state_of(std::uint8_t key)
+{
+    if (!g_options.keep_key_states)
+        return 'R';
+    const KeyEntry* e = find_key(key);
+    return e != nullptr ? e->state : 'R';
 }
 
 void record_keystroke(std::uint8_t key, char state)

@@ -46,6 +46,9 @@ extern ReleaseQueue g_release;
 void drill_reset();
 // True when limit is negative, or while the time since start is below limit (hundredths).
 bool within_time_limit(std::int16_t limit, TimeStamp start);
+// The state a key about to be struck falls back to: reverse, or the one it has now when the
+// student keeps struck keys as they were.
+char release_state_of(std::uint8_t key);
 // Appends a printable key to the typed text; queues it for release when a diagram is shown.
 void record_keystroke(std::uint8_t key, char state);
 // Gives due keys back their stored state; returns the entries left.

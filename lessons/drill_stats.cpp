@@ -216,6 +216,23 @@ int wait_for_enter(int flag)
     }
 }
 
+int wait_for_enter_or(std::uint8_t key, void (*run)())
+{
+    if (g_diagram.enter_state != ' ')
+        return wait_for_enter(1);
+    while (key_poll_now() != KEY_NONE) {
+    }
+    clear_bottom_row(g_scheme.prompt);
+    text_put(PROMPT_ROW, PROMPT_COL, g_scheme.prompt, PROMPT_TEXT);
+    for (;;) {
+        KeyCode got = key_poll();
+        if (stats_wanted(got))
+            return got == KEY_ESC ? -1 : 0;
+        if (got == key && !key_last_was_character())
+            run();
+    }
+}
+
 int wait_enter_escape_f2()
 {
     for (;;) {

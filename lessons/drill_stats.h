@@ -27,3 +27,6 @@ void show_drill_statistics(int characters, int typed_length, int errors);
 int wait_for_enter(int flag);
 // Waits until Enter, Esc or F2 and returns it.
 int wait_enter_escape_f2();
+// wait_for_enter(1) where one more extended key runs a routine of the caller's (the statistics
+// screen's F3) and the wait goes on; with a diagram on the screen, wait_for_enter(1) itself.
+int wait_for_enter_or(std::uint8_t key, void (*run)());

@@ -14,6 +14,7 @@
 #include "platform/virtual_backend.h"
 #include "shell/settings.h"
 #include "student/colour_scheme.h"
+#include "student/options.h"
 #include "tests/support/test_support.h"
 #include "toolkit/fields.h"
 #include "toolkit/screen.h"
@@ -457,6 +458,119 @@ TEST_F(DrillFlow, TextBeyondTheRowsIsNotShownNorExpected)
     EXPECT_EQ(row_text(8), "");
     EXPECT_EQ(g_drill.characters, 82);
     EXPECT_EQ(g_drill.errors, 0);
+}
+
+// ---- The student's options ----------------------------------------------------------------
+
+TEST_F(DrillFlow, AWrongCharacterIsEchoedInTheErrorColourWhenAsked)
+{
+    const struct {
+        const char* what;
+        bool show_errors;
+        bool bell;
+        std::int16_t mode;
+        int wrong_attr; // at the x typed for the a
+        int bells;      // the drill's own end bell is one
+    } cases[] = {
+        {"off: as always",            false, true,  3, -1,   1},
+        {"colour: the warning red",   true,  false, 3, 0x04, 1},
+        {"with the bell",             true,  true,  3, 0x04, 2},
+        {"black and white: reverse",  true,  false, 7, 0x70, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        g_program.video_mode = c.mode;
+        install_colour_scheme(c.mode);
+        g_options.show_errors = c.show_errors;
+        g_options.error_bell = c.bell;
+        set_drill("abc\n");
+        push_text("xbc");
+        run();
+        EXPECT_EQ(row_text(6), "xbc");
+        EXPECT_EQ(attr_at(6, 0), c.wrong_attr < 0 ? g_scheme.text : c.wrong_attr);
+        EXPECT_EQ(attr_at(6, 1), g_scheme.text) << "a right character as always";
+        EXPECT_EQ(g_virtual.bells, c.bells);
+    }
+}
+
+TEST_F(DrillFlow, BackspaceOverAWrongCharacterLeavesNoColourBehind)
+{
+    g_options.show_errors = true;
+    set_drill("abc\n");
+    push_text("x\babc");
+    run();
+    EXPECT_EQ(row_text(6), "abc");
+    EXPECT_EQ(attr_at(6, 0), g_scheme.text);
+    EXPECT_EQ(g_drill.errors, 0);
+}
+
+TEST_F(DrillFlow, AnEnterRightAfterAFinishedLineIsIgnoredWhenAsked)
+{
+    const struct {
+        const char* what;
+        bool option;
+        const char* keys;
+        const char* rows[3];
+        int characters;
+        int enters; // Enter strokes counted on its key: a dropped one is neither counted nor timed
+    } cases[] = {
+        {"off: the Enter ends the next line",    false, "abc\rdef",    {"abc", "",    "def"}, 7, 1},
+        {"on: the Enter is dropped",             true,  "abc\rdefghi", {"abc", "def", "ghi"}, 9, 0},
+        {"on: a second Enter ends the line",     true,  "abc\r\rghi",  {"abc", "",    "ghi"}, 7, 1},
+        {"on: an Enter inside a line ends it",   true,  "abcd\rghi",   {"abc", "d",   "ghi"}, 8, 1},
+        {"on: after a line ended by Enter",      true,  "ab\r\rghi",   {"ab",  "",    "ghi"}, 7, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        g_options.enter_after_line = c.option;
+        set_drill("abc\ndef\nghi\n");
+        push_text(c.keys);
+        run();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(row_text(6 + i), c.rows[i]) << "row " << 6 + i;
+        EXPECT_EQ(g_drill.characters, c.characters);
+        const KeyEntry* enter = find_key(KEY_ENTER);
+        EXPECT_EQ(enter->shifted_strokes + enter->unshifted_strokes, c.enters);
+    }
+}
+
+// The cells of a key's frame on the diagram, for comparing its look before and after.
+std::string drill_key_cells(char c)
+{
+    const KeyEntry* key = find_key(static_cast<std::uint8_t>(c));
+    int top = 4 * key->row + g_diagram.line_origin[key->row] - 1;
+    int left = 5 * key->col + g_diagram.col_origin[key->row] - 1;
+    std::string cells;
+    for (int r = top; r < top + 4; ++r)
+        for (int col = left; col < left + 5; ++col) {
+            cells += static_cast<char>(virtual_char(r, col));
+            cells += static_cast<char>(attr_at(r, col));
+        }
+    return cells;
+}
+
+TEST_F(DrillFlow, AStruckKeyFallsBackToTheLookItHadWhenAsked)
+{
+    for (bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept as they were" : "reverse, as always");
+        SetUp();
+        g_options.keep_key_states = keep;
+        // Drawn low on the screen, below the drill's rows: x not taught yet, a, b, c taught.
+        show_key_list(">Kx\n");
+        show_key_list(">Nabc\\r\n");
+        std::string x_before = drill_key_cells('x');
+        std::string b_before = drill_key_cells('b');
+        set_drill("abc\n");
+        push_text("xbc"); // the x was meant to be an a
+        run();
+        EXPECT_EQ(find_key('x')->state, keep ? 'K' : 'R');
+        EXPECT_EQ(find_key('b')->state, keep ? 'N' : 'R');
+        EXPECT_EQ(drill_key_cells('x') == x_before, keep) << "an empty frame again";
+        EXPECT_EQ(drill_key_cells('b') == b_before, keep);
+        EXPECT_EQ(g_release.count, 0);
+    }
 }
 
 } // namespace

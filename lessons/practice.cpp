@@ -131,11 +131,12 @@ void practice_take_key(PracticeCursor& at, KeyCode key, bool first)
         g_drill.start_stamp = g_last_stamp;
     }
     std::uint16_t latency = clock_stamp(g_last_stamp);
+    char release_state = release_state_of(key);
     int kind = strike_key('H', key, latency);
     if (kind < 0)
         return; // not on the selected keyboard
     std::size_t before = drill_typed_length();
-    record_keystroke(key, 'R');
+    record_keystroke(key, release_state);
     if (kind == KIND_TAB || (kind == KIND_SPACE && at.col == 0))
         drill_typed_cut(before);
     else if (kind == KIND_BACKSPACE)

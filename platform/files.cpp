@@ -620,6 +620,30 @@ bool dos_exists(const char* name)
     return ::stat(dos_host_name(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::string dos_folder_path(const char* path, int* error)
+{
+    *error = 0;
+    char resolved[PATH_MAX];
+    struct stat st;
+    if (path == nullptr || *path == '\0') {
+        *error = ENOENT;
+    } else if (::realpath(path, resolved) == nullptr) {
+        *error = errno;
+    } else if (::stat(resolved, &st) != 0) {
+        *error = errno;
+    } else if (!S_ISDIR(st.st_mode)) {
+        *error = ENOTDIR;
+    } else if (::access(resolved, R_OK | W_OK | X_OK) != 0) {
+        *error = errno;
+    }
+    if (*error != 0)
+        return "";
+    std::string folder = resolved;
+    if (folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
 std::string dos_current_directory()
 {
     char buffer[PATH_MAX];

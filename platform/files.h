@@ -83,6 +83,10 @@ int dos_remove(const char* name);
 // True when a file of this name (matched as dos_open matches) exists and is a regular file.
 bool dos_exists(const char* name);
 
+// The folder a user named, as a whole host path ending in '/' (links resolved), for names to be
+// put after; empty with *error set (ENOENT, ENOTDIR, EACCES ...) when it is not a folder this
+// user can read, write and enter.
+std::string dos_folder_path(const char* path, int* error);
 // The current directory as a DOS path: "C:" followed by the host path (its / kept).
 std::string dos_current_directory();
 // The value of the PATH variable, or empty.

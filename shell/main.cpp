@@ -1,9 +1,11 @@
-// The program's entry: the informational arguments (and a refused one), the terminal, the run,
-// and the way out on a shutdown request from the host.
+// The program's entry: the informational arguments (and a refused one), the profile folder,
+// the terminal, the run, and the way out on a shutdown request from the host.
 // Layer: shell. Uses shell/startup.h, platform/terminal_backend.h, platform/files.h,
 // platform/printer.h.
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "platform/files.h"
 #include "platform/printer.h"
@@ -11,6 +13,8 @@
 #include "shell/startup.h"
 
 namespace {
+
+constexpr int EXIT_BAD_FOLDER = 2; // the profile folder cannot be used: nothing was started
 
 // Writes an informational text to standard output: 0, or 1 with a word on standard error when
 // it did not get there whole (a full disk, a closed pipe), so that a script can tell.
@@ -30,6 +34,8 @@ int main_print(const char* text)
 
 int main(int argc, char** argv)
 {
+    const char* dir = nullptr;
+    argc = startup_take_dir(argc, argv, &dir);
     const char* first = argc > 1 ? argv[1] : nullptr;
     dos_set_program_path(argv[0]);
     StartupChoice choice = startup_choice(first);
@@ -40,6 +46,13 @@ int main(int argc, char** argv)
     if (choice.action == StartupAction::UNKNOWN) {
         std::fprintf(stderr, "keyloom: unknown option %s\n%s", first, startup_usage_text());
         return 2;
+    }
+    if (choice.action == StartupAction::RUN) {
+        std::string error = startup_use_folder(dir, std::getenv("KEYLOOM_DIR"));
+        if (!error.empty()) {
+            std::fputs(error.c_str(), stderr);
+            return EXIT_BAD_FOLDER;
+        }
     }
     if (!terminal_start())
         return 1;

@@ -2,7 +2,8 @@
 // of six commands, and the tidy-up after each (scroll attribute, every window closed, the
 // screen cleared). The menu and item codes are its only memory between passes: after a
 // chosen lesson they reopen the lesson pull-down on that entry, after anything else the bar
-// comes back on Next Lesson. Also the notice with which the end of the course is announced.
+// comes back on Next Lesson. F3 at the bar opens the student's options. Also the notice with
+// which the end of the course is announced.
 // Layer: shell. Uses toolkit/*, shell/menu_data.h, shell/settings.h, keyboard/keys.h,
 // student/record.h, student/statistics.h, lessons/*, manual/viewer.h.
 #include "shell/main_menu.h"
@@ -17,6 +18,7 @@
 #include "shell/menu_data.h"
 #include "shell/settings.h"
 #include "student/record.h"
+#include "student/options_window.h"
 #include "student/statistics.h"
 #include "toolkit/boxes.h"
 #include "toolkit/fields.h"
@@ -40,6 +42,16 @@ constexpr int MENU_STATISTICS = 3;
 constexpr int MENU_PRACTICE = 4;
 constexpr int MENU_QUIT = 5;
 constexpr int MENU_MANUAL = 6;
+
+// F3 opens the options window; its hint sits at the right of the bottom row, which the bar
+// leaves blank but for the pull-down's hint on the left.
+constexpr MenuBarKey OPTIONS_KEY = {
+    .key = KEY_F3,
+    .run = run_options_window,
+    .hint_col = 70,
+    .hint = "F3 Options",
+    .hint_attr = &ATTR_BLACK_ON_CYAN,
+};
 
 constexpr int NOTICE_BUFFER_SIZE = 260;
 constexpr int NOTICE_MAX_LINES = 4;
@@ -129,6 +141,7 @@ void main_menu_reset()
 int run_main_menu()
 {
     g_main_menu.quit = false;
+    g_menu_bar_key = OPTIONS_KEY;
     do {
         MenuOutcome outcome;
         int preselect = g_main_menu.menu_code * 100;
@@ -142,6 +155,7 @@ int run_main_menu()
         win_close("ALL");
         clear_screen();
     } while (!g_main_menu.quit);
+    g_menu_bar_key = MenuBarKey{};
     return 0;
 }
 

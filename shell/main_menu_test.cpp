@@ -14,6 +14,7 @@
 #include "shell/settings.h"
 #include "shell/state.h"
 #include "student/colour_scheme.h"
+#include "student/options.h"
 #include "student/record.h"
 #include "tests/support/key_script.h"
 #include "tests/support/screen_watch.h"
@@ -107,6 +108,61 @@ TEST_F(MainMenuTest, PullDownIsDrawnAfreshAfterEveryCommand)
     EXPECT_EQ(row_text(20), ""); // nothing of the notice is left
 }
 
+// F3 at the bar: the options window over the bar, Space to change a field, Down to the next,
+// F2 to keep what the fields show, Esc to leave everything as it was.
+TEST_F(MainMenuTest, F3OpensTheOptionsWhichF2KeepsAndEscLeaves)
+{
+    const struct {
+        const char* what;
+        std::vector<Key> keys;
+        bool kept;
+    } cases[] = {
+        {"F2 keeps",   {F3, SPACE, DOWN, DOWN, SPACE, F2}, true },
+        {"Esc leaves", {F3, SPACE, DOWN, DOWN, SPACE, ESC}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        std::remove("ann.opt"); // the fixture folder outlives the cases
+        EXPECT_FALSE(run_loop(c.keys));
+        EXPECT_TRUE(virtual_script_done());
+        EXPECT_TRUE(screen_watch_saw("Show errors as you type"));
+        EXPECT_TRUE(screen_watch_saw("Keyboard ........................... PC"));
+        EXPECT_EQ(win_find("OPTION")->open, nullptr);
+        EXPECT_EQ(g_options.show_errors, c.kept);
+        EXPECT_FALSE(g_options.error_bell);
+        EXPECT_EQ(g_options.enter_after_line, c.kept);
+        EXPECT_EQ(dir_.exists("ann.opt"), c.kept);
+        if (c.kept) {
+            std::string file = dir_.read("ann.opt");
+            EXPECT_NE(file.find("show_errors=on\n"), std::string::npos) << file;
+            EXPECT_NE(file.find("enter_after_line=on\n"), std::string::npos) << file;
+        }
+        EXPECT_FALSE(dir_.exists("ann.pro")) << "the profile is not written by the options";
+        // The bar is as it was under the window, its hint included.
+        EXPECT_EQ(attr_at(2, 18), 0x40);
+        EXPECT_NE(row_text(2).find("Next Lesson"), std::string::npos);
+        for (int r = 4; r < 24; ++r)
+            EXPECT_EQ(row_text(r), "") << "row " << r;
+        EXPECT_EQ(row_text(24), std::string(70, ' ') + "F3 Options");
+        EXPECT_EQ(attr_at(24, 70), 0x30);
+    }
+}
+
+TEST_F(MainMenuTest, OnlyTheF3KeyOpensTheOptions)
+{
+    // Byte 212 as a character (an accented letter's place in the code page) is not F3.
+    EXPECT_FALSE(run_loop({ch('\xD4'), ENTER}));
+    EXPECT_FALSE(screen_watch_saw("Show errors as you type"));
+}
+
+TEST_F(MainMenuTest, TheHintStaysWhenAPullDownCloses)
+{
+    EXPECT_FALSE(run_loop({RIGHT, DOWN, ESC}));
+    EXPECT_EQ(row_text(24), std::string(70, ' ') + "F3 Options");
+}
+
 struct CommandCase {
     const char* what;
     std::vector<Key> keys; // the command and whatever its screen needs to end
@@ -139,8 +195,9 @@ TEST_F(MainMenuTest, OtherCommandsReturnToNextLesson)
         EXPECT_EQ(attr_at(2, 18), 0x40); // Next Lesson highlighted
         EXPECT_EQ(win_find("LSNMEN")->open, nullptr);
         EXPECT_EQ(win_find("QUIT01")->open, nullptr);
-        for (int r = 4; r < 25; ++r) // the command's screen has been cleared away
+        for (int r = 4; r < 24; ++r) // the command's screen has been cleared away
             EXPECT_EQ(row_text(r), "") << "row " << r;
+        EXPECT_EQ(row_text(24), std::string(70, ' ') + "F3 Options") << "only the bar's hint";
     }
 }
 

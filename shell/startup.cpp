@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int EXIT_NO_MEMORY = 255; // -1 as the host reports it
+constexpr const char* DIR_OPTION = "--dir";
 
 void startup_record_directory()
 {
@@ -51,6 +52,51 @@ constexpr StartupOption STARTUP_OPTIONS[] = {
 
 } // namespace
 
+int startup_take_dir(int argc, char** argv, const char** dir)
+{
+    *dir = nullptr;
+    std::size_t length = std::strlen(DIR_OPTION);
+    int kept = argc > 0 ? 1 : 0; // the program's own name stays first
+    for (int i = kept; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, DIR_OPTION) == 0)
+            *dir = i + 1 < argc ? argv[++i] : "";
+        else if (std::strncmp(arg, DIR_OPTION, length) == 0 && arg[length] == '=')
+            *dir = arg + length + 1;
+        else
+            argv[kept++] = argv[i];
+    }
+    if (kept < argc)
+        argv[kept] = nullptr;
+    return kept;
+}
+
+std::string startup_use_folder(const char* dir_arg, const char* env_value)
+{
+    const char* named = dir_arg;
+    const char* source = "--dir";
+    if (named == nullptr && env_value != nullptr && *env_value != '\0') {
+        named = env_value;
+        source = "KEYLOOM_DIR";
+    }
+    g_student.folder.clear();
+    if (named == nullptr)
+        return ""; // the current directory, as it always was
+    if (*named == '\0')
+        return std::string("keyloom: ") + source + " needs the name of a folder\n";
+    int error = 0;
+    std::string folder = dos_folder_path(named, &error);
+    std::string why = error != 0 ? dos_error_text(error) : "";
+    // Names are read in DOS terms further on: a backslash or a drive colon would be misread.
+    if (error == 0 && (folder.find('\\') != std::string::npos || folder[1] == ':'))
+        why = "a backslash or a colon in its path cannot be used";
+    if (!why.empty())
+        return std::string("keyloom: cannot keep profiles in ") + named + " (" + source +
+               "): " + why + "\n";
+    g_student.folder = folder;
+    return "";
+}
+
 StartupChoice startup_choice(const char* first_arg)
 {
     StartupChoice choice{StartupAction::RUN, 3};
@@ -76,11 +122,12 @@ StartupChoice startup_choice(const char* first_arg)
 
 const char* startup_usage_text()
 {
-    return "Usage: keyloom [b | -u | --keys | -h | --help | -V | --version]\n"
+    return "Usage: keyloom [--dir DIR] [b | -u | --keys | -h | --help | -V | --version]\n"
            "A touch-typing tutor for the terminal.\n"
            "\n"
            "  (none)         start the tutor in colour\n"
            "  b...           start the tutor in black and white\n"
+           "  --dir DIR      keep the profiles in the folder DIR (else KEYLOOM_DIR, else here)\n"
            "  -u             print the manual on a printer and end\n"
            "  --keys         show the code of every key pressed (Esc twice ends)\n"
            "  -h, --help     show this text\n"

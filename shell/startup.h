@@ -3,6 +3,8 @@
 // Layer: shell. Uses every subsystem's entry point.
 #pragma once
 
+#include <string>
+
 // What the first argument asks for.
 enum class StartupAction {
     RUN,        // the tutor itself
@@ -18,6 +20,14 @@ struct StartupChoice {
     int mode; // 3, or 2 for a first argument beginning with b or B
 };
 
+// Takes every "--dir DIR" and "--dir=DIR" out of the arguments, the others keeping their
+// order; returns how many are left. *dir is the folder named last (nullptr for none); a --dir
+// without a folder leaves *dir as "" .
+int startup_take_dir(int argc, char** argv, const char** dir);
+// Makes the profile folder the one --dir named, else the one KEYLOOM_DIR names (env_value),
+// else the current directory. Returns an empty text, or the line for standard error that says
+// why the folder cannot be used.
+std::string startup_use_folder(const char* dir_arg, const char* env_value);
 // Reads the first argument (nullptr when there is none).
 StartupChoice startup_choice(const char* first_arg);
 // The text --help prints (and an unknown "--" argument, on standard error).

@@ -17,8 +17,10 @@
 #include "shell/main_menu.h"
 #include "shell/settings.h"
 #include "student/colour_scheme.h"
+#include "student/options.h"
 #include "student/record.h"
 #include "toolkit/fields.h"
+#include "toolkit/menus.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
 
@@ -30,6 +32,7 @@ void reset_program_state()
     screen_mode_query();
     windows_reset();
     fields_reset();
+    menus_reset();
     critical_reset();
     dos_set_critical_handler(nullptr);
     dos_set_data_directory(""); // tests see only the files they put in place
@@ -43,6 +46,7 @@ void reset_program_state()
     runner_reset();
     colour_scheme_reset();
     student_reset();
+    options_reset();
     print_reset();
     main_menu_reset();
     settings_reset();

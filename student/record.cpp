@@ -115,13 +115,14 @@ int record_save(std::uint8_t* record, bool quiet)
     if (g_student.file_name[0] == '\0')
         return -1; // nobody has signed in: there is no profile to write
     stamp_last_access(record);
+    std::string path = student_path(g_student.file_name);
     // What an interrupted save left goes first: on a full disk it may be the room needed.
-    dos_remove_temp_leftovers(g_student.file_name);
+    dos_remove_temp_leftovers(path.c_str());
     std::string temp;
-    bool saved = record_write_temp(dos_create_temp(g_student.file_name, &temp), record);
+    bool saved = record_write_temp(dos_create_temp(path.c_str(), &temp), record);
     if (saved && g_student.before_replace != nullptr)
         g_student.before_replace();
-    saved = saved && dos_replace(temp.c_str(), g_student.file_name) == 0;
+    saved = saved && dos_replace(temp.c_str(), path.c_str()) == 0;
     if (saved)
         return 0;
     if (!temp.empty())
@@ -141,6 +142,11 @@ void student_reset()
     g_student = StudentFile{};
 }
 
+std::string student_path(const char* file_name)
+{
+    return g_student.folder + file_name;
+}
+
 void init_student_record(std::uint8_t* record)
 {
     g_lesson.index = -1;
@@ -152,7 +158,7 @@ void init_student_record(std::uint8_t* record)
 
 bool load_student_record(std::uint8_t* record)
 {
-    DosFile* file = dos_open(g_student.file_name, DosMode::READ_BINARY);
+    DosFile* file = dos_open(student_path(g_student.file_name).c_str(), DosMode::READ_BINARY);
     if (file == nullptr)
         return false;
     // A short file leaves the rest of the record as initialised.

@@ -41,6 +41,9 @@ struct AccessStamp {
 struct StudentFile {
     char name[9] = {};       // as typed at sign-in
     char file_name[13] = {}; // the name followed by ".pro"
+    // The folder of the profiles, the lock file and the options files, as a host path ending
+    // in '/'; empty for the current directory.
+    std::string folder;
     // Tests: called during a save once the temporary file is complete, before it replaces
     // the profile (an interruption there must leave the old profile as it was).
     void (*before_replace)() = nullptr;
@@ -50,6 +53,8 @@ extern StudentFile g_student;
 
 // Forgets the signed-in name and the test hook (tests).
 void student_reset();
+// Where a file of the profile folder is: the folder followed by the name.
+std::string student_path(const char* file_name);
 // Prepares a fresh record: lesson index and last lesson -1, empty texts, all slots zero.
 void init_student_record(std::uint8_t* record);
 // Reads the profile file into the record; true when it was found.

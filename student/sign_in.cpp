@@ -1,11 +1,12 @@
 // The opening screen and sign-in: the record is prepared, the colour scheme chosen by the video
 // mode, the title window shown and the student's first name taken. The name becomes the
-// profile file "<name>.pro" in the current directory, so a name that could reach elsewhere
+// profile file "<name>.pro" in the profile folder, so a name that could reach elsewhere
 // (a path, a drive, a hidden file) or name a DOS device is refused and the field offered again.
 // Blanks around the name are not part of it; accented letters are, as code-page-437 bytes.
 // While the student is signed in, the name's lock in the directory's lock file keeps a second
 // copy of the program from signing in under it: the two would save over each other's work.
-// A returning student is greeted with the last access, a new one pointed at the tutorial.
+// A returning student is greeted with the last access, a new one pointed at the tutorial; then
+// the student's options are read, and an options file that could not be is told of.
 #include "student/sign_in.h"
 
 #include <cctype>
@@ -19,6 +20,7 @@
 #include "platform/locks.h"
 #include "shell/settings.h"
 #include "student/colour_scheme.h"
+#include "student/options.h"
 #include "student/record.h"
 #include "toolkit/boxes.h"
 #include "toolkit/fields.h"
@@ -121,7 +123,7 @@ std::string sign_in_shown_name(const char* name)
 // sign-in goes on without one.
 bool sign_in_lock(const char* name)
 {
-    switch (dos_lock_name(LOCK_FILE, name)) {
+    switch (dos_lock_name(student_path(LOCK_FILE).c_str(), name)) {
     case DosLock::TAKEN:
         return true;
     case DosLock::IN_USE: {
@@ -238,5 +240,8 @@ int sign_in(std::uint8_t* record, std::uint8_t* stats, int video_mode)
     std::snprintf(g_student.file_name, sizeof g_student.file_name, "%s.pro", g_student.name);
     bool found = load_student_record(record);
     sign_in_greet(record, found);
+    std::string note = options_load();
+    if (!note.empty())
+        notice_box(note.c_str());
     return 0;
 }

@@ -2,7 +2,8 @@
 // chart for the lesson recorded last and one for every lesson before it, each with strokes,
 // words per minute and accuracy per finger. Drawn straight onto the cleared screen; the figures
 // go through the standard output at the cursor and so keep the attribute already there.
-// Only slots 0 to 11 are ever read, whatever last lesson a profile file claims.
+// Only slots 0 to 11 are ever read, whatever last lesson a profile file claims. F3 opens the
+// student's options over the screen while it waits.
 #include "student/statistics.h"
 
 #include <cstdio>
@@ -11,8 +12,10 @@
 #include "lessons/drill_stats.h"
 #include "shell/settings.h"
 #include "student/colour_scheme.h"
+#include "student/options_window.h"
 #include "student/record.h"
 #include "toolkit/screen.h"
+#include "toolkit/windows.h"
 
 namespace {
 
@@ -28,6 +31,9 @@ constexpr int FEWEST_STROKES = 10; // ten strokes or fewer give no speed and no 
 constexpr const char* TITLE = "D I S P L A Y   S T A T I S T I C S";
 constexpr const char* NONE_RECORDED = "NO STATISTICS AVAILABLE";
 constexpr const char* PRIOR_HEADING = "PRIOR LESSON AVERAGES";
+// Row 0 is blank on this screen: the hint of F3 goes to its right, as on the menu bar's screen.
+constexpr int OPTIONS_HINT_COL = 70;
+constexpr const char* OPTIONS_HINT = "F3 Options";
 constexpr const char* FINGER_HEADINGS =
     "Fourth  Third  Second  First   Thumbs   First  Second  Third  Fourth";
 
@@ -141,7 +147,8 @@ int show_statistics()
             draw_finger_chart(LOWER_CHART, prior);
         }
     }
-    wait_for_enter(1);
+    text_put(0, OPTIONS_HINT_COL, ATTR_BLACK_ON_CYAN, OPTIONS_HINT);
+    wait_for_enter_or(KEY_F3, run_options_window);
     clear_bottom_row(g_program.screen_attr);
     return 0;
 }

@@ -12,8 +12,11 @@
 #include "shell/settings.h"
 #include "shell/state.h"
 #include "student/colour_scheme.h"
+#include "student/options.h"
 #include "student/record.h"
+#include "tests/support/screen_watch.h"
 #include "tests/support/test_support.h"
+#include "toolkit/windows.h"
 
 namespace {
 
@@ -177,6 +180,26 @@ TEST_F(StatisticsScreen, LastLessonPastTheCourseReadsAsLessonEleven)
     EXPECT_EQ(upper, chart_rows(12, " 11", " 30.0", "100.0"));
     std::vector<std::string> lower{row_text(20), row_text(21), row_text(22)};
     EXPECT_EQ(lower, chart_rows(51, " 15", " 15.0", " 80.0"));
+}
+
+TEST_F(StatisticsScreen, F3OpensTheOptionsOverTheScreenWhileItWaits)
+{
+    TempDir dir;
+    std::snprintf(g_student.name, sizeof g_student.name, "ann");
+    screen_watch_start();
+    push_scan(scan::F3, 1);
+    push_key(' ', 10);        // show errors: Yes
+    push_scan(scan::F2, 10);  // kept
+    push_key('\xD4', 10);     // the same code as a character: nothing
+    push_key(13, 10);
+    show_statistics();
+    EXPECT_TRUE(virtual_script_done());
+    EXPECT_TRUE(screen_watch_saw("Show errors as you type"));
+    EXPECT_EQ(win_find("OPTION")->open, nullptr);
+    EXPECT_TRUE(g_options.show_errors);
+    EXPECT_NE(dir.read("ann.opt").find("show_errors=on"), std::string::npos);
+    EXPECT_EQ(row_text(0), std::string(70, ' ') + "F3 Options");
+    EXPECT_EQ(row_text(4), std::string(28, ' ') + "NO STATISTICS AVAILABLE") << "restored";
 }
 
 } // namespace

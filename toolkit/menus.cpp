@@ -2,7 +2,8 @@
 // pull-down window under an item that names one and returns the code of the item chosen; the
 // pull-down engine runs the item array of a named window. Codes are doubles: > 0 selectable,
 // 0 a decoration (bar) or an item that arrow keys pass over (pull-down), negative the end.
-// Neither engine keeps state between calls.
+// Neither engine keeps state between calls. The bar may hand one key of the caller's own to a
+// routine of the caller's (the options window), whose hint it keeps on the bottom row.
 // Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, help/help.h.
 #include "toolkit/menus.h"
 
@@ -12,6 +13,8 @@
 #include "help/help.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
+
+MenuBarKey g_menu_bar_key;
 
 namespace {
 
@@ -127,12 +130,28 @@ int bar_find_letter(const BarItem* items, const BarRange& r, int i, KeyCode lett
     return -1;
 }
 
+void bar_draw_key_hint()
+{
+    if (g_menu_bar_key.key != 0 && g_menu_bar_key.hint[0] != '\0')
+        text_put(MENU_HINT_ROW, g_menu_bar_key.hint_col, menu_attr(g_menu_bar_key.hint_attr),
+                 g_menu_bar_key.hint);
+}
+
+// True for the caller's own key; a character byte of the same code (an accented letter) is
+// not the key.
+bool bar_is_own_key(KeyCode key)
+{
+    return g_menu_bar_key.key != 0 && key == g_menu_bar_key.key && !key_last_was_character() &&
+           g_menu_bar_key.run != nullptr;
+}
+
 // Rows 4-24 go back to blank grey on black once a pull-down has closed.
 void bar_clear_work_area()
 {
     g_video.fill_attr = 7;
     cursor_move(MENU_WORK_TOP, 0);
     screen_clear_below();
+    bar_draw_key_hint();
 }
 
 // Activates the selected item: returns true when the bar is done (the outcome is filled).
@@ -316,6 +335,7 @@ int menu_bar_run(const BarItem* items, int preselect, int open_flag, MenuOutcome
 {
     cursor_hide();
     text_put(MENU_HINT_ROW, 0, 7, MENU_HINT_BLANK);
+    bar_draw_key_hint();
     for (int i = 0; items[i].code >= 0; ++i)
         bar_draw(items[i], false);
     BarRange r = bar_range(items);
@@ -359,6 +379,12 @@ int menu_bar_run(const BarItem* items, int preselect, int open_flag, MenuOutcome
             }
             continue;
         default:
+            if (bar_is_own_key(key)) {
+                g_menu_bar_key.run();
+                cursor_hide();
+                menu_drain();
+                continue;
+            }
             if (menu_is_letter(key)) {
                 int found = bar_find_letter(items, r, selected, key);
                 if (found >= 0) {
@@ -373,6 +399,11 @@ int menu_bar_run(const BarItem* items, int preselect, int open_flag, MenuOutcome
         bar_move(items, selected, to);
         selected = to;
     }
+}
+
+void menus_reset()
+{
+    g_menu_bar_key = MenuBarKey{};
 }
 
 int menu_open_run(const char* window, int preselect, MenuOutcome* outcome)

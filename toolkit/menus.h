@@ -10,6 +10,22 @@ constexpr int MENU_BACK = -1;
 constexpr int MENU_LEFT = -2;
 constexpr int MENU_RIGHT = -3;
 
+// A key of the caller's own that the bar hands to a routine instead of ignoring it, and the
+// hint that tells of it, drawn on the bottom row with the bar and again whenever the work
+// area is cleared. The routine must leave the screen as it found it (a window it closes).
+struct MenuBarKey {
+    std::uint8_t key = 0; // an extended key's code; 0 for none
+    void (*run)() = nullptr;
+    std::int16_t hint_col = 0;
+    const char* hint = "";
+    std::uint16_t* hint_attr = nullptr;
+};
+
+extern MenuBarKey g_menu_bar_key;
+
+// Forgets the bar's key of the caller's own (tests).
+void menus_reset();
+
 // One entry of a menu bar array.
 struct BarItem {
     double code = -1; // > 0 selectable, 0 decoration, negative ends the array

@@ -28,7 +28,7 @@ private:
 
 // Scan codes of the extended keys, for scripts.
 namespace scan {
-constexpr std::uint8_t F1 = 59, F2 = 60, UP = 72, DOWN = 80, LEFT = 75, RIGHT = 77, HOME = 71,
+constexpr std::uint8_t F1 = 59, F2 = 60, F3 = 61, UP = 72, DOWN = 80, LEFT = 75, RIGHT = 77, HOME = 71,
                        END = 79, PGUP = 73, PGDN = 81, INS = 82, DEL = 83, CTRL_HOME = 119,
                        CTRL_END = 117, SHIFT_TAB = 15;
 }

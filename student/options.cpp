@@ -1,0 +1,247 @@
+// The student's options file, beside the profile and named after it:
+//
+//   Vantorel Keyloom options, format 1
+//   show_errors=on
+//   enter_after_line=off
+//
+// The header comes first and alone on its line; then one key=value line an option, values "on"
+// and "off", blanks around either side dropped, CR LF or LF, the last of a key winning. A key
+// this version does not know is kept and written back, so that a later version's keyboard
+// choice outlives a session here. Anything else (no header, another header, a line without
+// '=', a value that is neither on nor off, a zero byte, more than OPTIONS_MAX_BYTES) gives
+// the defaults and one note, never a crash. A file that does not begin with our header is
+// never written over; ours is replaced as the profile is, through a new temporary file.
+// Layer: student. Uses platform/files.h, student/record.h.
+#include "student/options.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+#include "platform/files.h"
+#include "student/record.h"
+
+StudentOptions g_options;
+
+namespace {
+
+constexpr const char* OPTIONS_EXTENSION = ".opt";
+
+// Columns: key in the file, the option it sets.
+struct OptionKey {
+    const char* key;
+    bool StudentOptions::*option;
+};
+
+constexpr OptionKey OPTION_KEYS[] = {
+    {"show_errors",      &StudentOptions::show_errors     },
+    {"error_bell",       &StudentOptions::error_bell      },
+    {"enter_after_line", &StudentOptions::enter_after_line},
+    {"keep_key_states",  &StudentOptions::keep_key_states },
+};
+
+constexpr const char* NOTE_DAMAGED =
+    "Your options file %s could not be read;;The default options are used";
+constexpr const char* NOTE_LATER =
+    "Your options file %s is from a later Keyloom;;The default options are used;"
+    "and the file is left as it is";
+constexpr const char* NOTE_FOREIGN =
+    "%s is not an options file of Keyloom;;The default options are used;"
+    "and the file is left as it is";
+constexpr const char* WHY_NOT_OURS = "Keyloom does not write over %s";
+constexpr const char* WHY_UNSAVED = "Unable to save %s";
+
+std::string options_trim(const std::string& text)
+{
+    std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The lines of text, each without its LF and the CR before it.
+std::vector<std::string> options_lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+// Takes one key=value line; false when it cannot be read.
+bool options_take_line(const std::string& line, StudentOptions* options)
+{
+    std::size_t equals = line.find('=');
+    if (equals == std::string::npos)
+        return false;
+    std::string key = options_trim(line.substr(0, equals));
+    std::string value = options_trim(line.substr(equals + 1));
+    if (key.empty())
+        return false;
+    for (const OptionKey& k : OPTION_KEYS) {
+        if (key != k.key)
+            continue;
+        if (value != "on" && value != "off")
+            return false;
+        options->*k.option = value == "on";
+        return true;
+    }
+    options->kept.push_back(key + "=" + value);
+    return true;
+}
+
+// The first bytes of a file, at most one more than an options file may hold; false when it
+// cannot be opened (errno tells why).
+bool options_read_file(const std::string& path, std::string* text)
+{
+    DosFile* file = dos_open(path.c_str(), DosMode::READ_BINARY);
+    if (file == nullptr)
+        return false;
+    char buffer[OPTIONS_MAX_BYTES + 1];
+    std::size_t n = dos_read(file, buffer, sizeof buffer);
+    dos_close(file);
+    text->assign(buffer, n);
+    return true;
+}
+
+// The options file of the student signed in, in the profile folder.
+std::string options_path()
+{
+    return student_path(options_file_name(g_student.name).c_str());
+}
+
+std::string options_note(const char* format, const std::string& file_name)
+{
+    char note[160];
+    std::snprintf(note, sizeof note, format, file_name.c_str());
+    return note;
+}
+
+bool options_begins_with(const std::string& text, const char* start)
+{
+    return text.compare(0, std::strlen(start), start) == 0;
+}
+
+// True when the first line of text is our header of this format.
+bool options_is_ours(const std::string& text)
+{
+    std::vector<std::string> lines = options_lines(text.substr(0, text.find('\n')));
+    return !lines.empty() && lines[0] == OPTIONS_HEADER;
+}
+
+// Writes text to a new temporary file beside path and puts it in the place of path.
+bool options_write(const std::string& path, const std::string& text)
+{
+    dos_remove_temp_leftovers(path.c_str());
+    std::string temp;
+    DosFile* file = dos_create_temp(path.c_str(), &temp);
+    if (file == nullptr)
+        return false;
+    bool written = dos_write(file, text.data(), text.size()) == text.size();
+    written = dos_sync(file) == 0 && written;
+    written = dos_close(file) == 0 && written;
+    if (written && dos_replace(temp.c_str(), path.c_str()) == 0)
+        return true;
+    dos_remove(temp.c_str());
+    return false;
+}
+
+} // namespace
+
+void options_reset()
+{
+    g_options = StudentOptions{};
+}
+
+std::string options_file_name(const char* name)
+{
+    return std::string(name) + OPTIONS_EXTENSION;
+}
+
+OptionsRead options_parse(const std::string& text, StudentOptions* options)
+{
+    *options = StudentOptions{};
+    std::vector<std::string> lines = options_lines(text);
+    if (lines.empty() || !options_begins_with(lines[0], OPTIONS_HEADER_STEM)) {
+        options->writable = false;
+        return OptionsRead::FOREIGN;
+    }
+    if (lines[0] != OPTIONS_HEADER) {
+        options->writable = false;
+        return OptionsRead::LATER;
+    }
+    StudentOptions read;
+    bool whole = text.size() <= OPTIONS_MAX_BYTES && text.find('\0') == std::string::npos;
+    for (std::size_t i = 1; whole && i < lines.size(); ++i)
+        whole = options_trim(lines[i]).empty() || options_take_line(lines[i], &read);
+    if (!whole)
+        return OptionsRead::DAMAGED;
+    *options = read;
+    return OptionsRead::READ;
+}
+
+std::string options_format(const StudentOptions& options)
+{
+    std::string text = std::string(OPTIONS_HEADER) + "\n";
+    for (const OptionKey& k : OPTION_KEYS)
+        text += std::string(k.key) + "=" + (options.*k.option ? "on" : "off") + "\n";
+    for (const std::string& line : options.kept)
+        text += line + "\n";
+    return text;
+}
+
+std::string options_load()
+{
+    options_reset();
+    std::string file_name = options_file_name(g_student.name);
+    std::string text;
+    if (!options_read_file(options_path(), &text)) {
+        if (errno == ENOENT)
+            return "";              // a student who never changed an option
+        g_options.writable = false; // what cannot be read cannot be known to be ours
+        errno = 0;
+        return options_note(NOTE_DAMAGED, file_name);
+    }
+    switch (options_parse(text, &g_options)) {
+    case OptionsRead::READ:
+        return "";
+    case OptionsRead::DAMAGED:
+        return options_note(NOTE_DAMAGED, file_name);
+    case OptionsRead::LATER:
+        return options_note(NOTE_LATER, file_name);
+    case OptionsRead::FOREIGN:
+        break;
+    }
+    return options_note(NOTE_FOREIGN, file_name);
+}
+
+int options_save(std::string* why)
+{
+    std::string file_name = options_file_name(g_student.name);
+    std::string path = options_path();
+    // Looked at again now: the file may have been put there since the sign-in.
+    std::string text;
+    bool ours = g_options.writable;
+    if (ours && options_read_file(path, &text))
+        ours = options_is_ours(text);
+    else if (ours && errno != ENOENT)
+        ours = false;
+    errno = 0;
+    if (!ours) {
+        *why = options_note(WHY_NOT_OURS, file_name);
+        return -1;
+    }
+    if (!options_write(path, options_format(g_options))) {
+        *why = options_note(WHY_UNSAVED, file_name);
+        return -1;
+    }
+    return 0;
+}
