@@ -125,7 +125,7 @@ struct TerminalState {
     int saved_col = -1;
     TerminalStyle saved_style;
     bool saved_style_known = false;
-    int cursor_on = -1; // -1 not known
+    int cursor_on = -1;    // -1 not known
     int cursor_style = -1; // the style last written with ss (-1: none, or not known)
     int term_rows = 0;
     int term_cols = 0;
@@ -143,7 +143,7 @@ struct TerminalState {
 extern TerminalState terminal;
 
 // The code-page-437 byte of each cell as Unicode.
-extern const std::uint16_t TERMINAL_GLYPHS[256];
+std::uint32_t terminal_unicode(std::uint8_t ch);
 
 // Written by the signal handlers and read by the crash handler, which may use nothing but
 // these and async-signal-safe calls.

@@ -199,7 +199,7 @@ MachineKey terminal_key_of_char(wint_t wch)
     if (wch < 128)
         return MachineKey{static_cast<std::uint8_t>(wch), TERMINAL_SCANS[wch]};
     for (int ch = 0x80; ch < 0xFF; ++ch)
-        if (TERMINAL_GLYPHS[ch] == wch)
+        if (terminal_unicode(static_cast<std::uint8_t>(ch)) == wch)
             return MachineKey{static_cast<std::uint8_t>(ch), 0};
     // A character the code page lacks comes as the character byte 255, so that a field can
     // tell it from a key the PC does not have (both are key code 255).

@@ -255,5 +255,5 @@ void terminal_stop()
 
 std::uint32_t terminal_glyph(std::uint8_t ch)
 {
-    return TERMINAL_GLYPHS[ch];
+    return terminal_unicode(ch);
 }
