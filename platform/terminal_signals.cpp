@@ -56,6 +56,7 @@ constexpr int TERMINAL_CRASH_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL,
 
 sem_t terminal_watchdog_wake;
 bool terminal_watchdog_running = false;
+bool terminal_fork_noted = false; // the child of a fork is told to start a watchdog of its own
 volatile std::sig_atomic_t terminal_requests = 0; // requests to end taken up, for the watchdog
 // The terminal's device, opened anew for the reset: that description alone is made
 // non-blocking, so the shell is not left with a terminal that does not block.
@@ -157,9 +158,8 @@ void terminal_forget_watchdog()
 // program's own thread, whose waits they must cut short.
 void terminal_start_watchdog()
 {
-    static bool fork_noted = false;
-    if (!fork_noted)
-        fork_noted = ::pthread_atfork(nullptr, nullptr, terminal_forget_watchdog) == 0;
+    if (!terminal_fork_noted)
+        terminal_fork_noted = ::pthread_atfork(nullptr, nullptr, terminal_forget_watchdog) == 0;
     if (terminal_watchdog_running || ::sem_init(&terminal_watchdog_wake, 0, 0) != 0)
         return;
     sigset_t all;
