@@ -18,8 +18,8 @@
 #include <cstring>
 
 #include "platform/files.h"
-#include "shell/settings.h"
 #include "toolkit/boxes.h"
+#include "toolkit/settings.h"
 #include "toolkit/windows.h"
 
 LessonFile g_lesson;

@@ -2,7 +2,7 @@
 // reader and the number reader for command parameters.
 // The lesson area (16000 bytes of the work area) holds, in order: the section body with its
 // line breaks and a terminating zero, the drill text and its zero, then the typed text.
-// Layer: lessons. Uses shell/settings.h, platform/files.h, toolkit/windows.h, toolkit/boxes.h.
+// Layer: lessons. Uses toolkit/settings.h, platform/files.h, toolkit/windows.h, toolkit/boxes.h.
 #pragma once
 
 #include <cstddef>

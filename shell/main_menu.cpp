@@ -4,7 +4,7 @@
 // chosen lesson they reopen the lesson pull-down on that entry, after anything else the bar
 // comes back on Next Lesson. F3 at the bar opens the student's options. Also the notice with
 // which the end of the course is announced.
-// Layer: shell. Uses toolkit/*, shell/menu_data.h, shell/settings.h, keyboard/keys.h,
+// Layer: shell. Uses toolkit/*, shell/menu_data.h, toolkit/settings.h, keyboard/keys.h,
 // student/record.h, student/statistics.h, lessons/*, manual/viewer.h.
 #include "shell/main_menu.h"
 
@@ -16,14 +16,14 @@
 #include "lessons/runner.h"
 #include "manual/viewer.h"
 #include "shell/menu_data.h"
-#include "shell/settings.h"
-#include "student/record.h"
 #include "student/options_window.h"
+#include "student/record.h"
 #include "student/statistics.h"
 #include "toolkit/boxes.h"
 #include "toolkit/fields.h"
 #include "toolkit/menus.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 #include "toolkit/windows.h"
 
 MainMenuState g_main_menu;

@@ -11,7 +11,6 @@
 #include "lessons/lesson_file.h"
 #include "platform/virtual_backend.h"
 #include "shell/main_menu.h"
-#include "shell/settings.h"
 #include "shell/state.h"
 #include "student/colour_scheme.h"
 #include "student/options.h"
@@ -20,6 +19,7 @@
 #include "tests/support/screen_watch.h"
 #include "tests/support/test_support.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 #include "toolkit/windows.h"
 
 namespace {

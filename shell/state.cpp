@@ -15,13 +15,13 @@
 #include "platform/locks.h"
 #include "platform/virtual_backend.h"
 #include "shell/main_menu.h"
-#include "shell/settings.h"
 #include "student/colour_scheme.h"
 #include "student/options.h"
 #include "student/record.h"
 #include "toolkit/fields.h"
 #include "toolkit/menus.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 #include "toolkit/windows.h"
 
 void reset_program_state()

@@ -28,8 +28,8 @@
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "shell/main_menu.h"
-#include "shell/settings.h"
 #include "toolkit/boxes.h"
+#include "toolkit/settings.h"
 
 StudentFile g_student;
 
