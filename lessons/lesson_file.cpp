@@ -24,6 +24,11 @@
 
 LessonFile g_lesson;
 
+const char* const SECTION_NAMES[13] = {
+    "",         "TUTORIAL", "LESSON01", "LESSON02", "LESSON03", "LESSON04", "LESSON05",
+    "LESSON06", "LESSON07", "LESSON08", "LESSON09", "LESSON10", "LESSON11",
+};
+
 namespace {
 
 constexpr int LESSON_LINE_MAX = 80;                   // characters of a line, its break not counted

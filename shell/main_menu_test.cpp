@@ -18,6 +18,7 @@
 #include "tests/support/key_script.h"
 #include "tests/support/screen_watch.h"
 #include "tests/support/test_support.h"
+#include "toolkit/boxes.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"
 #include "toolkit/windows.h"

@@ -27,7 +27,6 @@
 #include "lessons/lesson_file.h"
 #include "platform/files.h"
 #include "platform/machine.h"
-#include "shell/main_menu.h"
 #include "toolkit/boxes.h"
 #include "toolkit/settings.h"
 
