@@ -7,7 +7,7 @@
 // or to the end of the bytes read, so a line without NUL bytes, a line cut at 511 bytes or an
 // empty file only gives empty or odd fields, never a read past the line.
 // Layer: help. Uses toolkit/windows.h, toolkit/screen.h, platform/files.h, help/paths.h,
-// shell/settings.h (start-up directory).
+// toolkit/settings.h (start-up directory).
 #include "help/help.h"
 
 #include <cerrno>
@@ -17,8 +17,8 @@
 
 #include "help/paths.h"
 #include "platform/files.h"
-#include "shell/settings.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 #include "toolkit/windows.h"
 
 HelpIndex g_help;

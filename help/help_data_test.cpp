@@ -14,10 +14,10 @@
 #include "platform/files.h"
 #include "platform/virtual_backend.h"
 #include "shell/menu_data.h"
-#include "shell/settings.h"
 #include "tests/support/screen_watch.h"
 #include "tests/support/test_support.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 #include "toolkit/windows.h"
 
 namespace {

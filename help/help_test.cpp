@@ -20,10 +20,10 @@
 #include "help/paths.h"
 #include "platform/files.h"
 #include "platform/virtual_backend.h"
-#include "shell/settings.h"
 #include "tests/support/screen_watch.h"
 #include "tests/support/test_support.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 #include "toolkit/windows.h"
 
 namespace {

@@ -16,10 +16,10 @@
 
 #include "keyboard/keys.h"
 #include "platform/virtual_backend.h"
-#include "shell/settings.h"
 #include "student/colour_scheme.h"
 #include "tests/support/test_support.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "lessons/drill_stats.h"
 #include "lessons/lesson_file.h"
 #include "platform/machine.h"
-#include "shell/settings.h"
 #include "student/colour_scheme.h"
 #include "student/options.h"
+#include "toolkit/settings.h"
 
 DrillState g_drill;
 ReleaseQueue g_release;

@@ -4,7 +4,7 @@
 // screen, otherwise the Enter key blinking on the diagram; at a pause Esc offers to leave the
 // lesson.
 // Layer: lessons. Uses lessons/drill.h, keyboard/*, toolkit/windows.h, toolkit/fields.h,
-// toolkit/screen.h, shell/settings.h, student/colour_scheme.h.
+// toolkit/screen.h, toolkit/settings.h, student/colour_scheme.h.
 #include "lessons/drill_stats.h"
 
 #include <cstdio>
@@ -12,10 +12,10 @@
 #include "keyboard/diagram.h"
 #include "keyboard/keys.h"
 #include "lessons/drill.h"
-#include "shell/settings.h"
 #include "student/colour_scheme.h"
 #include "toolkit/fields.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 #include "toolkit/windows.h"
 
 namespace {

@@ -12,14 +12,14 @@
 #include "keyboard/keys.h"
 #include "lessons/lesson_file.h"
 #include "platform/virtual_backend.h"
-#include "shell/settings.h"
+#include "shell/state.h"
 #include "student/colour_scheme.h"
 #include "student/options.h"
 #include "tests/support/test_support.h"
 #include "toolkit/fields.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 #include "toolkit/windows.h"
-#include "shell/state.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 #include "keyboard/keys.h"
 #include "lessons/lesson_file.h"
-#include "shell/settings.h"
+#include "toolkit/settings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // never closed or run or that do not fit their rows, typing areas reaching the prompt row, bad
 // time limits, timed writings that run out before their time at 60 words a minute, key lists and
 // drill text that no key types, chains to sections that do not exist.
-// Layer: lessons. Uses lessons/lesson_file.h, keyboard/keys.h, shell/settings.h.
+// Layer: lessons. Uses lessons/lesson_file.h, keyboard/keys.h, toolkit/settings.h.
 #pragma once
 
 #include <string>

@@ -18,11 +18,16 @@
 #include <cstring>
 
 #include "platform/files.h"
-#include "shell/settings.h"
 #include "toolkit/boxes.h"
+#include "toolkit/settings.h"
 #include "toolkit/windows.h"
 
 LessonFile g_lesson;
+
+const char* const SECTION_NAMES[13] = {
+    "",         "TUTORIAL", "LESSON01", "LESSON02", "LESSON03", "LESSON04", "LESSON05",
+    "LESSON06", "LESSON07", "LESSON08", "LESSON09", "LESSON10", "LESSON11",
+};
 
 namespace {
 

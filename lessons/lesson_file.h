@@ -1,8 +1,8 @@
-// The lesson file: finding a section by name and loading it into the lesson area, the line
-// reader and the number reader for command parameters.
+// The lesson file: the names of the course's sections, finding a section by name and loading
+// it into the lesson area, the line reader and the number reader for command parameters.
 // The lesson area (16000 bytes of the work area) holds, in order: the section body with its
 // line breaks and a terminating zero, the drill text and its zero, then the typed text.
-// Layer: lessons. Uses shell/settings.h, platform/files.h, toolkit/windows.h, toolkit/boxes.h.
+// Layer: lessons. Uses toolkit/settings.h, platform/files.h, toolkit/windows.h, toolkit/boxes.h.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +24,7 @@ struct LessonFile {
 };
 
 extern LessonFile g_lesson;
+extern const char* const SECTION_NAMES[13]; // "", "TUTORIAL", "LESSON01" ... "LESSON11"
 
 // Puts the lesson file state back to its start values (tests).
 void lesson_file_reset();

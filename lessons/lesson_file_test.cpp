@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/virtual_backend.h"
-#include "shell/settings.h"
 #include "tests/support/test_support.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 #include "toolkit/windows.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include "lessons/drill.h"
 #include "lessons/lesson_file.h"
 #include "platform/virtual_backend.h"
-#include "shell/settings.h"
+#include "shell/state.h"
 #include "student/colour_scheme.h"
 #include "tests/support/test_support.h"
 #include "toolkit/fields.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 #include "toolkit/windows.h"
-#include "shell/state.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "lessons/lesson_file.h"
 #include "lessons/practice.h"
 #include "platform/files.h"
-#include "shell/settings.h"
 #include "student/colour_scheme.h"
 #include "student/record.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 
 RunnerState g_runner;
 

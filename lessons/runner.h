@@ -1,7 +1,7 @@
 // The lesson runner: plays a loaded section line by line, shows text, collects drill blocks
 // and carries out the one-letter commands.
 // Layer: lessons. Uses lessons/lesson_file.h, lessons/drill.h, lessons/practice.h,
-// keyboard/*, student/record.h, toolkit/screen.h, shell/settings.h.
+// keyboard/*, student/record.h, toolkit/screen.h, toolkit/settings.h.
 #pragma once
 
 #include <cstddef>

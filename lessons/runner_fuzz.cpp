@@ -16,11 +16,11 @@
 #include "lessons/lesson_file.h"
 #include "lessons/runner.h"
 #include "platform/virtual_backend.h"
-#include "shell/settings.h"
 #include "shell/state.h"
 #include "student/colour_scheme.h"
 #include "student/record.h"
 #include "tests/support/fuzz_support.h"
+#include "toolkit/settings.h"
 
 namespace {
 

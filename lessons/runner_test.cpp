@@ -16,12 +16,12 @@
 #include "lessons/lesson_file.h"
 #include "platform/files.h"
 #include "platform/virtual_backend.h"
-#include "shell/settings.h"
 #include "shell/state.h"
 #include "student/colour_scheme.h"
 #include "tests/support/screen_watch.h"
 #include "tests/support/test_support.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 
 namespace {
 

@@ -2,9 +2,8 @@
 // of six commands, and the tidy-up after each (scroll attribute, every window closed, the
 // screen cleared). The menu and item codes are its only memory between passes: after a
 // chosen lesson they reopen the lesson pull-down on that entry, after anything else the bar
-// comes back on Next Lesson. F3 at the bar opens the student's options. Also the notice with
-// which the end of the course is announced.
-// Layer: shell. Uses toolkit/*, shell/menu_data.h, shell/settings.h, keyboard/keys.h,
+// comes back on Next Lesson. F3 at the bar opens the student's options.
+// Layer: shell. Uses toolkit/*, shell/menu_data.h, toolkit/settings.h, keyboard/keys.h,
 // student/record.h, student/statistics.h, lessons/*, manual/viewer.h.
 #include "shell/main_menu.h"
 
@@ -16,22 +15,17 @@
 #include "lessons/runner.h"
 #include "manual/viewer.h"
 #include "shell/menu_data.h"
-#include "shell/settings.h"
-#include "student/record.h"
 #include "student/options_window.h"
+#include "student/record.h"
 #include "student/statistics.h"
 #include "toolkit/boxes.h"
 #include "toolkit/fields.h"
 #include "toolkit/menus.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 #include "toolkit/windows.h"
 
 MainMenuState g_main_menu;
-
-const char* const SECTION_NAMES[13] = {
-    "",         "TUTORIAL", "LESSON01", "LESSON02", "LESSON03", "LESSON04", "LESSON05",
-    "LESSON06", "LESSON07", "LESSON08", "LESSON09", "LESSON10", "LESSON11",
-};
 
 namespace {
 
@@ -52,9 +46,6 @@ constexpr MenuBarKey OPTIONS_KEY = {
     .hint = "F3 Options",
     .hint_attr = &ATTR_BLACK_ON_CYAN,
 };
-
-constexpr int NOTICE_BUFFER_SIZE = 260;
-constexpr int NOTICE_MAX_LINES = 4;
 
 void main_menu_forget()
 {
@@ -157,26 +148,4 @@ int run_main_menu()
     } while (!g_main_menu.quit);
     g_menu_bar_key = MenuBarKey{};
     return 0;
-}
-
-void show_notice(const char* text)
-{
-    clear_bottom_row(g_program.screen_attr);
-    win_open("ERROR");
-    char buffer[NOTICE_BUFFER_SIZE];
-    std::strncpy(buffer, text, NOTICE_BUFFER_SIZE - 1);
-    buffer[NOTICE_BUFFER_SIZE - 1] = '\0';
-    // Split at the first three ';': further ones stay inside the fourth line.
-    char* line = buffer;
-    for (int n = 1; n < NOTICE_MAX_LINES; ++n) {
-        char* end = std::strchr(line, ';');
-        if (end == nullptr)
-            break;
-        *end = '\0';
-        win_center("ERROR", line);
-        line = end + 1;
-    }
-    win_center("ERROR", line);
-    wait_key_or_seconds(5);
-    win_close("ERROR");
 }

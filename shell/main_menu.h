@@ -13,10 +13,7 @@ struct MainMenuState {
 };
 
 extern MainMenuState g_main_menu;
-extern const char* const SECTION_NAMES[13]; // "", "TUTORIAL", "LESSON01" ... "LESSON11"
 
 void main_menu_reset();
 // Runs the loop until Quit is confirmed.
 int run_main_menu();
-// Shows a ';'-separated text of at most four lines in "ERROR" for five seconds or a key.
-void show_notice(const char* text);

@@ -11,7 +11,6 @@
 #include "lessons/lesson_file.h"
 #include "platform/virtual_backend.h"
 #include "shell/main_menu.h"
-#include "shell/settings.h"
 #include "shell/state.h"
 #include "student/colour_scheme.h"
 #include "student/options.h"
@@ -19,7 +18,9 @@
 #include "tests/support/key_script.h"
 #include "tests/support/screen_watch.h"
 #include "tests/support/test_support.h"
+#include "toolkit/boxes.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 #include "toolkit/windows.h"
 
 namespace {

@@ -122,3 +122,8 @@ static_assert(std::size(LESSON_MENU_ITEMS) == 13);
 static_assert(std::size(MAIN_MENU_ITEMS) == 16);
 
 } // namespace
+
+void menu_data_attach()
+{
+    win_attach_items("LSNMEN", LESSON_MENU_ITEMS);
+}

@@ -6,3 +6,6 @@
 
 extern const BarItem MAIN_MENU_ITEMS[];
 extern const MenuItem LESSON_MENU_ITEMS[];
+
+// Attaches the lesson pull-down to its window "LSNMEN"; the start-up and the test reset call it.
+void menu_data_attach();

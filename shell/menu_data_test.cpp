@@ -45,6 +45,16 @@ class MenuDataTest : public ::testing::Test {
 
 const std::string RULE(80, '\xC4');
 
+// The window table holds no menu of the program's own: the reset (as the start-up) attaches
+// the lesson pull-down to its window.
+TEST_F(MenuDataTest, TheResetAttachesTheLessonPullDown)
+{
+    EXPECT_EQ(win_find("LSNMEN")->items, LESSON_MENU_ITEMS);
+    ASSERT_EQ(win_attach_items("LSNMEN", nullptr), WIN_OK);
+    reset_program_state();
+    EXPECT_EQ(win_find("LSNMEN")->items, LESSON_MENU_ITEMS);
+}
+
 TEST_F(MenuDataTest, FirstScreen)
 {
     EXPECT_EQ(run_bar({}), -99);

@@ -2,7 +2,8 @@
 // start-up directory, help files, then either the printed manual or the work area, sign-in and
 // the main menu; after a confirmed Quit the record is saved and the screen cleared.
 // Layer: shell. Uses toolkit/screen.h, toolkit/boxes.h, help/*, student/*, manual/print.h,
-// shell/main_menu.h, shell/key_codes.h, shell/settings.h, platform/files.h.
+// shell/main_menu.h, shell/menu_data.h, shell/key_codes.h, toolkit/settings.h,
+// platform/files.h.
 #include "shell/startup.h"
 
 #include <cstring>
@@ -14,11 +15,12 @@
 #include "platform/files.h"
 #include "shell/key_codes.h"
 #include "shell/main_menu.h"
-#include "shell/settings.h"
+#include "shell/menu_data.h"
 #include "student/record.h"
 #include "student/sign_in.h"
 #include "toolkit/boxes.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 
 namespace {
 
@@ -142,6 +144,7 @@ const char* startup_version_text()
 int run_program(const char* first_arg)
 {
     StartupChoice choice = startup_choice(first_arg);
+    menu_data_attach();
     screen_mode_query();
     g_program.video_mode = static_cast<std::int16_t>(screen_mode_set(choice.mode));
     cursor_hide();

@@ -15,13 +15,14 @@
 #include "platform/locks.h"
 #include "platform/virtual_backend.h"
 #include "shell/main_menu.h"
-#include "shell/settings.h"
+#include "shell/menu_data.h"
 #include "student/colour_scheme.h"
 #include "student/options.h"
 #include "student/record.h"
 #include "toolkit/fields.h"
 #include "toolkit/menus.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 #include "toolkit/windows.h"
 
 void reset_program_state()
@@ -31,6 +32,7 @@ void reset_program_state()
     screen_reset();
     screen_mode_query();
     windows_reset();
+    menu_data_attach();
     fields_reset();
     menus_reset();
     critical_reset();

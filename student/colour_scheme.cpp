@@ -1,9 +1,9 @@
 // The colour scheme: one set of attributes for colour mode 3, one for every other mode (the
 // black-and-white mode 2 and the monochrome adapter's mode 7). Installed once at sign-in.
-// Uses shell/settings.h for the screen attribute.
+// Uses toolkit/settings.h for the screen attribute.
 #include "student/colour_scheme.h"
 
-#include "shell/settings.h"
+#include "toolkit/settings.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "platform/virtual_backend.h"
-#include "shell/settings.h"
 #include "shell/state.h"
 #include "student/record.h"
 #include "student/sign_in.h"
 #include "tests/support/screen_watch.h"
 #include "tests/support/test_support.h"
+#include "toolkit/settings.h"
 
 namespace {
 

@@ -27,9 +27,8 @@
 #include "lessons/lesson_file.h"
 #include "platform/files.h"
 #include "platform/machine.h"
-#include "shell/main_menu.h"
-#include "shell/settings.h"
 #include "toolkit/boxes.h"
+#include "toolkit/settings.h"
 
 StudentFile g_student;
 

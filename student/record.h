@@ -3,7 +3,8 @@
 // (15), 17 weekday text (10), 27 time text (9), 36 AM/PM (3), 39 the statistics table of
 // 12 lesson slots of 53 key records of 16 bytes (finger, shifted strokes, unshifted strokes,
 // shifted time 32-bit, unshifted time 32-bit, errors).
-// Layer: student. Uses shell/settings.h, platform/files.h, keyboard/keys.h, lessons/lesson_file.h.
+// Layer: student. Uses toolkit/settings.h, platform/files.h, keyboard/keys.h,
+// lessons/lesson_file.h.
 #pragma once
 
 #include <cstddef>

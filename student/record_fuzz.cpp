@@ -12,13 +12,13 @@
 
 #include "keyboard/keys.h"
 #include "platform/virtual_backend.h"
-#include "shell/settings.h"
 #include "shell/state.h"
 #include "student/colour_scheme.h"
 #include "student/record.h"
 #include "student/sign_in.h"
 #include "student/statistics.h"
 #include "tests/support/fuzz_support.h"
+#include "toolkit/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

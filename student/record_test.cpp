@@ -18,10 +18,10 @@
 #include "keyboard/keys.h"
 #include "lessons/lesson_file.h"
 #include "platform/virtual_backend.h"
-#include "shell/settings.h"
 #include "shell/state.h"
 #include "tests/support/screen_watch.h"
 #include "tests/support/test_support.h"
+#include "toolkit/settings.h"
 
 namespace {
 

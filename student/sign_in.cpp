@@ -18,12 +18,12 @@
 #include "keyboard/diagram.h"
 #include "platform/code_page.h"
 #include "platform/locks.h"
-#include "shell/settings.h"
 #include "student/colour_scheme.h"
 #include "student/options.h"
 #include "student/record.h"
 #include "toolkit/boxes.h"
 #include "toolkit/fields.h"
+#include "toolkit/settings.h"
 #include "toolkit/windows.h"
 
 namespace {

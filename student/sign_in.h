@@ -1,7 +1,7 @@
 // The opening screen and sign-in: colour scheme, title window, the name field, the profile
 // loaded, the greeting.
 // Layer: student. Uses student/record.h, student/colour_scheme.h, keyboard/diagram.h,
-// toolkit/windows.h, toolkit/fields.h, toolkit/boxes.h, shell/settings.h,
+// toolkit/windows.h, toolkit/fields.h, toolkit/boxes.h, toolkit/settings.h,
 // platform/locks.h, platform/code_page.h.
 #pragma once
 

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "platform/virtual_backend.h"
-#include "shell/settings.h"
 #include "shell/state.h"
 #include "student/colour_scheme.h"
 #include "student/record.h"
 #include "tests/support/lock_holder.h"
 #include "tests/support/screen_watch.h"
 #include "tests/support/test_support.h"
+#include "toolkit/settings.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "keyboard/keys.h"
 #include "lessons/drill_stats.h"
-#include "shell/settings.h"
 #include "student/colour_scheme.h"
 #include "student/options_window.h"
 #include "student/record.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 #include "toolkit/windows.h"
 
 namespace {

@@ -1,9 +1,10 @@
-// Message boxes: the error box in "ERROR", with a bell, and the notice box in "MSG02". Both
+// Message boxes: the error box in "ERROR", with a bell, the notice box in "MSG02", and the
+// notice of up to four lines in "ERROR" that announces the end of the course. All three
 // close after five seconds or at a key. The error box also tells what the lower layers
 // recorded about the last failure, the pending critical-error text and the run-time error
 // indicator (errno), and consumes both, so a later box does not repeat them.
-// Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, help/critical.h, platform/files.h
-// (error texts), platform/machine.h (time of day).
+// Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, toolkit/settings.h (the screen
+// attribute), help/critical.h, platform/files.h (error texts), platform/machine.h (time of day).
 #include "toolkit/boxes.h"
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 #include "toolkit/windows.h"
 
 namespace {
@@ -23,6 +25,8 @@ constexpr const char* NOTICE_WINDOW = "MSG02";
 constexpr int BOX_SECONDS = 5;
 constexpr int NOTICE_BUFFER = 240; // a notice holds at most 239 characters
 constexpr int NOTICE_LINES = 10;
+constexpr int SHOW_NOTICE_BUFFER = 260; // the notice in "ERROR": at most 259 characters
+constexpr int SHOW_NOTICE_LINES = 4;
 constexpr long SECONDS_PER_DAY = 24L * 60 * 60;
 
 long box_second_of_day(const MachineDateTime& now)
@@ -96,6 +100,28 @@ void notice_done(const char* name)
     char text[81]; // a name of more than 53 characters is cut here
     std::snprintf(text, sizeof text, ";%s successfully completed", name != nullptr ? name : "");
     notice_box(text);
+}
+
+void show_notice(const char* text)
+{
+    clear_bottom_row(g_program.screen_attr);
+    win_open(ERROR_WINDOW);
+    char buffer[SHOW_NOTICE_BUFFER];
+    std::strncpy(buffer, text, SHOW_NOTICE_BUFFER - 1);
+    buffer[SHOW_NOTICE_BUFFER - 1] = '\0';
+    // Split at the first three ';': further ones stay inside the fourth line.
+    char* line = buffer;
+    for (int n = 1; n < SHOW_NOTICE_LINES; ++n) {
+        char* end = std::strchr(line, ';');
+        if (end == nullptr)
+            break;
+        *end = '\0';
+        win_center(ERROR_WINDOW, line);
+        line = end + 1;
+    }
+    win_center(ERROR_WINDOW, line);
+    wait_key_or_seconds(BOX_SECONDS);
+    win_close(ERROR_WINDOW);
 }
 
 // The time of day is read in whole seconds, so a wait of n seconds ends when more than n whole

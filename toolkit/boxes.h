@@ -1,6 +1,6 @@
 // Message boxes: the error box (with the pending critical-error text and the run-time error
-// indicator), the notice box with ';' line breaks, and the wait for a key or a few seconds.
-// Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, help/critical.h.
+// indicator), the notice boxes with ';' line breaks, and the wait for a key or a few seconds.
+// Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, toolkit/settings.h, help/critical.h.
 #pragma once
 
 // Shows an error in "ERROR" with a bell; nullptr for no message of the caller's own.
@@ -9,5 +9,7 @@ void error_box(const char* message);
 void notice_box(const char* message);
 // Shows ";<name> successfully completed".
 void notice_done(const char* name);
+// Shows a ';'-separated text of at most four lines in "ERROR" for five seconds or a key.
+void show_notice(const char* text);
 // Returns when a key is pressed (consumed) or more than seconds whole seconds have passed.
 void wait_key_or_seconds(int seconds);

@@ -315,6 +315,20 @@ TEST_F(MenusTest, OpenRunReportsAnUnknownWindow)
     EXPECT_STREQ(outcome_.label, "");
 }
 
+// The pull-down run by name is the one attached to the window; without items there is none.
+TEST_F(MenusTest, OpenRunRunsTheItemsAttachedToTheWindow)
+{
+    ASSERT_EQ(win_attach_items("LSNMEN", nullptr), WIN_OK);
+    EXPECT_EQ(menu_open_run("LSNMEN", 0, &outcome_), MENU_BACK);
+    win_close("LSNMEN");
+    ASSERT_EQ(win_attach_items("lsnmen", PULL), WIN_OK);
+    press::keys({DOWN, ENTER});
+    EXPECT_EQ(menu_open_run("LSNMEN", 0, &outcome_), MENU_CHOSEN);
+    EXPECT_EQ(outcome_.code, 102);
+    EXPECT_STREQ(outcome_.label, " Two");
+    EXPECT_TRUE(virtual_script_done());
+}
+
 // F1: the help shows the message for missing help files in the window it was given.
 std::string g_help_seen;
 

@@ -3,7 +3,8 @@
 // title and clears the interior; closing puts the saved cells back. Text goes in line by line
 // through window_put_text, the one primitive that writes into an interior: it skips the first
 // characters for a negative column, cuts at a line feed and clips at the right edge.
-// Layer: toolkit. Uses toolkit/screen.h, platform/machine.h (allocation), shell/menu_data.h.
+// A pull-down window's items are the program's menu data, attached at start-up.
+// Layer: toolkit. Uses toolkit/screen.h, platform/machine.h (allocation).
 #include "toolkit/windows.h"
 
 #include <cstddef>
@@ -12,7 +13,6 @@
 #include <new>
 
 #include "platform/machine.h"
-#include "shell/menu_data.h"
 #include "toolkit/screen.h"
 
 std::uint16_t ATTR_GREY_ON_BLUE = 0x17;
@@ -40,10 +40,11 @@ constexpr int WIN_MAX_INNER = 78; // interior width and height that still fit th
 // clang-format off
 // Columns: name, open window, items, flags, top, left, title, width, height, text attr,
 // border attr, title attr, highlight attr, description row, description column,
-// description attr. The order is also the order in which "ALL" closes windows.
+// description attr. The order is also the order in which "ALL" closes windows. The items of a
+// pull-down come from win_attach_items: the table knows nothing of the program's menus.
 WindowDef WINDOW_TABLE[] = {
     {"OPEN01",   nullptr, nullptr,           0, 7,  10, "",                           60, 11, &ATTR_BLACK_ON_GREY, &ATTR_BLACK_ON_CYAN, &ATTR_BLACK_ON_GREY, &ATTR_GREY_ON_BLUE,  0, 24, &ATTR_BLACK_ON_GREY},
-    {"LSNMEN",   nullptr, LESSON_MENU_ITEMS, 3, 3,  30, "",                           36, 12, &ATTR_GREY_ON_BLACK, &ATTR_CYAN_ON_BLACK, &ATTR_GREY_ON_BLACK, &ATTR_BLACK_ON_RED,  0, 24, &ATTR_BLACK_ON_GREY},
+    {"LSNMEN",   nullptr, nullptr,           3, 3,  30, "",                           36, 12, &ATTR_GREY_ON_BLACK, &ATTR_CYAN_ON_BLACK, &ATTR_GREY_ON_BLACK, &ATTR_BLACK_ON_RED,  0, 24, &ATTR_BLACK_ON_GREY},
     {"STATA",    nullptr, nullptr,           0, 7,  28, "",                           28, 9,  &ATTR_BLUE_ON_GREY,  &ATTR_RED_ON_BLACK,  &ATTR_BLACK_ON_GREY, &ATTR_GREY_ON_BLUE,  0, 24, &ATTR_BLACK_ON_GREY},
     {"STATN",    nullptr, nullptr,           0, 8,  35, "",                           28, 9,  &ATTR_BLACK_ON_GREY, &ATTR_BLACK_ON_CYAN, &ATTR_BLACK_ON_GREY, &ATTR_GREY_ON_BLUE,  0, 24, &ATTR_BLACK_ON_GREY},
     {"MSG02",    nullptr, nullptr,           0, 9,  15, "",                           50, 6,  &ATTR_BLACK_ON_GREY, &ATTR_BLACK_ON_CYAN, &ATTR_BLACK_ON_GREY, &ATTR_BLACK_ON_GREY, 0, 24, &ATTR_BLACK_ON_GREY},
@@ -188,6 +189,15 @@ WindowDef* win_find(const char* name)
 }
 
 // Out of memory leaves the window closed with nothing drawn, and still counts as success.
+int win_attach_items(const char* name, const MenuItem* items)
+{
+    WindowDef* def = win_find(name);
+    if (def == nullptr)
+        return WIN_UNKNOWN;
+    def->items = items;
+    return WIN_OK;
+}
+
 int win_open(const char* name)
 {
     WindowDef* def = win_find(name);

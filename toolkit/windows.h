@@ -69,6 +69,9 @@ int win_scroll_print_bottom(const char* name, int col, const char* text);
 int win_scroll_print_top(const char* name, int col, const char* text);
 // The table entry of the name, or nullptr.
 WindowDef* win_find(const char* name);
+// Gives the named window the items of its pull-down menu (nullptr for none); they stay attached
+// across windows_reset.
+int win_attach_items(const char* name, const MenuItem* items);
 
 Window* window_create(int top, int left, const char* title, int width, int height, int text_attr,
                       int border_attr, int title_attr, int highlight_attr, int desc_row,

@@ -12,6 +12,7 @@
 #include "platform/virtual_backend.h"
 #include "shell/menu_data.h"
 #include "tests/support/test_support.h"
+#include "toolkit/menus.h"
 #include "toolkit/screen.h"
 
 namespace {
@@ -27,6 +28,7 @@ class Windows : public ::testing::Test {
         screen_reset();
         screen_mode_query();
         windows_reset();
+        menu_data_attach();
     }
     void TearDown() override { windows_reset(); }
 };
@@ -120,6 +122,28 @@ constexpr WindowCase WINDOW_CASES[] = {
 
 // Draws every window over a patterned screen, checks frame, title, interior and the copied
 // attributes, writes into it and closes it: the screen and the cursor must be as before.
+// Items go only to a window of the table, found as win_find finds it, and stay attached
+// across windows_reset; the end marker is not a window.
+TEST_F(Windows, AttachingItemsRefusesAnUnknownNameAndKeepsThemAcrossReset)
+{
+    const MenuItem items[] = {{-1}};
+    for (const char* name : {"NOSUCH", "END", "", "All", "QUIT011"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(win_attach_items(name, items), WIN_UNKNOWN);
+    }
+    for (const LookupCase& c : LOOKUP_CASES) {
+        if (c.found == nullptr)
+            continue;
+        EXPECT_EQ(win_find(c.found)->items, nullptr) << c.found;
+    }
+    EXPECT_EQ(win_attach_items("stata, and more", items), WIN_OK);
+    EXPECT_EQ(win_find("STATA")->items, items);
+    windows_reset();
+    EXPECT_EQ(win_find("STATA")->items, items);
+    EXPECT_EQ(win_attach_items("STATA", nullptr), WIN_OK);
+    EXPECT_EQ(win_find("STATA")->items, nullptr);
+}
+
 TEST_F(Windows, EveryWindowOpensFramedAndClosesRestoringTheScreen)
 {
     for (const WindowCase& c : WINDOW_CASES) {

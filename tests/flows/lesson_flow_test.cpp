@@ -13,7 +13,6 @@
 #include "lessons/runner.h"
 #include "platform/machine.h"
 #include "platform/virtual_backend.h"
-#include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/state.h"
 #include "student/colour_scheme.h"
@@ -21,6 +20,7 @@
 #include "tests/support/screen_watch.h"
 #include "tests/support/test_support.h"
 #include "toolkit/screen.h"
+#include "toolkit/settings.h"
 
 namespace {
 

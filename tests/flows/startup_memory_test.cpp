@@ -6,11 +6,11 @@
 
 #include "platform/machine.h"
 #include "platform/virtual_backend.h"
-#include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/state.h"
 #include "tests/support/screen_watch.h"
 #include "tests/support/test_support.h"
+#include "toolkit/settings.h"
 
 namespace {
 

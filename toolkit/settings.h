@@ -1,6 +1,6 @@
 // Program-wide settings made at start-up: the video mode in effect, the start-up directory, the
 // screen attribute, the work area (student record, then lesson area), and the two clears.
-// Layer: shell. Uses toolkit/screen.h (inside settings.cpp).
+// Layer: toolkit. Uses toolkit/screen.h (inside settings.cpp).
 #pragma once
 
 #include <cstddef>

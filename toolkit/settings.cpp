@@ -1,6 +1,6 @@
 // Program-wide settings and the two screen clears every screen of the program uses.
-// Layer: shell. Uses platform/machine.h (memory) and toolkit/screen.h.
-#include "shell/settings.h"
+// Layer: toolkit. Uses platform/machine.h (memory) and toolkit/screen.h.
+#include "toolkit/settings.h"
 
 #include <cstring>
 
