@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -40,8 +41,8 @@ namespace {
 constexpr const char* HISTORY_EXTENSION = ".csv";
 constexpr const char* HISTORY_EOL = "\r\n";
 constexpr std::size_t HISTORY_FIELDS = 10;
+constexpr std::size_t HISTORY_READ_CHUNK = 1 << 20; // bytes read at a time
 constexpr std::uint32_t HISTORY_NUMBER_MAX = 4000000000u; // larger figures are damage
-constexpr std::size_t HISTORY_READ_CHUNK = 65536;
 
 constexpr const char* HISTORY_KIND_NAMES[] = {"drill", "timed", "practice", "coach"};
 static_assert(std::size(HISTORY_KIND_NAMES) == static_cast<std::size_t>(HistoryKind::COACH) + 1);
@@ -94,43 +95,46 @@ std::string history_keys_text(const std::vector<HistoryKey>& keys)
 
 // --- reading
 
-// A field of a line, unquoted; false when the line cannot be read there.
-bool history_take_field(std::string_view line, std::size_t* at, std::string* field)
+// A field of a line, its quotes taken off; false when the line cannot be read there. The field
+// is a view into the line, or into scratch when doubled quotes had to be made single.
+bool history_take_field(std::string_view line, std::size_t* at, std::string* scratch,
+                        std::string_view* field)
 {
-    field->clear();
     std::size_t i = *at;
-    if (i < line.size() && line[i] == '"') {
-        for (++i;; ++i) {
-            if (i >= line.size())
-                return false; // no closing quote: a line cut short
-            if (line[i] == '"') {
-                if (i + 1 < line.size() && line[i + 1] == '"') {
-                    field->push_back('"');
-                    ++i;
-                    continue;
-                }
-                ++i;
-                break;
-            }
-            field->push_back(line[i]);
-        }
-        if (i < line.size() && line[i] != ',')
-            return false;
-    } else {
+    if (i >= line.size() || line[i] != '"') {
         std::size_t end = line.find(',', i);
         if (end == std::string_view::npos)
             end = line.size();
-        field->assign(line.substr(i, end - i));
-        if (field->find('"') != std::string::npos)
-            return false;
-        i = end;
+        *field = line.substr(i, end - i);
+        *at = end;
+        return field->find('"') == std::string_view::npos;
     }
-    *at = i;
-    return true;
+    std::size_t close = line.find('"', i + 1);
+    if (close == std::string_view::npos)
+        return false; // no closing quote: a line cut short
+    if (close + 1 >= line.size() || line[close + 1] != '"') {
+        *field = line.substr(i + 1, close - i - 1); // the common case: no quote inside
+    } else {
+        scratch->clear();
+        for (++i;; ++i) {
+            if (i >= line.size())
+                return false;
+            if (line[i] == '"') {
+                if (i + 1 >= line.size() || line[i + 1] != '"')
+                    break;
+                ++i;
+            }
+            scratch->push_back(line[i]);
+        }
+        close = i;
+        *field = *scratch;
+    }
+    *at = close + 1;
+    return *at == line.size() || line[*at] == ',';
 }
 
 // Splits a line into exactly HISTORY_FIELDS fields, the last one quoted.
-bool history_split(std::string_view line, std::string* fields)
+bool history_split(std::string_view line, std::string* scratch, std::string_view* fields)
 {
     std::size_t at = 0;
     for (std::size_t n = 0; n < HISTORY_FIELDS; ++n) {
@@ -142,7 +146,7 @@ bool history_split(std::string_view line, std::string* fields)
         // keys is always written quoted: without its quotes the line was cut short before it
         if (n == HISTORY_FIELDS - 1 && (at >= line.size() || line[at] != '"'))
             return false;
-        if (!history_take_field(line, &at, &fields[n]))
+        if (!history_take_field(line, &at, &scratch[n], &fields[n]))
             return false;
     }
     return at == line.size();
@@ -229,6 +233,9 @@ bool history_kind(std::string_view text, HistoryKind* kind)
 // The keys field: groups of four numbers parted by ':', the groups by single blanks.
 bool history_keys(std::string_view text, std::vector<HistoryKey>* keys)
 {
+    keys->clear();
+    if (!text.empty())
+        keys->reserve(1 + std::count(text.begin(), text.end(), ' '));
     std::size_t at = 0;
     while (at < text.size()) {
         if (!keys->empty() && text[at++] != ' ')
@@ -246,16 +253,38 @@ bool history_keys(std::string_view text, std::vector<HistoryKey>* keys)
     return true;
 }
 
-// One data line into a record; false, and nothing kept, when any field cannot be read.
-bool history_take_line(std::string_view line, std::string* f, HistoryRecord* r)
+// The section from UTF-8; plain ASCII, as every shipped section name is, is taken as it is.
+bool history_section(std::string_view text, std::string* section)
 {
-    if (!history_split(line, f) || !history_time(f[0], r) || !history_kind(f[1], &r->kind) ||
-        !code_page_from_utf8(f[2], &r->section) || !history_number(f[3], &r->number) ||
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return code_page_from_utf8(text, section);
+    section->assign(text);
+    return true;
+}
+
+// One data line into a record; false when any field cannot be read.
+bool history_take_line(std::string_view line, std::string* scratch, HistoryRecord* r)
+{
+    std::string_view f[HISTORY_FIELDS];
+    if (!history_split(line, scratch, f) || !history_time(f[0], r) ||
+        !history_kind(f[1], &r->kind) || !history_section(f[2], &r->section) ||
+        !history_number(f[3], &r->number) ||
         !history_number(f[4], &r->characters) || !history_number(f[5], &r->errors) ||
         !history_fixed(f[6], 1, &r->accuracy_tenths) || !history_fixed(f[7], 2, &r->hundredths) ||
         !history_fixed(f[8], 1, &r->wpm_tenths))
         return false;
+    if (r->section.find_first_of("\r\n") != std::string::npos)
+        return false; // never written: a line break in a section goes out as a blank
     return history_keys(f[9], &r->keys);
+}
+
+// A line without the CR of its CR LF.
+std::string_view history_strip_cr(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
 }
 
 // The next line of text from *at, without its LF and the CR before it; false at the end. A
@@ -268,28 +297,8 @@ bool history_next_line(std::string_view text, std::size_t* at, std::string_view*
     *whole = end != std::string_view::npos;
     if (!*whole)
         end = text.size();
-    *line = text.substr(*at, end - *at);
-    if (!line->empty() && line->back() == '\r')
-        line->remove_suffix(1);
+    *line = history_strip_cr(text.substr(*at, end - *at));
     *at = *whole ? end + 1 : end;
-    return true;
-}
-
-// The text of the file at path, or false when it cannot be opened (errno tells why).
-bool history_read_file(const char* path, std::string* text)
-{
-    DosFile* file = dos_open(path, DosMode::READ_BINARY);
-    if (file == nullptr)
-        return false;
-    text->clear();
-    std::size_t n = 0;
-    do {
-        std::size_t size = text->size();
-        text->resize(size + HISTORY_READ_CHUNK);
-        n = dos_read(file, text->data() + size, HISTORY_READ_CHUNK);
-        text->resize(size + n);
-    } while (n > 0);
-    dos_close(file);
     return true;
 }
 
@@ -312,6 +321,38 @@ void history_tell(const char* format)
 int history_tenths(float value)
 {
     return static_cast<int>(std::lround(static_cast<double>(value) * 10.0));
+}
+
+// Where a reading of a history is: its first line is the header.
+struct HistoryReader {
+    HistoryParse result;
+    bool first = true;
+    bool done = false; // not ours, or of a later format: nothing more is read
+    std::string scratch[HISTORY_FIELDS];
+    HistoryRecord record;
+};
+
+// Takes one line (without its line break; whole false for a last line that had none).
+void history_reader_take(HistoryReader* r, std::string_view line, bool whole,
+                         std::vector<HistoryRecord>* out)
+{
+    if (r->first) {
+        r->first = false;
+        if (line.substr(0, std::strlen(HISTORY_HEADER_STEM)) != HISTORY_HEADER_STEM) {
+            r->result.read = HistoryRead::FOREIGN;
+            r->done = true;
+        } else if (line != HISTORY_HEADER) {
+            r->result.read = HistoryRead::LATER;
+            r->done = true;
+        }
+        return;
+    }
+    if (line == HISTORY_COLUMNS || (line.empty() && whole))
+        return;
+    if (whole && history_take_line(line, r->scratch, &r->record))
+        out->push_back(std::move(r->record));
+    else
+        ++r->result.skipped;
 }
 
 } // namespace
@@ -358,40 +399,46 @@ std::string history_format(const HistoryRecord& r)
 
 HistoryParse history_parse(std::string_view text, std::vector<HistoryRecord>* out)
 {
-    HistoryParse result;
+    HistoryReader reader;
     std::size_t at = 0;
     std::string_view line;
     bool whole = false;
-    if (!history_next_line(text, &at, &line, &whole) ||
-        line.substr(0, std::strlen(HISTORY_HEADER_STEM)) != HISTORY_HEADER_STEM) {
-        result.read = text.empty() ? HistoryRead::READ : HistoryRead::FOREIGN;
-        return result;
-    }
-    if (line != HISTORY_HEADER) {
-        result.read = HistoryRead::LATER;
-        return result;
-    }
-    std::string fields[HISTORY_FIELDS];
-    HistoryRecord record;
-    while (history_next_line(text, &at, &line, &whole)) {
-        if (line == HISTORY_COLUMNS || (line.empty() && whole))
-            continue;
-        if (whole && history_take_line(line, fields, &record))
-            out->push_back(std::move(record));
-        else
-            ++result.skipped;
-    }
-    return result;
+    while (!reader.done && history_next_line(text, &at, &line, &whole))
+        history_reader_take(&reader, line, whole, out);
+    return reader.result;
 }
 
 HistoryParse history_load(const char* path, std::vector<HistoryRecord>* out)
 {
-    std::string text;
-    if (!history_read_file(path, &text)) {
+    DosFile* file = dos_open(path, DosMode::READ_BINARY);
+    if (file == nullptr) {
         errno = 0;
         return HistoryParse{};
     }
-    return history_parse(text, out);
+    // Read a piece at a time, so that a long history never needs a buffer of its own size.
+    HistoryReader reader;
+    std::string text;
+    std::vector<char> chunk(HISTORY_READ_CHUNK);
+    while (!reader.done) {
+        std::size_t n = dos_read(file, chunk.data(), chunk.size());
+        if (n == 0)
+            break;
+        text.append(chunk.data(), n);
+        std::size_t last = text.rfind('\n');
+        if (last == std::string::npos)
+            continue;
+        std::size_t at = 0;
+        std::string_view line;
+        bool whole = false;
+        std::string_view lines(text.data(), last + 1);
+        while (!reader.done && history_next_line(lines, &at, &line, &whole))
+            history_reader_take(&reader, line, whole, out);
+        text.erase(0, last + 1);
+    }
+    dos_close(file);
+    if (!reader.done && !text.empty())
+        history_reader_take(&reader, history_strip_cr(text), false, out);
+    return reader.result;
 }
 
 HistoryRecord history_record_of(const LessonResult& result)

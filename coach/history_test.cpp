@@ -199,6 +199,25 @@ TEST_F(History, AnAppendAfterATornLineStartsALineOfItsOwn)
     EXPECT_EQ(how.skipped, 1);
 }
 
+// A history longer than one piece of reading: lines that straddle the pieces read whole.
+TEST_F(History, ALongFileReadsAsItsTextParses)
+{
+    std::string text = history_head();
+    for (int i = 0; i < 6000; ++i) { // some 1.5 MB
+        HistoryRecord r = sample_record();
+        r.number = i;
+        text += history_format(r);
+    }
+    text += history_format(sample_record()).substr(0, 50); // and a torn last line
+    dir.write("Ann.csv", text);
+    std::vector<HistoryRecord> loaded;
+    HistoryParse how = history_load("Ann.csv", &loaded);
+    EXPECT_EQ(how.skipped, 1);
+    ASSERT_EQ(loaded.size(), 6000u);
+    EXPECT_EQ(loaded, parse(text));
+    EXPECT_EQ(loaded[5999].number, 5999);
+}
+
 // A foreign file of the history's name: never written, the student told at the first result
 // only, and the profile beside it as it was.
 TEST_F(History, AFileThatIsNotOursIsLeftAloneAndTheStudentToldOnce)
