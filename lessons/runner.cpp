@@ -2,6 +2,8 @@
 // into the drill text inside a drill block; command lines (">" and a letter) clear rows, place
 // text, draw frames, light keys, choose the keyboard, run drills and practice, pause and chain
 // to other sections. At an L command and at the end the lesson's keystrokes are recorded.
+// Each drill and practice session is also handed on as a result, with what each key took
+// during it, to whoever keeps results (the runner keeps none itself).
 // The drill text is written into the lesson area after the section body; every write there is
 // bounded so that room stays for the typed text behind it.
 #include "lessons/runner.h"
@@ -21,6 +23,7 @@
 #include "toolkit/settings.h"
 
 RunnerState g_runner;
+RunnerHooks g_runner_hooks;
 
 namespace {
 
@@ -146,7 +149,66 @@ std::int16_t runner_time_limit(const char* line)
     return seconds;
 }
 
+// The key table of the keyboard selected, its real keys (the end entry left out), and the
+// number its first key has in a result.
+const KeyEntry* runner_key_table(int* count, int* number_base)
+{
+    bool main = g_keyboard_letter == 'A';
+    *count = (main ? MAIN_KEY_COUNT : KEYPAD_KEY_COUNT) - 1;
+    *number_base = main ? 0 : RESULT_KEYPAD_BASE;
+    return main ? g_main_keys : g_keypad_keys;
+}
+
+// Runs a drill (seconds as run_drill takes them) or a practice session, then hands its result
+// to the hook, if any, after the statistics box is gone.
+void runner_take_result(LessonResultKind kind, std::int16_t seconds)
+{
+    int count = 0;
+    int base = 0;
+    const KeyEntry* table = runner_key_table(&count, &base);
+    KeyEntry before[MAIN_KEY_COUNT];
+    std::memcpy(before, table, sizeof(KeyEntry) * count);
+    if (kind == LessonResultKind::PRACTICE)
+        run_practice_session();
+    else
+        run_drill(seconds);
+    ++g_runner.results;
+    if (g_runner_hooks.result == nullptr)
+        return;
+    LessonResult result;
+    result.kind = kind;
+    result.section = g_lesson.name;
+    result.number = g_runner.results;
+    result.characters = g_drill.characters;
+    result.typed_length = g_drill.typed_length;
+    result.errors = g_drill.errors;
+    result.elapsed = g_drill.elapsed;
+    result.key_count = result_key_changes(before, table, count, base, result.keys);
+    g_runner_hooks.result(result);
+}
+
 } // namespace
+
+int result_key_changes(const KeyEntry* before, const KeyEntry* now, int count, int number_base,
+                       ResultKey* out)
+{
+    int listed = 0;
+    for (int i = 0; i < count; ++i) {
+        const KeyEntry& a = before[i];
+        const KeyEntry& b = now[i];
+        // The 16-bit counters may wrap during a result: the differences are taken as they do.
+        ResultKey k;
+        k.key = number_base + i;
+        k.strokes = static_cast<std::uint16_t>(b.shifted_strokes - a.shifted_strokes) +
+                    static_cast<std::uint32_t>(
+                        static_cast<std::uint16_t>(b.unshifted_strokes - a.unshifted_strokes));
+        k.errors = static_cast<std::uint16_t>(b.errors - a.errors);
+        k.hundredths = (b.shifted_time - a.shifted_time) + (b.unshifted_time - a.unshifted_time);
+        if (k.strokes != 0 || k.errors != 0 || k.hundredths != 0)
+            out[listed++] = k;
+    }
+    return listed;
+}
 
 void runner_reset()
 {
@@ -157,6 +219,7 @@ int run_lesson()
 {
     char line[LESSON_LINE_SIZE];
     int chains = 0; // L commands since the student last had a drill or a pause
+    g_runner.results = 0;
     while (next_lesson_line(line) == 0) {
         if (line[0] != '>') {
             show_text_line(line);
@@ -166,9 +229,9 @@ int run_lesson()
         case 'B':
             chains = 0;
             if (g_drill.pending_drill != 0)
-                run_drill(-1);
+                runner_take_result(LessonResultKind::DRILL, -1);
             else
-                run_practice_session();
+                runner_take_result(LessonResultKind::PRACTICE, -1);
             break;
         case 'C':
             clear_rows(line);
@@ -196,10 +259,13 @@ int run_lesson()
         case 'S':
             draw_frame(line);
             break;
-        case 'T':
+        case 'T': {
             chains = 0;
-            run_drill(runner_time_limit(line));
+            std::int16_t seconds = runner_time_limit(line);
+            runner_take_result(seconds >= 0 ? LessonResultKind::TIMED : LessonResultKind::DRILL,
+                               seconds);
             break;
+        }
         case 'U':
             read_command_numbers(line, &g_drill.current_row, &g_drill.typing_bottom);
             break;
@@ -303,7 +369,9 @@ int link_lesson_section(const char* line)
     // The loader answers -1 both for a missing file (after telling the student) and for a
     // missing section; only the second ends the lesson.
     bool file_present = runner_lesson_file_present();
-    if (load_lesson_section() == 0)
+    if (load_lesson_section() == 0) {
+        g_runner.results = 0;
         return 0;
+    }
     return file_present ? -1 : 1;
 }

@@ -620,6 +620,81 @@ bool dos_exists(const char* name)
     return ::stat(dos_host_name(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+namespace {
+
+// Opens a regular file for appending and reading its beginning, creating it when missing;
+// -1 for a link, a FIFO, a device or a directory at the name (EACCES, EISDIR).
+int dos_open_append_fd(const std::string& host, struct stat* st)
+{
+    int fd = ::open(host.c_str(),
+                    O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                    0666);
+    if (fd < 0) {
+        int error = errno == ELOOP ? EACCES : errno;
+        dos_report(error, DosOperation::OTHER, false);
+        return -1;
+    }
+    if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
+        ::close(fd);
+        errno = EACCES;
+        return -1;
+    }
+    return fd;
+}
+
+// True when the file open on fd begins with head.
+bool dos_begins_with(int fd, const std::string& head)
+{
+    std::string start(head.size(), '\0');
+    return ::pread(fd, start.data(), start.size(), 0) == static_cast<ssize_t>(head.size()) &&
+           start == head;
+}
+
+// True when the last byte of a file of size bytes open on fd is no line break.
+bool dos_ends_open(int fd, off_t size)
+{
+    char last = '\n';
+    return size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n';
+}
+
+// Cuts a file back to size bytes after a write that fell short; what cannot be cut off stays
+// a torn last line, which readers skip.
+bool dos_cut_back(int fd, off_t size)
+{
+    return ::ftruncate(fd, size) == 0;
+}
+
+} // namespace
+
+DosAppend dos_append_line(const char* name, const std::string& head, const std::string& line)
+{
+    // Opened without waiting: a FIFO under the name would otherwise hold the open up.
+    struct stat st;
+    int fd = dos_open_append_fd(dos_host_name(name), &st);
+    if (fd < 0)
+        return DosAppend::FAILED;
+    bool created = st.st_size == 0; // an empty file is one whose first write never came
+    if (!created && !dos_begins_with(fd, head)) {
+        ::close(fd);
+        return DosAppend::FOREIGN;
+    }
+    std::string text = created ? head + line : dos_ends_open(fd, st.st_size) ? "\n" + line : line;
+    ssize_t written = ::write(fd, text.data(), text.size());
+    int error = written < 0 ? errno : ENOSPC;
+    if (written != static_cast<ssize_t>(text.size())) {
+        if (written > 0)
+            dos_cut_back(fd, st.st_size);
+        ::close(fd);
+        dos_report(error, DosOperation::WRITE, false);
+        return DosAppend::FAILED;
+    }
+    if (::close(fd) != 0) {
+        dos_report(errno, DosOperation::WRITE, false);
+        return DosAppend::FAILED;
+    }
+    return created ? DosAppend::CREATED : DosAppend::APPENDED;
+}
+
 std::string dos_folder_path(const char* path, int* error)
 {
     *error = 0;

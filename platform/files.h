@@ -83,6 +83,20 @@ int dos_remove(const char* name);
 // True when a file of this name (matched as dos_open matches) exists and is a regular file.
 bool dos_exists(const char* name);
 
+// What dos_append_line did.
+enum class DosAppend {
+    APPENDED, // the line is at the end of the file
+    CREATED,  // the file was missing (or empty) and now holds head, then the line
+    FOREIGN,  // the file does not begin with head: nothing was written
+    FAILED,   // nothing was written (errno set, hardware trouble reported)
+};
+
+// Appends a line (its line break included) to the file `name` in one write, so that it lands
+// whole or not at all: a write that falls short is cut off again. Only a regular file that
+// begins with head is written, never through a link; a line break goes first when the last
+// line there was left without one.
+DosAppend dos_append_line(const char* name, const std::string& head, const std::string& line);
+
 // The folder a user named, as a whole host path ending in '/' (links resolved), for names to be
 // put after; empty with *error set (ENOENT, ENOTDIR, EACCES ...) when it is not a folder this
 // user can read, write and enter.

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -306,6 +307,43 @@ TEST(Files, WritesNeverGoThroughALinkOrIntoAFifo)
             EXPECT_EQ(dos_open(c.name, mode), nullptr);
     }
     EXPECT_EQ(tmp.read("outside/victim"), "keep");
+    EXPECT_FALSE(tmp.exists("outside/new"));
+}
+
+TEST(Files, AppendsGoOnlyToARegularFileThatBeginsWithTheHead)
+{
+    TempDir tmp;
+    std::filesystem::create_directory("outside");
+    tmp.write("outside/victim", "HEAD\nkeep\n");
+    tmp.write("other.csv", "not ours\n");
+    tmp.write("torn.csv", "HEAD\nhalf a li");
+    tmp.write("empty.csv", "");
+    plant("link.csv", "link:outside/victim");
+    plant("dangling.csv", "link:outside/new");
+    plant("fifo.csv", "fifo");
+    struct AppendCase {
+        const char* name;
+        DosAppend done;
+        const char* after; // the file's bytes afterwards
+    };
+    const AppendCase cases[] = {
+        {"new.csv",   DosAppend::CREATED,  "HEAD\nline\n"             },
+        {"new.csv",   DosAppend::APPENDED, "HEAD\nline\nline\n"       },
+        {"NEW.CSV",   DosAppend::APPENDED, "HEAD\nline\nline\nline\n"}, // found in any case
+        {"empty.csv", DosAppend::CREATED,  "HEAD\nline\n"             },
+        {"torn.csv",  DosAppend::APPENDED, "HEAD\nhalf a li\nline\n"  },
+        {"other.csv", DosAppend::FOREIGN,  "not ours\n"                },
+    };
+    for (const AppendCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(dos_append_line(c.name, "HEAD\n", "line\n"), c.done);
+        EXPECT_EQ(tmp.read(std::strcmp(c.name, "NEW.CSV") == 0 ? "new.csv" : c.name), c.after);
+    }
+    for (const char* name : {"link.csv", "dangling.csv", "fifo.csv"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(dos_append_line(name, "HEAD\n", "line\n"), DosAppend::FAILED);
+    }
+    EXPECT_EQ(tmp.read("outside/victim"), "HEAD\nkeep\n");
     EXPECT_FALSE(tmp.exists("outside/new"));
 }
 

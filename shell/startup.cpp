@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "coach/history.h"
 #include "help/critical.h"
 #include "help/help.h"
 #include "manual/print.h"
@@ -164,6 +165,7 @@ int run_program(const char* first_arg)
     clear_bottom_row(g_program.screen_attr); // still 0: black on black
     g_video.fill_attr = 7;
     sign_in(g_program.student_record, g_program.stats_table, g_program.video_mode);
+    history_reset(); // from here on every result of a lesson goes into the history too
     run_main_menu();
     save_student_record(g_program.student_record);
     clear_screen();

@@ -2,6 +2,7 @@
 // Layer: shell. Uses every subsystem's reset and platform/virtual_backend.h.
 #include "shell/state.h"
 
+#include "coach/history.h"
 #include "help/critical.h"
 #include "help/help.h"
 #include "help/paths.h"
@@ -46,6 +47,7 @@ void reset_program_state()
     lesson_file_reset();
     drill_reset();
     runner_reset();
+    history_reset();
     colour_scheme_reset();
     student_reset();
     options_reset();

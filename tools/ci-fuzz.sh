@@ -107,6 +107,15 @@ if hdx and hlp:
     for topic, text in enumerate(hlp.split(b"@@")[:8]):
         put("help_layout_fuzz", "topic%d" % topic, bytes([60 + topic]) + text + b"@@\r\n")
 
+# A history: the header, two results, a damaged line and a torn last one.
+history = (b"Vantorel Keyloom history format 1\r\n"
+           b"time,kind,section,drill,characters,errors,accuracy,seconds,wpm,keys\r\n"
+           b"2026-03-05T13:05:07,drill,TUTORIAL,1,3,1,66.7,1.00,60.0,\"19:1:0:0 21:0:1:0\"\r\n"
+           b"2026-03-05T13:06:10,practice,\"A,\"\"B\"\"\",2,50,0,100.0,60.00,10.0,\"14:50:0:5990\"\r\n"
+           b"2026-03-05T13:07:00,timed,LESSON01,1,x\r\n"
+           b"2026-03-05T13:08:00,timed,LESSON01,2,8,1,87.5,5.2")
+put("history_fuzz", "history", history)
+
 if manual:
     for window in range(3):
         put("viewer_fuzz", "manual%d" % window, bytes([window * 80]) + b"\x51\x51\x48\x4d\x4b" + b"\0" + manual[:12000])

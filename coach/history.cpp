@@ -1,0 +1,490 @@
+// The student's history, beside the profile and named after it, one result a line:
+//
+//   Vantorel Keyloom history format 1
+//   time,kind,section,drill,characters,errors,accuracy,seconds,wpm,keys
+//   2026-03-05T13:05:07,drill,LESSON1,2,104,3,97.1,41.37,30.4,"13:9:0:210 14:8:1:197"
+//
+// CSV as RFC 4180 has it, lines ended by CR LF, so that a spreadsheet opens it as it stands: the
+// title line holds no comma and fills one cell above the column names. time is local time of
+// the machine clock, kind one of drill, timed, practice and coach, drill the result's place in
+// its section (drills and practice sessions counted together, from 1), accuracy and wpm with
+// one decimal, seconds with two. keys lists "key:strokes:errors:hundredths" groups, one for each
+// key struck or charged an error, parted by blanks; a key is its index in the main key table
+// (0-51) or 64 plus its index in the keypad table. The section is in UTF-8, quoted when it
+// holds a comma, a quote or a blank at an end; keys is always quoted, so that a line cut short
+// anywhere cannot be read as a whole one.
+//
+// A line is appended whole or not at all. The reader passes over a line it cannot read and a
+// last line left without its line break, and never stops at one; a file that does not begin
+// with our header is never written, and the student hears of it once a run.
+// Layer: coach. Uses lessons/runner.h, lessons/drill_stats.h, student/record.h,
+// platform/files.h, platform/code_page.h, platform/machine.h, toolkit/boxes.h.
+#include "coach/history.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "lessons/drill_stats.h"
+#include "platform/code_page.h"
+#include "platform/machine.h"
+#include "student/record.h"
+#include "toolkit/boxes.h"
+
+HistoryState g_history;
+
+namespace {
+
+constexpr const char* HISTORY_EXTENSION = ".csv";
+constexpr const char* HISTORY_EOL = "\r\n";
+constexpr std::size_t HISTORY_FIELDS = 10;
+constexpr std::size_t HISTORY_READ_CHUNK = 1 << 20; // bytes read at a time
+constexpr std::uint32_t HISTORY_NUMBER_MAX = 4000000000u; // larger figures are damage
+
+constexpr const char* HISTORY_KIND_NAMES[] = {"drill", "timed", "practice", "coach"};
+static_assert(std::size(HISTORY_KIND_NAMES) == static_cast<std::size_t>(HistoryKind::COACH) + 1);
+
+constexpr const char* NOTE_FOREIGN = "%s is not a history file of Keyloom;;Your results are not "
+                                     "added to it;and the file is left as it is";
+constexpr const char* NOTE_FAILED = "Unable to add your result to %s";
+
+// --- writing
+
+// A field as RFC 4180 wants it: quoted, quotes doubled, when it holds a comma, a quote, a line
+// break or a blank at either end (which a spreadsheet would drop).
+void history_put_field(std::string* line, std::string_view field, bool quote)
+{
+    quote = quote || field.find_first_of(",\"\r\n") != std::string_view::npos ||
+            (!field.empty() && (field.front() == ' ' || field.back() == ' '));
+    if (!quote) {
+        line->append(field);
+        return;
+    }
+    line->push_back('"');
+    for (char c : field) {
+        if (c == '"')
+            line->push_back('"');
+        line->push_back(c);
+    }
+    line->push_back('"');
+}
+
+// Tenths (or hundredths, places 2) as a decimal number: 975 and 1 give "97.5".
+void history_put_fixed(std::string* line, int value, int places)
+{
+    int scale = places == 1 ? 10 : 100;
+    char text[24];
+    std::snprintf(text, sizeof text, ",%d.%0*d", value / scale, places, value % scale);
+    line->append(text);
+}
+
+std::string history_keys_text(const std::vector<HistoryKey>& keys)
+{
+    std::string text;
+    char group[48];
+    for (const HistoryKey& k : keys) {
+        std::snprintf(group, sizeof group, "%s%d:%u:%u:%u", text.empty() ? "" : " ", k.key,
+                      k.strokes, k.errors, k.hundredths);
+        text += group;
+    }
+    return text;
+}
+
+// --- reading
+
+// A field of a line, its quotes taken off; false when the line cannot be read there. The field
+// is a view into the line, or into scratch when doubled quotes had to be made single.
+bool history_take_field(std::string_view line, std::size_t* at, std::string* scratch,
+                        std::string_view* field)
+{
+    std::size_t i = *at;
+    if (i >= line.size() || line[i] != '"') {
+        std::size_t end = line.find(',', i);
+        if (end == std::string_view::npos)
+            end = line.size();
+        *field = line.substr(i, end - i);
+        *at = end;
+        return field->find('"') == std::string_view::npos;
+    }
+    std::size_t close = line.find('"', i + 1);
+    if (close == std::string_view::npos)
+        return false; // no closing quote: a line cut short
+    if (close + 1 >= line.size() || line[close + 1] != '"') {
+        *field = line.substr(i + 1, close - i - 1); // the common case: no quote inside
+    } else {
+        scratch->clear();
+        for (++i;; ++i) {
+            if (i >= line.size())
+                return false;
+            if (line[i] == '"') {
+                if (i + 1 >= line.size() || line[i + 1] != '"')
+                    break;
+                ++i;
+            }
+            scratch->push_back(line[i]);
+        }
+        close = i;
+        *field = *scratch;
+    }
+    *at = close + 1;
+    return *at == line.size() || line[*at] == ',';
+}
+
+// Splits a line into exactly HISTORY_FIELDS fields, the last one quoted.
+bool history_split(std::string_view line, std::string* scratch, std::string_view* fields)
+{
+    std::size_t at = 0;
+    for (std::size_t n = 0; n < HISTORY_FIELDS; ++n) {
+        if (n > 0) {
+            if (at >= line.size() || line[at] != ',')
+                return false;
+            ++at;
+        }
+        // keys is always written quoted: without its quotes the line was cut short before it
+        if (n == HISTORY_FIELDS - 1 && (at >= line.size() || line[at] != '"'))
+            return false;
+        if (!history_take_field(line, &at, &scratch[n], &fields[n]))
+            return false;
+    }
+    return at == line.size();
+}
+
+// Reads decimal digits from text at *at into *value; false for none or too large a number.
+bool history_digits(std::string_view text, std::size_t* at, std::uint32_t* value)
+{
+    std::uint64_t v = 0;
+    std::size_t start = *at;
+    while (*at < text.size() && text[*at] >= '0' && text[*at] <= '9' && *at - start < 10)
+        v = v * 10 + static_cast<std::uint64_t>(text[(*at)++] - '0');
+    if (*at == start || v > HISTORY_NUMBER_MAX)
+        return false;
+    *value = static_cast<std::uint32_t>(v);
+    return true;
+}
+
+// A whole field of digits.
+bool history_number(std::string_view text, int* value)
+{
+    std::size_t at = 0;
+    std::uint32_t v = 0;
+    if (!history_digits(text, &at, &v) || at != text.size() || v > 0x7FFFFFFF)
+        return false;
+    *value = static_cast<int>(v);
+    return true;
+}
+
+// A decimal number of exactly places decimals ("97.5" with 1), as a whole count of them.
+bool history_fixed(std::string_view text, int places, int* value)
+{
+    std::size_t point = text.find('.');
+    if (point == std::string_view::npos || text.size() - point - 1 != static_cast<std::size_t>(places))
+        return false;
+    int whole = 0;
+    int part = 0;
+    if (!history_number(text.substr(0, point), &whole) ||
+        !history_number(text.substr(point + 1), &part) || whole > 20000000)
+        return false;
+    *value = whole * (places == 1 ? 10 : 100) + part;
+    return true;
+}
+
+// "YYYY-MM-DDTHH:MM:SS", each part in its range.
+bool history_time(std::string_view text, HistoryRecord* r)
+{
+    int parts[6] = {};
+    constexpr char AFTER[] = "--T::";
+    constexpr int WIDTHS[] = {4, 2, 2, 2, 2, 2};
+    constexpr int LOW[] = {1980, 1, 1, 0, 0, 0};
+    constexpr int HIGH[] = {9999, 12, 31, 23, 59, 59};
+    if (text.size() != 19)
+        return false;
+    std::size_t at = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (!history_number(text.substr(at, WIDTHS[i]), &parts[i]) || parts[i] < LOW[i] ||
+            parts[i] > HIGH[i])
+            return false;
+        at += WIDTHS[i];
+        if (i < 5 && text[at++] != AFTER[i])
+            return false;
+    }
+    *r = HistoryRecord{};
+    r->year = parts[0];
+    r->month = parts[1];
+    r->day = parts[2];
+    r->hour = parts[3];
+    r->minute = parts[4];
+    r->second = parts[5];
+    return true;
+}
+
+bool history_kind(std::string_view text, HistoryKind* kind)
+{
+    for (std::size_t i = 0; i < std::size(HISTORY_KIND_NAMES); ++i)
+        if (text == HISTORY_KIND_NAMES[i]) {
+            *kind = static_cast<HistoryKind>(i);
+            return true;
+        }
+    return false;
+}
+
+// The keys field: groups of four numbers parted by ':', the groups by single blanks.
+bool history_keys(std::string_view text, std::vector<HistoryKey>* keys)
+{
+    keys->clear();
+    if (!text.empty())
+        keys->reserve(1 + std::count(text.begin(), text.end(), ' '));
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (!keys->empty() && text[at++] != ' ')
+            return false;
+        std::uint32_t v[4] = {};
+        for (int i = 0; i < 4; ++i) {
+            if ((i > 0 && (at >= text.size() || text[at++] != ':')) ||
+                !history_digits(text, &at, &v[i]))
+                return false;
+        }
+        if (v[0] >= HISTORY_KEY_MAX)
+            return false;
+        keys->push_back(HistoryKey{static_cast<int>(v[0]), v[1], v[2], v[3]});
+    }
+    return true;
+}
+
+// The section from UTF-8; plain ASCII, as every shipped section name is, is taken as it is.
+bool history_section(std::string_view text, std::string* section)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return code_page_from_utf8(text, section);
+    section->assign(text);
+    return true;
+}
+
+// One data line into a record; false when any field cannot be read.
+bool history_take_line(std::string_view line, std::string* scratch, HistoryRecord* r)
+{
+    std::string_view f[HISTORY_FIELDS];
+    if (!history_split(line, scratch, f) || !history_time(f[0], r) ||
+        !history_kind(f[1], &r->kind) || !history_section(f[2], &r->section) ||
+        !history_number(f[3], &r->number) ||
+        !history_number(f[4], &r->characters) || !history_number(f[5], &r->errors) ||
+        !history_fixed(f[6], 1, &r->accuracy_tenths) || !history_fixed(f[7], 2, &r->hundredths) ||
+        !history_fixed(f[8], 1, &r->wpm_tenths))
+        return false;
+    if (r->section.find_first_of("\r\n") != std::string::npos)
+        return false; // never written: a line break in a section goes out as a blank
+    return history_keys(f[9], &r->keys);
+}
+
+// A line without the CR of its CR LF.
+std::string_view history_strip_cr(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
+// The next line of text from *at, without its LF and the CR before it; false at the end. A
+// last piece with no LF comes back with *whole false.
+bool history_next_line(std::string_view text, std::size_t* at, std::string_view* line, bool* whole)
+{
+    if (*at >= text.size())
+        return false;
+    std::size_t end = text.find('\n', *at);
+    *whole = end != std::string_view::npos;
+    if (!*whole)
+        end = text.size();
+    *line = history_strip_cr(text.substr(*at, end - *at));
+    *at = *whole ? end + 1 : end;
+    return true;
+}
+
+std::string history_path()
+{
+    return student_path(history_file_name(g_student.name).c_str());
+}
+
+// Tells the student, once a run, why a result was not kept.
+void history_tell(const char* format)
+{
+    if (g_history.told)
+        return;
+    g_history.told = true;
+    char note[160];
+    std::snprintf(note, sizeof note, format, history_file_name(g_student.name).c_str());
+    notice_box(note);
+}
+
+int history_tenths(float value)
+{
+    return static_cast<int>(std::lround(static_cast<double>(value) * 10.0));
+}
+
+// Where a reading of a history is: its first line is the header.
+struct HistoryReader {
+    HistoryParse result;
+    bool first = true;
+    bool done = false; // not ours, or of a later format: nothing more is read
+    std::string scratch[HISTORY_FIELDS];
+    HistoryRecord record;
+};
+
+// Takes one line (without its line break; whole false for a last line that had none).
+void history_reader_take(HistoryReader* r, std::string_view line, bool whole,
+                         std::vector<HistoryRecord>* out)
+{
+    if (r->first) {
+        r->first = false;
+        if (line.substr(0, std::strlen(HISTORY_HEADER_STEM)) != HISTORY_HEADER_STEM) {
+            r->result.read = HistoryRead::FOREIGN;
+            r->done = true;
+        } else if (line != HISTORY_HEADER) {
+            r->result.read = HistoryRead::LATER;
+            r->done = true;
+        }
+        return;
+    }
+    if (line == HISTORY_COLUMNS || (line.empty() && whole))
+        return;
+    if (whole && history_take_line(line, r->scratch, &r->record))
+        out->push_back(std::move(r->record));
+    else
+        ++r->result.skipped;
+}
+
+} // namespace
+
+void history_reset()
+{
+    g_history = HistoryState{};
+    g_runner_hooks.result = history_take_result;
+}
+
+std::string history_file_name(const char* name)
+{
+    return std::string(name) + HISTORY_EXTENSION;
+}
+
+std::string history_head()
+{
+    return std::string(HISTORY_HEADER) + HISTORY_EOL + HISTORY_COLUMNS + HISTORY_EOL;
+}
+
+std::string history_format(const HistoryRecord& r)
+{
+    std::string line;
+    line.reserve(128 + r.keys.size() * 16);
+    char text[96];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d,%s,", r.year, r.month, r.day,
+                  r.hour, r.minute, r.second, HISTORY_KIND_NAMES[static_cast<int>(r.kind)]);
+    line += text;
+    std::string section = code_page_to_utf8(r.section);
+    for (char& c : section)
+        if (c == '\r' || c == '\n')
+            c = ' '; // a line break would part the record
+    history_put_field(&line, section, false);
+    std::snprintf(text, sizeof text, ",%d,%d,%d", r.number, r.characters, r.errors);
+    line += text;
+    history_put_fixed(&line, r.accuracy_tenths, 1);
+    history_put_fixed(&line, r.hundredths, 2);
+    history_put_fixed(&line, r.wpm_tenths, 1);
+    line += ',';
+    history_put_field(&line, history_keys_text(r.keys), true);
+    line += HISTORY_EOL;
+    return line;
+}
+
+HistoryParse history_parse(std::string_view text, std::vector<HistoryRecord>* out)
+{
+    HistoryReader reader;
+    std::size_t at = 0;
+    std::string_view line;
+    bool whole = false;
+    while (!reader.done && history_next_line(text, &at, &line, &whole))
+        history_reader_take(&reader, line, whole, out);
+    return reader.result;
+}
+
+HistoryParse history_load(const char* path, std::vector<HistoryRecord>* out)
+{
+    DosFile* file = dos_open(path, DosMode::READ_BINARY);
+    if (file == nullptr) {
+        errno = 0;
+        return HistoryParse{};
+    }
+    // Read a piece at a time, so that a long history never needs a buffer of its own size.
+    HistoryReader reader;
+    std::string text;
+    std::vector<char> chunk(HISTORY_READ_CHUNK);
+    while (!reader.done) {
+        std::size_t n = dos_read(file, chunk.data(), chunk.size());
+        if (n == 0)
+            break;
+        text.append(chunk.data(), n);
+        std::size_t last = text.rfind('\n');
+        if (last == std::string::npos)
+            continue;
+        std::size_t at = 0;
+        std::string_view line;
+        bool whole = false;
+        std::string_view lines(text.data(), last + 1);
+        while (!reader.done && history_next_line(lines, &at, &line, &whole))
+            history_reader_take(&reader, line, whole, out);
+        text.erase(0, last + 1);
+    }
+    dos_close(file);
+    if (!reader.done && !text.empty())
+        history_reader_take(&reader, history_strip_cr(text), false, out);
+    return reader.result;
+}
+
+HistoryRecord history_record_of(const LessonResult& result)
+{
+    MachineDateTime now = machine_now();
+    DrillFigures figures =
+        drill_figures(result.characters, result.typed_length, result.errors, result.elapsed);
+    HistoryRecord r;
+    r.year = now.year;
+    r.month = now.month;
+    r.day = now.day;
+    r.hour = now.hour;
+    r.minute = now.minute;
+    r.second = now.second;
+    r.kind = result.kind == LessonResultKind::TIMED      ? HistoryKind::TIMED
+             : result.kind == LessonResultKind::PRACTICE ? HistoryKind::PRACTICE
+                                                         : HistoryKind::DRILL;
+    r.section = result.section != nullptr ? result.section : "";
+    r.number = result.number;
+    r.characters = result.characters < 0 ? 0 : result.characters;
+    r.errors = result.errors < 0 ? 0 : result.errors;
+    r.accuracy_tenths = history_tenths(figures.accuracy < 0 ? 0.0f : figures.accuracy);
+    r.hundredths = result.elapsed;
+    r.wpm_tenths = history_tenths(figures.words_per_minute);
+    r.keys.reserve(result.key_count);
+    for (int i = 0; i < result.key_count; ++i) {
+        const ResultKey& k = result.keys[i];
+        r.keys.push_back(HistoryKey{k.key, k.strokes, k.errors, k.hundredths});
+    }
+    return r;
+}
+
+DosAppend history_append(const HistoryRecord& record)
+{
+    DosAppend done = dos_append_line(history_path().c_str(), history_head(), history_format(record));
+    errno = 0;
+    return done;
+}
+
+void history_take_result(const LessonResult& result)
+{
+    if (g_student.name[0] == '\0')
+        return; // nobody signed in (the lesson checker's runs): nowhere to keep it
+    DosAppend done = history_append(history_record_of(result));
+    if (done == DosAppend::FOREIGN)
+        history_tell(NOTE_FOREIGN);
+    else if (done == DosAppend::FAILED)
+        history_tell(NOTE_FAILED);
+}

@@ -1,0 +1,280 @@
+// Tests of the history: records written and read back equal, quoting as a spreadsheet reads it,
+// damaged and torn lines passed over, a file that is not ours left as it was with the student
+// told once, and the profile untouched beside it.
+#include "coach/history.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/virtual_backend.h"
+#include "shell/state.h"
+#include "student/record.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+HistoryRecord sample_record()
+{
+    HistoryRecord r;
+    r.year = 2026;
+    r.month = 3;
+    r.day = 5;
+    r.hour = 13;
+    r.minute = 5;
+    r.second = 7;
+    r.kind = HistoryKind::TIMED;
+    r.section = "LESSON04";
+    r.number = 2;
+    r.characters = 104;
+    r.errors = 3;
+    r.accuracy_tenths = 971;
+    r.hundredths = 4137;
+    r.wpm_tenths = 304;
+    r.keys = {{13, 9, 0, 210}, {14, 8, 1, 197}, {66, 1, 0, 4000000000u}};
+    return r;
+}
+
+std::vector<HistoryRecord> parse(const std::string& text, HistoryParse* how = nullptr)
+{
+    std::vector<HistoryRecord> records;
+    HistoryParse p = history_parse(text, &records);
+    if (how != nullptr)
+        *how = p;
+    return records;
+}
+
+class History : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        reset_program_state();
+        std::snprintf(g_student.name, sizeof g_student.name, "Ann");
+    }
+    TempDir dir;
+};
+
+TEST(HistoryFormat, ALineReadsBackAsTheRecordItWasMadeFrom)
+{
+    HistoryRecord odd = sample_record();
+    odd.kind = HistoryKind::COACH;
+    odd.section = "A,\"B\" \x82"; // a comma, quotes and an accented letter (code page 437)
+    odd.keys.clear();
+    odd.accuracy_tenths = 1000;
+    odd.hundredths = 5;
+    HistoryRecord practice = sample_record();
+    practice.kind = HistoryKind::PRACTICE;
+    practice.section = " padded ";
+    const HistoryRecord cases[] = {sample_record(), odd, practice};
+    for (const HistoryRecord& r : cases) {
+        SCOPED_TRACE(r.section);
+        HistoryParse how;
+        std::vector<HistoryRecord> back = parse(history_head() + history_format(r), &how);
+        EXPECT_EQ(how.read, HistoryRead::READ);
+        EXPECT_EQ(how.skipped, 0);
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_EQ(back[0], r);
+    }
+}
+
+TEST(HistoryFormat, TheFileIsPlainCsvUnderATitleLine)
+{
+    HistoryRecord odd = sample_record();
+    odd.section = "A,\"B\" \x82";
+    EXPECT_EQ(history_head(), "Vantorel Keyloom history format 1\r\n"
+                              "time,kind,section,drill,characters,errors,accuracy,seconds,wpm,"
+                              "keys\r\n");
+    EXPECT_EQ(history_format(sample_record()),
+              "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97.1,41.37,30.4,"
+              "\"13:9:0:210 14:8:1:197 66:1:0:4000000000\"\r\n");
+    std::string quoted = "2026-03-05T13:05:07,timed,\"A,\"\"B\"\" \xC3\xA9\",2,";
+    EXPECT_EQ(history_format(odd).substr(0, quoted.size()), quoted);
+}
+
+// Each line broken in one way, between two good ones: only the good ones come back.
+TEST(HistoryParse, ADamagedLineIsPassedOverAndTheRestRead)
+{
+    std::string good = history_format(sample_record());
+    const char* damaged[] = {
+        "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97.1,41.37,30.4\r\n",           // a field short
+        "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97.1,41.37,30.4,\"\",9\r\n",    // one too many
+        "2026-13-05T13:05:07,timed,LESSON04,2,104,3,97.1,41.37,30.4,\"\"\r\n",      // month 13
+        "2026-03-05 13:05:07,timed,LESSON04,2,104,3,97.1,41.37,30.4,\"\"\r\n",      // no T
+        "2026-03-05T13:05:07,typing,LESSON04,2,104,3,97.1,41.37,30.4,\"\"\r\n",     // no such kind
+        "2026-03-05T13:05:07,timed,LESSON04,-2,104,3,97.1,41.37,30.4,\"\"\r\n",     // a sign
+        "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97,41.37,30.4,\"\"\r\n",        // no decimal
+        "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97.1,41.3,30.4,\"\"\r\n",       // one decimal
+        "2026-03-05T13:05:07,timed,LESS\"ON,2,104,3,97.1,41.37,30.4,\"\"\r\n",      // a bare quote
+        "2026-03-05T13:05:07,timed,\"LESSON,2,104,3,97.1,41.37,30.4,\r\n",          // unclosed
+        "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97.1,41.37,30.4,\"1:2:3\"\r\n", // 3 numbers
+        "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97.1,41.37,30.4,\"1:2:3:4  5:1:1:1\"\r\n",
+        "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97.1,41.37,30.4,\"200:1:1:1\"\r\n", // key 200
+        "2026-03-05T13:05:07,timed,LESSON04,2,99999999999,3,97.1,41.37,30.4,\"\"\r\n",
+        "2026-03-05T13:05:07,timed,\xFF\xFE,2,104,3,97.1,41.37,30.4,\"\"\r\n", // not UTF-8
+        "\x01\x02\x03 garbage\r\n",
+    };
+    for (const char* line : damaged) {
+        SCOPED_TRACE(line);
+        HistoryParse how;
+        std::vector<HistoryRecord> back = parse(history_head() + good + line + good, &how);
+        EXPECT_EQ(how.read, HistoryRead::READ);
+        EXPECT_EQ(how.skipped, 1);
+        ASSERT_EQ(back.size(), 2u);
+        EXPECT_EQ(back[1], sample_record());
+    }
+}
+
+TEST(HistoryParse, ALastLineCutShortAnywhereIsPassedOver)
+{
+    std::string good = history_format(sample_record());
+    std::string head = history_head() + good;
+    // Every place a write could have stopped: the line without its CR LF and any shorter piece.
+    for (std::size_t cut = 1; cut < good.size() - 1; ++cut) {
+        SCOPED_TRACE(cut);
+        HistoryParse how;
+        std::vector<HistoryRecord> back = parse(head + good.substr(0, cut), &how);
+        EXPECT_EQ(back.size(), 1u);
+        EXPECT_EQ(how.skipped, 1);
+    }
+    // ... and a piece that was then ended by the next append's line break stays unreadable.
+    for (std::size_t cut = 1; cut < good.size() - 2; ++cut) {
+        SCOPED_TRACE(cut);
+        std::vector<HistoryRecord> back = parse(head + good.substr(0, cut) + "\n" + good);
+        EXPECT_EQ(back.size(), 2u);
+    }
+}
+
+TEST(HistoryParse, OnlyOurHeaderOfThisFormatIsRead)
+{
+    std::string good = history_format(sample_record());
+    struct Case {
+        const char* what;
+        std::string text;
+        HistoryRead read;
+        std::size_t records;
+    };
+    const Case cases[] = {
+        {"ours, LF line ends",  "Vantorel Keyloom history format 1\n" + good,        HistoryRead::READ,    1},
+        {"no column line",      "Vantorel Keyloom history format 1\r\n" + good,      HistoryRead::READ,    1},
+        {"a later format",      "Vantorel Keyloom history format 2\r\n" + good,      HistoryRead::LATER,   0},
+        {"a spreadsheet's own", "name,score\r\nAnn,3\r\n",                            HistoryRead::FOREIGN, 0},
+        {"records, no header",  good + good,                                          HistoryRead::FOREIGN, 0},
+        {"empty",               "",                                                   HistoryRead::READ,    0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HistoryParse how;
+        EXPECT_EQ(parse(c.text, &how).size(), c.records);
+        EXPECT_EQ(how.read, c.read);
+    }
+}
+
+TEST_F(History, AppendedRecordsReadBackInOrderFromANewFile)
+{
+    HistoryRecord first = sample_record();
+    HistoryRecord second = sample_record();
+    second.kind = HistoryKind::DRILL;
+    second.number = 3;
+    second.keys = {{0, 1, 1, 12}};
+    EXPECT_EQ(history_append(first), DosAppend::CREATED);
+    EXPECT_EQ(history_append(second), DosAppend::APPENDED);
+    EXPECT_EQ(dir.read("Ann.csv"), history_head() + history_format(first) + history_format(second));
+    std::vector<HistoryRecord> back;
+    HistoryParse how = history_load("Ann.csv", &back);
+    EXPECT_EQ(how.read, HistoryRead::READ);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0], first);
+    EXPECT_EQ(back[1], second);
+}
+
+TEST_F(History, AnAppendAfterATornLineStartsALineOfItsOwn)
+{
+    std::string good = history_format(sample_record());
+    dir.write("Ann.csv", history_head() + good + good.substr(0, 30));
+    EXPECT_EQ(history_append(sample_record()), DosAppend::APPENDED);
+    std::vector<HistoryRecord> back;
+    HistoryParse how = history_load("Ann.csv", &back);
+    EXPECT_EQ(back.size(), 2u);
+    EXPECT_EQ(how.skipped, 1);
+}
+
+// A history longer than one piece of reading: lines that straddle the pieces read whole.
+TEST_F(History, ALongFileReadsAsItsTextParses)
+{
+    std::string text = history_head();
+    for (int i = 0; i < 6000; ++i) { // some 1.5 MB
+        HistoryRecord r = sample_record();
+        r.number = i;
+        text += history_format(r);
+    }
+    text += history_format(sample_record()).substr(0, 50); // and a torn last line
+    dir.write("Ann.csv", text);
+    std::vector<HistoryRecord> loaded;
+    HistoryParse how = history_load("Ann.csv", &loaded);
+    EXPECT_EQ(how.skipped, 1);
+    ASSERT_EQ(loaded.size(), 6000u);
+    EXPECT_EQ(loaded, parse(text));
+    EXPECT_EQ(loaded[5999].number, 5999);
+}
+
+// A foreign file of the history's name: never written, the student told at the first result
+// only, and the profile beside it as it was.
+TEST_F(History, AFileThatIsNotOursIsLeftAloneAndTheStudentToldOnce)
+{
+    const std::string foreign = "name,score\r\nAnn,3\r\n";
+    dir.write("Ann.csv", foreign);
+    std::vector<std::uint8_t> record(10216); // the profile's size, as the student record has it
+    init_student_record(record.data());
+    std::snprintf(g_student.file_name, sizeof g_student.file_name, "Ann.pro");
+    ASSERT_EQ(save_student_record_quiet(record.data()), 0);
+    std::string profile = dir.read("Ann.pro");
+
+    LessonResult result;
+    result.section = "TUTORIAL";
+    result.number = 1;
+    result.characters = 3;
+    result.typed_length = 3;
+    int notices = 0;
+    for (int i = 0; i < 3; ++i) {
+        push_key('\r'); // takes the notice box away, if there is one
+        history_take_result(result);
+        notices += virtual_script_done() ? 1 : 0;
+        g_virtual.script.clear();
+        g_virtual.next = 0;
+    }
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(dir.read("Ann.csv"), foreign);
+    EXPECT_EQ(dir.read("Ann.pro"), profile);
+    EXPECT_EQ(profile.size(), 10216u);
+}
+
+TEST_F(History, AResultOfALessonIsKeptWithItsFiguresAndKeys)
+{
+    LessonResult result;
+    result.kind = LessonResultKind::PRACTICE;
+    result.section = "LESSON07";
+    result.number = 4;
+    result.characters = 50;
+    result.typed_length = 50;
+    result.errors = 0;
+    result.elapsed = 6000; // a minute: 10 words a minute
+    result.keys[0] = ResultKey{14, 50, 0, 5990};
+    result.key_count = 1;
+    history_take_result(result);
+    std::vector<HistoryRecord> back;
+    history_load("Ann.csv", &back);
+    ASSERT_EQ(back.size(), 1u);
+    const HistoryRecord& r = back[0];
+    EXPECT_EQ(r.kind, HistoryKind::PRACTICE);
+    EXPECT_EQ(r.section, "LESSON07");
+    EXPECT_EQ(r.number, 4);
+    EXPECT_EQ(r.accuracy_tenths, 1000);
+    EXPECT_EQ(r.hundredths, 6000);
+    EXPECT_EQ(r.wpm_tenths, 100);
+    EXPECT_EQ(r.keys, (std::vector<HistoryKey>{{14, 50, 0, 5990}}));
+    EXPECT_EQ(r.year, 2026); // the virtual clock's date
+    EXPECT_EQ(r.hour, 9);
+}
+
+} // namespace
