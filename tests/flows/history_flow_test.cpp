@@ -11,11 +11,11 @@
 #include "keyboard/keys.h"
 #include "lessons/lesson_file.h"
 #include "lessons/runner.h"
-#include "shell/settings.h"
 #include "shell/state.h"
 #include "student/colour_scheme.h"
 #include "student/record.h"
 #include "tests/support/test_support.h"
+#include "toolkit/settings.h"
 
 namespace {
 
