@@ -22,7 +22,11 @@
 
 namespace {
 
-constexpr int TERMINAL_SEQUENCE_MS = 5; // wait for each further character of an escape sequence
+// The wait for the character after a sequence's introducer (ESC [ alone is Alt-[), and for each
+// further one once the sequence has surely begun: a terminal or a multiplexer under load may
+// hand a long report over in pieces, and no piece of it may arrive as typing.
+constexpr int TERMINAL_SEQUENCE_MS = 5;
+constexpr int TERMINAL_SEQUENCE_GAP_MS = 50;
 
 // A key the curses library knows by a fixed code.
 struct TerminalCodeKey {
@@ -236,7 +240,9 @@ EscapeMeaning terminal_read_sequence(EscapeSequence* s)
 {
     for (;;) {
         // After the Esc itself curses has already waited its delay for more.
-        int wait_ms = s->fed == 0 && !s->eight_bit ? 0 : TERMINAL_SEQUENCE_MS;
+        int wait_ms = s->fed == 0 && !s->eight_bit ? 0
+                      : s->fed < 2                 ? TERMINAL_SEQUENCE_MS
+                                                   : TERMINAL_SEQUENCE_GAP_MS;
         wint_t wch = 0;
         int got = terminal_read_more(wait_ms, &wch);
         if (got == 2) {
