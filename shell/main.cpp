@@ -1,12 +1,14 @@
 // The program's entry: the informational arguments (and a refused one), the profile folder,
 // the terminal, the run, and the way out on a shutdown request from the host.
-// Layer: shell. Uses shell/startup.h, platform/terminal_backend.h, platform/files.h,
-// platform/printer.h.
+// Layer: shell. Uses shell/startup.h, coach/report.h, platform/terminal_backend.h,
+// platform/files.h, platform/printer.h.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
+#include "coach/report.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/terminal_backend.h"
@@ -30,6 +32,34 @@ int main_print(const char* text)
     return 1;
 }
 
+// --report [DIR] [--csv]: the folder is DIR, else the one --dir named, else KEYLOOM_DIR's,
+// else the current directory. Runs before the terminal is started and needs none.
+int main_report(int argc, char** argv, const char* dir)
+{
+    bool csv = false;
+    const char* folder = nullptr;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--csv") == 0) {
+            csv = true;
+        } else if (std::strncmp(argv[i], "--", 2) == 0) {
+            std::fprintf(stderr, "keyloom: unknown option %s\n%s", argv[i], startup_usage_text());
+            return 2;
+        } else {
+            folder = argv[i];
+        }
+    }
+    const char* env = std::getenv("KEYLOOM_DIR");
+    if (folder == nullptr)
+        folder = dir != nullptr ? dir : env != nullptr && *env != '\0' ? env : nullptr;
+    std::string text;
+    int status = report_run(folder, csv, &text);
+    if (status != 0) {
+        std::fputs(text.c_str(), stderr);
+        return status;
+    }
+    return main_print(text.c_str());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -43,6 +73,8 @@ int main(int argc, char** argv)
         return main_print(startup_usage_text());
     if (choice.action == StartupAction::VERSION)
         return main_print(startup_version_text());
+    if (choice.action == StartupAction::REPORT)
+        return main_report(argc, argv, dir);
     if (choice.action == StartupAction::UNKNOWN) {
         std::fprintf(stderr, "keyloom: unknown option %s\n%s", first, startup_usage_text());
         return 2;

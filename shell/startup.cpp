@@ -51,6 +51,7 @@ constexpr StartupOption STARTUP_OPTIONS[] = {
     {"--version", StartupAction::VERSION},
     {"-V",        StartupAction::VERSION},
     {"--keys",    StartupAction::KEY_CODES},
+    {"--report",  StartupAction::REPORT},
 };
 
 } // namespace
@@ -126,6 +127,7 @@ StartupChoice startup_choice(const char* first_arg)
 const char* startup_usage_text()
 {
     return "Usage: keyloom [--dir DIR] [b | -u | --keys | -h | --help | -V | --version]\n"
+           "       keyloom [--dir DIR] --report [DIR] [--csv]\n"
            "A touch-typing tutor for the terminal.\n"
            "\n"
            "  (none)         start the tutor in colour\n"
@@ -133,6 +135,8 @@ const char* startup_usage_text()
            "  --dir DIR      keep the profiles in the folder DIR (else KEYLOOM_DIR, else here)\n"
            "  -u             print the manual on a printer and end\n"
            "  --keys         show the code of every key pressed (Esc twice ends)\n"
+           "  --report       print one line for every student in the folder and end\n"
+           "  --csv          with --report: print it as CSV with a header row\n"
            "  -h, --help     show this text\n"
            "  -V, --version  show the version\n";
 }

@@ -12,6 +12,7 @@ enum class StartupAction {
     USAGE,      // "--help" or "-h"
     VERSION,    // "--version" or "-V"
     KEY_CODES,  // "--keys": show the code of every key pressed
+    REPORT,     // "--report [DIR] [--csv]": the class report on standard output, no terminal
     UNKNOWN,    // any other argument beginning with "--": the usage on standard error, status 2
 };
 

@@ -1,0 +1,291 @@
+// The class report. Everything is read and nothing written: the profiles and the histories are
+// opened through the file layer, which opens only regular files, so a pipe or a device at a
+// profile's name is listed as unreadable instead of waiting for data that never comes.
+#include "coach/report.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "coach/history.h"
+#include "coach/weakness.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
+#include "student/record.h"
+#include "toolkit/settings.h"
+
+namespace {
+
+constexpr const char* PROFILE_EXTENSION = ".PRO";
+constexpr std::size_t NAME_WIDTH = 8; // a student's name is at most eight characters
+
+// "12.3" from tenths.
+std::string report_tenths(int tenths)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d.%d", tenths / 10, tenths % 10);
+    return text;
+}
+
+std::string report_lesson(const ReportLine& line)
+{
+    if (!line.profile)
+        return "";
+    return line.last_lesson < 0 ? "none" : std::to_string(line.last_lesson + 1);
+}
+
+std::string report_keys(const ReportLine& line)
+{
+    std::string text;
+    for (const std::string& key : line.weak_keys)
+        text += (text.empty() ? "" : " ") + key;
+    return text;
+}
+
+// Characters as the terminal shows them: a UTF-8 sequence counts once.
+std::size_t report_width(std::string_view text)
+{
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        n += (c & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
+void report_pad(std::string* out, std::string_view text, std::size_t width)
+{
+    *out += text;
+    for (std::size_t n = report_width(text); n < width; ++n)
+        *out += ' ';
+}
+
+// "<name>.pro", the extension in any case.
+bool report_is_profile(const std::string& host_name)
+{
+    std::size_t n = host_name.size();
+    if (n <= 4 || host_name[n - 4] != '.')
+        return false;
+    for (std::size_t i = 1; i < 4; ++i)
+        if ((host_name[n - 4 + i] & ~0x20) != PROFILE_EXTENSION[i])
+            return false;
+    return true;
+}
+
+void report_read_profile(const std::string& path, ReportLine* line, std::vector<KeyFigures>* keys)
+{
+    DosFile* file = dos_open(path.c_str(), DosMode::READ_BINARY);
+    if (file == nullptr) {
+        line->note = std::string("unreadable profile (") + dos_error_text(errno) + ")";
+        errno = 0;
+        return;
+    }
+    // One byte more than a profile holds tells a long file from a whole one.
+    std::vector<std::uint8_t> record(STUDENT_RECORD_SIZE + 1);
+    std::size_t n = dos_read(file, record.data(), record.size());
+    dos_close(file);
+    if (n != STUDENT_RECORD_SIZE) {
+        line->note = n > STUDENT_RECORD_SIZE
+                         ? "damaged profile (longer than " + std::to_string(STUDENT_RECORD_SIZE) +
+                               " bytes)"
+                         : "damaged profile (" + std::to_string(n) + " bytes, not " +
+                               std::to_string(STUDENT_RECORD_SIZE) + ")";
+        return;
+    }
+    line->profile = true;
+    line->last_lesson = record_course_position(record.data());
+    for (std::size_t field : {RECORD_DATE, RECORD_TIME, RECORD_AMPM}) {
+        std::string text = record_text(record.data(), field);
+        if (!text.empty())
+            line->last_access += (line->last_access.empty() ? "" : " ") + code_page_to_utf8(text);
+    }
+    const std::uint8_t* stats = record.data() + RECORD_STATS;
+    for (int slot = 0; slot < LESSON_SLOTS; ++slot) {
+        bool used = false;
+        for (int key = 0; key < MAIN_KEY_COUNT - 1 && !used; ++key) {
+            KeyRecord k = record_key(stats, slot, key);
+            used = k.shifted_strokes + k.unshifted_strokes > 0;
+        }
+        line->lessons += used ? 1 : 0;
+    }
+    weakness_add_profile(stats, keys);
+}
+
+void report_add_note(ReportLine* line, const std::string& note)
+{
+    line->note += (line->note.empty() ? "" : "; ") + note;
+}
+
+} // namespace
+
+ReportLine report_student(const std::string& folder, const std::string& file_name)
+{
+    ReportLine line;
+    std::string name = file_name.substr(0, file_name.size() - 4);
+    line.name = code_page_to_utf8(name);
+    std::vector<KeyFigures> profile_keys;
+    report_read_profile(folder + file_name, &line, &profile_keys);
+
+    std::vector<HistoryRecord> records;
+    HistoryParse parse = history_load((folder + history_file_name(name.c_str())).c_str(), &records);
+    if (parse.read == HistoryRead::FOREIGN)
+        report_add_note(&line, "foreign history file");
+    else if (parse.read == HistoryRead::LATER)
+        report_add_note(&line, "history of a later format");
+    else if (parse.skipped > 0)
+        report_add_note(&line, std::to_string(parse.skipped) + " damaged history lines passed over");
+    line.results = static_cast<int>(records.size());
+    for (const HistoryRecord& r : records) {
+        line.best_wpm_tenths = std::max(line.best_wpm_tenths, r.wpm_tenths);
+        line.best_accuracy_tenths = std::max(line.best_accuracy_tenths, r.accuracy_tenths);
+    }
+    if (!records.empty()) {
+        line.latest_wpm_tenths = records.back().wpm_tenths;
+        line.latest_accuracy_tenths = records.back().accuracy_tenths;
+    }
+
+    // The history and the profile count the same strokes: the history's, which reach further
+    // back than the twelve slots, when it has any, else the profile's.
+    std::vector<KeyFigures> history_keys;
+    weakness_add_history(records, &history_keys);
+    std::vector<WeakKey> ranked = weakness_rank(history_keys);
+    if (ranked.empty())
+        ranked = weakness_rank(profile_keys);
+    for (std::size_t i = 0; i < ranked.size() && i < REPORT_WEAK_KEYS; ++i)
+        line.weak_keys.push_back(weakness_key_name(ranked[i].figures.key));
+    return line;
+}
+
+bool report_gather(const std::string& folder, std::vector<ReportLine>* lines, int* error)
+{
+    *error = 0;
+    std::error_code failure;
+    std::filesystem::directory_iterator it(folder.empty() ? "." : folder, failure);
+    std::vector<std::pair<std::string, ReportLine>> found;
+    for (; !failure && it != std::filesystem::directory_iterator(); it.increment(failure)) {
+        std::string host_name = it->path().filename().string();
+        if (!report_is_profile(host_name))
+            continue;
+        std::string file_name;
+        ReportLine line;
+        if (code_page_from_utf8(host_name, &file_name)) {
+            line = report_student(folder, file_name);
+        } else {
+            line.name = host_name.substr(0, host_name.size() - 4);
+            line.note = "a name that cannot be signed in with";
+            file_name = line.name;
+        }
+        found.emplace_back(code_page_fold(file_name), std::move(line));
+    }
+    if (failure) {
+        *error = failure.value();
+        return false;
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.name < b.second.name;
+    });
+    for (auto& entry : found)
+        lines->push_back(std::move(entry.second));
+    return true;
+}
+
+std::string report_text(const std::vector<ReportLine>& lines)
+{
+    // Columns: heading, width (the last two run to the end of the line).
+    std::string out;
+    report_pad(&out, "Name", NAME_WIDTH + 2);
+    out += "Lesson  Last access                Lessons  Latest wpm/acc  Best wpm/acc  "
+           "Weak keys  Note\n";
+    for (const ReportLine& line : lines) {
+        std::string text;
+        report_pad(&text, line.name, NAME_WIDTH + 2);
+        report_pad(&text, report_lesson(line), 8);
+        report_pad(&text, line.last_access, 27);
+        report_pad(&text, line.profile ? std::to_string(line.lessons) : "", 9);
+        std::string latest, best;
+        if (line.results > 0) {
+            latest = report_tenths(line.latest_wpm_tenths) + " / " +
+                     report_tenths(line.latest_accuracy_tenths) + "%";
+            best = report_tenths(line.best_wpm_tenths) + " / " +
+                   report_tenths(line.best_accuracy_tenths) + "%";
+        }
+        report_pad(&text, latest, 16);
+        report_pad(&text, best, 14);
+        report_pad(&text, report_keys(line), 11);
+        text += line.note;
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        out += text + "\n";
+    }
+    return out;
+}
+
+std::string report_csv_field(std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string out = "\"";
+    for (char c : text) {
+        out += c;
+        if (c == '"')
+            out += '"';
+    }
+    return out + "\"";
+}
+
+std::string report_csv(const std::vector<ReportLine>& lines)
+{
+    std::string out = "name,last lesson,last access,lessons,results,latest wpm,latest accuracy,"
+                      "best wpm,best accuracy,weak keys,note\r\n";
+    for (const ReportLine& line : lines) {
+        bool results = line.results > 0;
+        const std::string fields[] = {
+            line.name,
+            report_lesson(line),
+            line.last_access,
+            line.profile ? std::to_string(line.lessons) : "",
+            std::to_string(line.results),
+            results ? report_tenths(line.latest_wpm_tenths) : "",
+            results ? report_tenths(line.latest_accuracy_tenths) : "",
+            results ? report_tenths(line.best_wpm_tenths) : "",
+            results ? report_tenths(line.best_accuracy_tenths) : "",
+            report_keys(line),
+            line.note,
+        };
+        std::string row;
+        for (const std::string& field : fields)
+            row += (row.empty() ? "" : ",") + report_csv_field(field);
+        out += row + "\r\n";
+    }
+    return out;
+}
+
+int report_run(const char* folder_arg, bool csv, std::string* out)
+{
+    std::string folder;
+    if (folder_arg != nullptr) {
+        if (*folder_arg == '\0') {
+            *out = "keyloom: --report needs the name of a folder\n";
+            return 2;
+        }
+        folder = folder_arg;
+        // Names are read in DOS terms further on: a backslash or a drive colon would be misread.
+        if (folder.find_first_of("\\:") != std::string::npos) {
+            *out = "keyloom: cannot report on " + folder +
+                   ": a backslash or a colon in its path cannot be used\n";
+            return 2;
+        }
+        if (folder.back() != '/')
+            folder += '/';
+    }
+    std::vector<ReportLine> lines;
+    int error = 0;
+    if (!report_gather(folder, &lines, &error)) {
+        *out = std::string("keyloom: cannot report on ") +
+               (folder_arg != nullptr ? folder_arg : ".") + ": " + dos_error_text(error) + "\n";
+        return 2;
+    }
+    *out = csv ? report_csv(lines) : report_text(lines);
+    return 0;
+}

@@ -1,0 +1,43 @@
+// The class report: for every student with a profile in a folder, one line of the profile's
+// progress, the history's latest and best results and the weakest keys, as text or as CSV.
+// Needs no terminal. Layer: coach. Uses coach/history.h, coach/weakness.h, student/record.h,
+// platform/files.h, platform/code_page.h.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr int REPORT_WEAK_KEYS = 3; // the weakest keys a line names
+
+// What one student's files say.
+struct ReportLine {
+    std::string name;         // in UTF-8
+    bool profile = false;     // the profile was read whole; the profile columns are filled
+    int last_lesson = -1;     // the course position, -1 for none
+    std::string last_access;  // date and time as the profile keeps them
+    int lessons = 0;          // lesson slots with strokes in them
+    int results = 0;          // records in the history
+    int latest_wpm_tenths = 0; // of the last record in the history
+    int latest_accuracy_tenths = 0;
+    int best_wpm_tenths = 0;   // the best of each over the history
+    int best_accuracy_tenths = 0;
+    std::vector<std::string> weak_keys; // weakest first, by their names
+    std::string note;          // what could not be read; empty when all was
+};
+
+// Reads the profile named file_name (code page 437, ".pro" in any case) of the folder (a host
+// path ending in '/', or empty for the current directory) and the history beside it.
+ReportLine report_student(const std::string& folder, const std::string& file_name);
+// Every student with a profile in the folder, sorted by name; false (with errno's value in
+// *error) when the folder cannot be listed.
+bool report_gather(const std::string& folder, std::vector<ReportLine>* lines, int* error);
+// The lines as aligned text with a heading, each ended by a line feed.
+std::string report_text(const std::vector<ReportLine>& lines);
+// The lines as CSV: a header row, then one row each, every row ended by CR LF.
+std::string report_csv(const std::vector<ReportLine>& lines);
+// One CSV field: quoted, inner quotes doubled, when it holds a comma, quote or line break.
+std::string report_csv_field(std::string_view text);
+// The report of the folder named (nullptr: the current directory) into *out: 0, or 2 with the
+// line for standard error in *out when the folder cannot be read.
+int report_run(const char* folder_arg, bool csv, std::string* out);

@@ -1,0 +1,194 @@
+// Tests of the class report over a folder of fixtures: a good profile with its history, a
+// damaged profile, a foreign history, a name in the code page; sorted by name whatever the
+// case of ".pro"; the CSV read back field by field; an unreadable folder refused.
+#include "coach/report.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "coach/history.h"
+#include "student/record.h"
+#include "tests/support/test_support.h"
+#include "toolkit/settings.h"
+
+namespace {
+
+constexpr int KEY_E = 23; // the row of e in the key table
+
+// A profile of last lesson 3 (course position 2), last access Mar  5, 2026 at 01:05:07 PM,
+// and strokes in two slots.
+std::string good_profile()
+{
+    std::vector<std::uint8_t> record(STUDENT_RECORD_SIZE);
+    init_student_record(record.data());
+    record_set_last_lesson(record.data(), 2);
+    AccessStamp stamp = make_access_stamp(2026, 3, 5, 13, 5, 7);
+    std::memcpy(record.data() + RECORD_DATE, stamp.date, sizeof stamp.date - 1);
+    std::memcpy(record.data() + RECORD_TIME, stamp.time, sizeof stamp.time);
+    std::memcpy(record.data() + RECORD_AMPM, stamp.ampm, sizeof stamp.ampm);
+    KeyRecord k;
+    k.unshifted_strokes = 10;
+    k.unshifted_time = 200;
+    for (int slot : {0, 1})
+        record_set_key(record.data() + RECORD_STATS, slot, KEY_E, k);
+    return std::string(record.begin(), record.end());
+}
+
+HistoryRecord result(int wpm_tenths, int accuracy_tenths, std::vector<HistoryKey> keys)
+{
+    HistoryRecord r;
+    r.section = "LESSON03";
+    r.number = 1;
+    r.wpm_tenths = wpm_tenths;
+    r.accuracy_tenths = accuracy_tenths;
+    r.keys = std::move(keys);
+    return r;
+}
+
+// Keys 19 (a), 22 (d), 24 (f) even; 23 (e) inaccurate, 28 (j) slow, 29 (k) a little slow.
+std::string good_history()
+{
+    std::vector<HistoryKey> keys = {{19, 10, 0, 200}, {22, 10, 0, 200}, {24, 10, 0, 200},
+                                    {23, 10, 5, 200}, {28, 10, 0, 700}, {29, 10, 0, 300}};
+    return history_head() + history_format(result(301, 955, keys)) +
+           history_format(result(425, 990, {})) + history_format(result(388, 962, {}));
+}
+
+// Splits CSV text (CR LF rows, RFC 4180 quoting) into rows of fields.
+std::vector<std::vector<std::string>> parse_csv(const std::string& text)
+{
+    std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                rows.back().back() += text[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                rows.back().back() += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            rows.back().emplace_back();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+            rows.emplace_back(1);
+        } else {
+            rows.back().back() += c;
+        }
+    }
+    if (rows.back().size() == 1 && rows.back()[0].empty())
+        rows.pop_back();
+    return rows;
+}
+
+class ReportTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    void SetUp() override
+    {
+        dir.write("Zoe.PRO", good_profile());
+        dir.write("Zoe.csv", good_history());
+        dir.write("ann.pro", std::string(1024, '\0'));
+        dir.write("Bob.pro", good_profile());
+        dir.write("Bob.csv", "name,score\r\nBob,12\r\n");
+        dir.write("Jos\xC3\xA9.pro", good_profile()); // José, é in UTF-8 on the host
+        dir.write("notes.txt", "not a profile");
+    }
+};
+
+TEST_F(ReportTest, OneLineForEveryProfileSortedByName)
+{
+    std::vector<ReportLine> lines;
+    int error = -1;
+    ASSERT_TRUE(report_gather("", &lines, &error));
+    EXPECT_EQ(error, 0);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].name, "ann");
+    EXPECT_EQ(lines[1].name, "Bob");
+    EXPECT_EQ(lines[2].name, "Jos\xC3\xA9");
+    EXPECT_EQ(lines[3].name, "Zoe");
+
+    const ReportLine& zoe = lines[3];
+    EXPECT_TRUE(zoe.profile);
+    EXPECT_EQ(zoe.note, "");
+    EXPECT_EQ(zoe.last_lesson, 2);
+    EXPECT_EQ(zoe.last_access, "Mar  5, 2026  1:05:07 PM");
+    EXPECT_EQ(zoe.lessons, 2);
+    EXPECT_EQ(zoe.results, 3);
+    EXPECT_EQ(zoe.latest_wpm_tenths, 388);
+    EXPECT_EQ(zoe.latest_accuracy_tenths, 962);
+    EXPECT_EQ(zoe.best_wpm_tenths, 425);
+    EXPECT_EQ(zoe.best_accuracy_tenths, 990);
+    EXPECT_EQ(zoe.weak_keys, (std::vector<std::string>{"e", "j", "k"}));
+
+    EXPECT_FALSE(lines[0].profile);
+    EXPECT_EQ(lines[0].note, "damaged profile (1024 bytes, not 10216)");
+    EXPECT_TRUE(lines[1].profile);
+    EXPECT_EQ(lines[1].note, "foreign history file");
+    EXPECT_EQ(lines[1].results, 0);
+    // Without a history the weak keys come from the profile: only e was struck enough.
+    EXPECT_EQ(lines[2].weak_keys, (std::vector<std::string>{"e"}));
+}
+
+TEST_F(ReportTest, CsvReadsBackAsTheLines)
+{
+    std::string out;
+    ASSERT_EQ(report_run(nullptr, true, &out), 0);
+    std::vector<std::vector<std::string>> rows = parse_csv(out);
+    ASSERT_EQ(rows.size(), 5u);
+    for (const auto& row : rows)
+        EXPECT_EQ(row.size(), 11u);
+    EXPECT_EQ(rows[0][0], "name");
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"Zoe", "3", "Mar  5, 2026  1:05:07 PM", "2", "3",
+                                                 "38.8", "96.2", "42.5", "99.0", "e j k", ""}));
+    EXPECT_EQ(rows[1][0], "ann");
+    EXPECT_EQ(rows[1][1], "");
+    EXPECT_EQ(rows[1][10], "damaged profile (1024 bytes, not 10216)");
+}
+
+TEST(Report, CsvFieldsQuotedWhenTheyMustBe)
+{
+    struct Case {
+        const char* text;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"plain", "plain"}, {"a, b", "\"a, b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\r\nlines", "\"two\r\nlines\""}, {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(report_csv_field(c.text), c.field) << c.text;
+}
+
+TEST(Report, TextHasAHeadingAndALinePerStudent)
+{
+    ReportLine line;
+    line.name = "Ann";
+    line.profile = true;
+    line.last_lesson = -1;
+    line.note = "foreign history file";
+    std::string text = report_text({line});
+    EXPECT_EQ(text.substr(0, 4), "Name");
+    std::size_t second = text.find('\n') + 1;
+    EXPECT_EQ(text.substr(second, 3), "Ann");
+    EXPECT_NE(text.find("none", second), std::string::npos);
+    EXPECT_NE(text.find("foreign history file\n", second), std::string::npos);
+}
+
+TEST(Report, AFolderThatCannotBeReadIsRefused)
+{
+    TempDir dir;
+    std::string out;
+    EXPECT_EQ(report_run("missing", false, &out), 2);
+    EXPECT_EQ(out.substr(0, 30), "keyloom: cannot report on miss");
+    EXPECT_EQ(out.back(), '\n');
+    EXPECT_EQ(out.find('\n'), out.size() - 1);
+}
+
+} // namespace
