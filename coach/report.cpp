@@ -77,7 +77,10 @@ void report_read_profile(const std::string& path, ReportLine* line, std::vector<
 {
     DosFile* file = dos_open(path.c_str(), DosMode::READ_BINARY);
     if (file == nullptr) {
-        line->note = std::string("unreadable profile (") + dos_error_text(errno) + ")";
+        // The folder listed it, so a missing file is one the file layer would not open: a
+        // pipe, a device or a link to one.
+        line->note = std::string("unreadable profile (") +
+                     (errno == ENOENT ? "not a regular file" : dos_error_text(errno)) + ")";
         errno = 0;
         return;
     }
