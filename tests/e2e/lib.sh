@@ -40,6 +40,15 @@
 #   e2e_wait_exit [SECONDS]          wait until the program has ended; prints its exit status
 #                                    ("signal N" when a signal killed it)
 #   e2e_expect_exit STATUS [SECONDS] wait for the end and check the status
+#   e2e_start_noting_status [DIR]    start keyloom (in DIR, a path, when given) under a shell
+#                                    that writes its exit status to E2E_DIR/exit-status: tmux
+#                                    now and then leaves a finished pane unreaped and never
+#                                    learns the status itself
+#   e2e_expect_noted_status STATUS [WHAT]
+#                                    wait for that file and check the status in it
+#   e2e_sign_in NAME GREETING        sign NAME in at the name field, wait for GREETING, close
+#                                    it and wait for the menu bar
+#   e2e_quit                         Quit from the menu bar, the question answered y
 #   e2e_check WHAT COMMAND...        run a check; on failure report WHAT and fail
 #   e2e_fail MESSAGE                 print MESSAGE and the screen, exit 1
 #   e2e_pass                         print "PASS <script>" and exit 0; or 77 after e2e_skip_part
@@ -266,6 +275,37 @@ e2e_expect_exit() {
     local status
     status=$(e2e_wait_exit "${2:-10}") || exit 1
     [[ "$status" == "$1" ]] || e2e_fail "exit status $status, expected $1"
+}
+
+e2e_start_noting_status() {
+    local status=$E2E_DIR/exit-status cd_part=""
+    rm -f "$status"
+    [[ $# -gt 0 ]] && cd_part="cd $(printf %q "$1") && "
+    e2e_start_shell "$cd_part\"\$KEYLOOM\"; echo \$? >$(printf %q "$status")"
+}
+
+e2e_has_noted_status() { test -s "$E2E_DIR/exit-status"; }
+
+e2e_expect_noted_status() {
+    local what=${2:+$2: }
+    e2e_poll 10 e2e_has_noted_status || e2e_fail "${what}the program did not end"
+    e2e_check "${what}exit status $1" test "$(cat "$E2E_DIR/exit-status")" = "$1"
+}
+
+e2e_sign_in() {
+    e2e_wait_for "Enter your first name or nickname"
+    e2e_send_text "$1"
+    e2e_send Enter
+    e2e_wait_for "$2"
+    e2e_send Space
+    e2e_wait_for " Select this option to run your next lesson"
+}
+
+e2e_quit() {
+    e2e_press_until Left " Leave the Keyloom"
+    e2e_send Enter
+    e2e_wait_for "Are you sure "
+    e2e_send y
 }
 
 e2e_pass() {

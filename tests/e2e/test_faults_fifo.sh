@@ -22,16 +22,11 @@ plant() {
 }
 
 # The program (PROGRAM) in DIR, its exit status written to E2E_DIR/exit-status.
-start_program() {
-    rm -f "$E2E_DIR/exit-status"
-    E2E_ENV=$fixed_random e2e_start_shell \
-        "cd $(printf %q "$1") && \"\$KEYLOOM\"; echo \$? >$(printf %q "$E2E_DIR/exit-status")"
-}
+start_program() { E2E_ENV=$fixed_random e2e_start_noting_status "$1"; }
 
 quit_program() {
-    faults_quit
-    e2e_poll 10 test -s "$E2E_DIR/exit-status" || e2e_fail "$1: the program did not end"
-    e2e_check "$1: exit status 0" test "$(cat "$E2E_DIR/exit-status")" = 0
+    e2e_quit
+    e2e_expect_noted_status 0 "$1"
     e2e_stop
 }
 

@@ -5,20 +5,11 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 
-start_program() {
-    rm -f "$E2E_DIR/exit-status"
-    e2e_start_shell '"$KEYLOOM"; echo $? >exit-status'
-}
-
-has_exit_status() { test -s "$E2E_DIR/exit-status"; }
+start_program() { e2e_start_noting_status; }
 
 quit_program() {
-    e2e_press_until Left " Leave the Keyloom"
-    e2e_send Enter
-    e2e_wait_for "Are you sure "
-    e2e_send y
-    e2e_poll 10 has_exit_status || e2e_fail "the program did not end"
-    e2e_check "exit status 0" test "$(cat "$E2E_DIR/exit-status")" = 0
+    e2e_quit
+    e2e_expect_noted_status 0
 }
 
 # Signs NAME in as a new student and types the tutorial's drill "abc" with one slip in it.

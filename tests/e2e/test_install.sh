@@ -62,12 +62,7 @@ trap 'e2e_cleanup; rm -rf "${scratch:?}"' EXIT
 [[ -z "$(ls "$E2E_DIR")" ]] || e2e_fail "the working directory is not empty"
 
 e2e_start
-e2e_wait_for "Enter your first name or nickname"
-e2e_send_text "ann"
-e2e_send Enter
-e2e_wait_for "Welcome to Vantorel Keyloom"
-e2e_send Space
-e2e_wait_for " Select this option to run your next lesson"
+e2e_sign_in ann "Welcome to Vantorel Keyloom"
 
 # F1 on Next Lesson: the topic comes from share/keyloom, not the missing-files message.
 e2e_press_until F1 "Next Lesson takes you to the next step of the Keyloom"

@@ -10,22 +10,11 @@ e2e_init "$@"
 profile_bytes() { od -An -tu1 -j "$2" -N "$3" "$E2E_DIR/$1" | tr -s ' ' | sed 's/^ //; s/ $//'; }
 profile_text() { dd if="$E2E_DIR/$1" bs=1 skip="$2" count="$3" 2>/dev/null | tr -d '\0'; }
 
-# The program under a shell that writes down its exit status: tmux 3.3a now and then leaves a
-# finished pane unreaped, and then never learns the status itself.
-start_program() {
-    rm -f "$E2E_DIR/exit-status"
-    e2e_start_shell '"$KEYLOOM"; echo $? >exit-status'
-}
-
-has_exit_status() { test -s "$E2E_DIR/exit-status"; }
+start_program() { e2e_start_noting_status; }
 
 quit_program() {
-    e2e_press_until Left " Leave the Keyloom"
-    e2e_send Enter
-    e2e_wait_for "Are you sure "
-    e2e_send y
-    e2e_poll 10 has_exit_status || e2e_fail "the program did not end"
-    e2e_check "exit status 0" test "$(cat "$E2E_DIR/exit-status")" = 0
+    e2e_quit
+    e2e_expect_noted_status 0
 }
 
 # The lesson file, with DOS line ends as the program's own file has them.

@@ -54,12 +54,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$root/usr/bin/keyloom"
 trap 'e2e_cleanup; rm -rf "${scratch:?}"' EXIT
 e2e_start
-e2e_wait_for "Enter your first name or nickname"
-e2e_send_text "ann"
-e2e_send Enter
-e2e_wait_for "Welcome to Vantorel Keyloom"
-e2e_send Space
-e2e_wait_for " Select this option to run your next lesson"
+e2e_sign_in ann "Welcome to Vantorel Keyloom"
 e2e_press_until F1 "Next Lesson takes you to the next step of the Keyloom"
 e2e_check "the help files were found" e2e_lacks_text "Help files could not be found"
 e2e_stop
