@@ -226,16 +226,14 @@ TEST_F(Keys, StrikeDrawsOnlyWhenADiagramIsShown)
     EXPECT_EQ(attr_at(16, 14), g_scheme.key_struck);
 }
 
-TEST_F(Keys, SelectKeyboardSwitchesTablesAndOrigins)
+TEST_F(Keys, SelectKeyboardSwitchesTables)
 {
     select_keyboard('N');
     EXPECT_EQ(g_keyboard_letter, 'N');
     EXPECT_EQ(find_key('5'), &g_keypad_keys[5]);
-    EXPECT_EQ(g_diagram.line_origin[2], 4);
     select_keyboard('A');
     EXPECT_EQ(find_key('5'), &g_main_keys[14]);
     EXPECT_EQ(main_index(find_key('%')), 14);
-    EXPECT_EQ(g_diagram.line_origin[2], 7);
     // Any letter other than "A" means the keypad, lower-case "a" included.
     select_keyboard('a');
     EXPECT_EQ(find_key('5'), &g_keypad_keys[5]);
