@@ -2,6 +2,9 @@
 // (text and attribute of every cell), home-key frames, the Shift pair, the Enter-key state,
 // key-list escapes, the colour schemes, and the cursor that drawing must leave alone.
 //
+// Every keyboard of the data directory has its picture there too, drawn whole in state "I"
+// as the practice from the main menu draws it; the keyboards of today share two keypads.
+//
 // The pictures live in keyboard/testdata/. To write them afresh after a deliberate change,
 // run the test program with KEYLOOM_UPDATE_GOLDEN=1 and look at the new files before keeping
 // them.
@@ -14,7 +17,10 @@
 #include <sstream>
 #include <string>
 
+#include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
 #include "platform/virtual_backend.h"
 #include "student/colour_scheme.h"
 #include "tests/support/test_support.h"
@@ -59,6 +65,8 @@ std::string glyph(std::uint8_t c)
     // clang-format on
     if (c >= 32 && c < 127)
         return std::string(1, static_cast<char>(c));
+    if (c >= 0x80 && c < 0xFF)
+        return code_page_to_utf8(std::string(1, static_cast<char>(c)));
     char escaped[8];
     std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
     return escaped;
@@ -129,6 +137,14 @@ void expect_frame(int top, int left, int width, int height, std::uint8_t attr)
     EXPECT_EQ(attr_at(top, left + 1), attr);
 }
 
+// An empty screen again, the keys' states and the diagram's as they are.
+void fresh_screen()
+{
+    virtual_reset();
+    screen_reset();
+    screen_mode_query();
+}
+
 bool blank_cells(int row, int col, int width)
 {
     return virtual_text(row, col, width) == std::string(static_cast<std::size_t>(width), ' ');
@@ -159,6 +175,52 @@ TEST_F(Diagram, WholeKeypadInStateI)
         if (e.kind != KIND_END) {
             EXPECT_EQ(e.state, 'I') << e.unshifted;
         }
+}
+
+TEST_F(Diagram, TheWholePcKeyboardIsThePracticePicture)
+{
+    show_whole_keyboard('I');
+    expect_picture("main_keyboard.txt");
+    EXPECT_EQ(g_diagram.enter_state, 'R');
+    EXPECT_EQ(g_diagram.shift_lit, 1);
+    fresh_screen();
+    select_keyboard('N');
+    show_whole_keyboard('I');
+    expect_picture("keypad.txt");
+}
+
+// Columns: keyboard, its keypad's picture.
+constexpr std::pair<const char*, const char*> KEYBOARD_PICTURES[] = {
+    {"us",         "keypad_us.txt"},
+    {"uk",         "keypad_us.txt"},
+    {"us-dvorak",  "keypad_us.txt"},
+    {"us-colemak", "keypad_us.txt"},
+    {"de",         "keypad_de.txt"},
+    {"fr",         "keypad_us.txt"},
+};
+
+TEST_F(Diagram, EveryKeyboardHasItsPicture)
+{
+    dos_set_data_directory((source_path("data") + "/").c_str());
+    for (auto [name, keypad] : KEYBOARD_PICTURES) {
+        SCOPED_TRACE(name);
+        std::string why;
+        ASSERT_EQ(keyboard_choose(name, &why), 0) << why;
+        fresh_screen();
+        cursor_move(2, 5);
+        show_whole_keyboard('I');
+        expect_picture(std::string("keyboard_") + name + ".txt");
+        EXPECT_EQ(g_machine.cursor_row, 2);
+        EXPECT_EQ(g_machine.cursor_col, 5);
+        EXPECT_EQ(g_diagram.enter_state, 'R');
+        EXPECT_EQ(g_diagram.shift_lit, 1);
+        fresh_screen();
+        select_keyboard('N');
+        show_whole_keyboard('I');
+        expect_picture(keypad);
+        select_keyboard('A');
+    }
+    dos_set_data_directory(nullptr);
 }
 
 TEST_F(Diagram, HomeKeysAreFramedInTheirOwnColour)

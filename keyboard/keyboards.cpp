@@ -6,6 +6,8 @@
 // Layer: keyboard. Uses keyboard/keys.h, keyboard/layout_file.h, platform/files.h.
 #include "keyboard/keyboards.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -62,6 +64,7 @@ int keyboard_read(const char* name, KeyboardLayout* layout, std::string* why)
     if (!keyboard_file_text(std::string(name) + ".kbd", &keyboard, &reason))
         return -1;
     if (!layout_read_keyboard(keyboard, layout, &error)) {
+        std::snprintf(error.file, sizeof error.file, "%s.kbd", name);
         reason = keyboard_error_text(error);
         return -1;
     }
@@ -101,6 +104,9 @@ std::vector<KeyboardName> keyboard_names()
         if (name != KEYBOARD_DEFAULT && keyboard_read(name.c_str(), layout.get(), nullptr) == 0)
             names.push_back({layout->name, layout->description});
     }
+    // By name, the PC keyboard kept first ("us-colemak.kbd" sorts before "us.kbd").
+    std::sort(names.begin() + 1, names.end(),
+              [](const KeyboardName& a, const KeyboardName& b) { return a.name < b.name; });
     return names;
 }
 

@@ -184,7 +184,8 @@ std::uint8_t layout_code_page_byte(std::string_view utf8)
 }
 
 // A character field: one UTF-8 character, "none" or "dead:" and one character. Control
-// characters and the no-break space (code 255, the end marker of the tables) are refused.
+// characters, the no-break space (code 255, the end marker of the tables) and the code
+// page's line and block characters are refused.
 bool layout_char(std::string_view tok, std::uint8_t* ch, bool* dead)
 {
     *dead = false;
@@ -202,7 +203,9 @@ bool layout_char(std::string_view tok, std::uint8_t* ch, bool* dead)
         cp == 0xA0)
         return false;
     *ch = layout_code_page_byte(tok);
-    return true;
+    // The line and block characters: no keyboard types them, and some share their bytes with
+    // the key codes of Home, End, PgUp, PgDn, F1 and F2.
+    return *ch < 0xB0 || *ch > 0xDF;
 }
 
 // Copies UTF-8 text into code page 437 (a character the code page lacks becomes "?");
