@@ -223,6 +223,33 @@ TEST_F(Diagram, EveryKeyboardHasItsPicture)
     dos_set_data_directory(nullptr);
 }
 
+TEST_F(Diagram, TheEnterFrameBringsThePicturesAndTheKeysBeyondTheTable)
+{
+    dos_set_data_directory((source_path("data") + "/").c_str());
+    ASSERT_EQ(keyboard_choose("uk"), 0);
+    show_key_list(">K\\n");
+    expect_frame(10, 72, 5, 8, 0x07);  // Enter
+    expect_frame(14, 67, 5, 4, 0x07);  // the key beside the home row, "#" and "~"
+    expect_frame(14, 3, 9, 4, 0x07);   // Caps Lock, a picture with its label
+    EXPECT_EQ(virtual_text(16, 4, 7), " CAPS  ");
+    EXPECT_TRUE(blank_cells(15, 68, 3)) << "a frame only";
+    EXPECT_EQ(show_key('R', '~'), ' ');
+    EXPECT_EQ(virtual_text(15, 68, 3), " ~ ");
+    EXPECT_EQ(virtual_text(20, 65, 11), "   SHIFT   ") << "its shifted character lights Shift";
+
+    fresh_screen();
+    select_keyboard('N');
+    show_key_list(">K\\n");
+    expect_frame(17, 42, 5, 6, 0x07); // Enter, two rows tall at the bottom right
+    expect_frame(8, 32, 5, 3, 0x07);  // "/"
+    expect_frame(8, 37, 5, 3, 0x07);  // "*"
+    EXPECT_EQ(virtual_text(9, 28, 3), "Num");
+    EXPECT_TRUE(blank_cells(11, 27, 15)) << "the table's own keys (7 8 9) wait for their list";
+    show_key('N', '/');
+    EXPECT_EQ(virtual_text(9, 33, 3), "/  ");
+    dos_set_data_directory(nullptr);
+}
+
 TEST_F(Diagram, HomeKeysAreFramedInTheirOwnColour)
 {
     struct Box {
