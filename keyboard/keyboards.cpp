@@ -20,8 +20,9 @@ namespace {
 bool keyboard_file_text(const std::string& file, std::string* text, std::string* why)
 {
     std::string dir = dos_data_directory();
-    DosFile* in = dir.empty() ? nullptr : dos_open((dir + KEYBOARD_FOLDER + file).c_str(),
-                                                   DosMode::READ_BINARY);
+    DosFile* in = dir.empty()
+                      ? nullptr
+                      : dos_open((dir + KEYBOARD_FOLDER + file).c_str(), DosMode::READ_BINARY);
     if (in == nullptr) {
         *why = file + ": not found in the keyboards folder";
         return false;
@@ -94,7 +95,9 @@ int keyboard_choose(const char* name, std::string* why)
 std::vector<KeyboardName> keyboard_names()
 {
     const KeyboardLayout& pc = keys_pc_layout();
-    std::vector<KeyboardName> names{{pc.name, pc.description}};
+    std::vector<KeyboardName> names{
+        {pc.name, pc.description}
+    };
     std::string dir = dos_data_directory();
     if (dir.empty())
         return names;

@@ -53,8 +53,8 @@ std::string tables_snapshot()
     for (KeyEntry* table : {g_main_keys, g_keypad_keys, g_main_extra_keys, g_keypad_extra_keys})
         for (const KeyEntry* e = table; e->kind != KIND_END; ++e) {
             KeyBox b = key_box(e);
-            out << int(e->unshifted) << ',' << int(e->shifted) << ',' << e->finger << ','
-                << e->kind << ',' << e->shifted_strokes << '@' << b.top << ',' << b.left << ' ';
+            out << int(e->unshifted) << ',' << int(e->shifted) << ',' << e->finger << ',' << e->kind
+                << ',' << e->shifted_strokes << '@' << b.top << ',' << b.left << ' ';
         }
     return out.str() + g_keyboard.name;
 }
@@ -67,7 +67,8 @@ TEST_F(Keyboards, TheListHasThePcKeyboardFirstThenEveryOtherByName)
         EXPECT_FALSE(k.description.empty()) << k.name;
     }
     EXPECT_EQ(names, std::vector<std::string>(std::begin(SHIPPED), std::end(SHIPPED)));
-    EXPECT_EQ(keyboard_names()[1].description, "German QWERTZ: \x84 \x94 \x81 \xE1, Z and Y swapped");
+    EXPECT_EQ(keyboard_names()[1].description,
+              "German QWERTZ: \x84 \x94 \x81 \xE1, Z and Y swapped");
 }
 
 TEST_F(Keyboards, ChoosingBuildsTheTablesAndTheDiagramFromTheData)
@@ -124,15 +125,15 @@ TEST_F(Keyboards, ABadNameOrADamagedFileKeepsTheKeyboardThereWas)
     strike_key('H', '#', 30); // the key beside the home row, counted off the table
     const std::string before = tables_snapshot();
     const std::pair<const char*, const char*> cases[] = {
-        {"unknown",    "unknown.kbd: not found"},
-        {"../us",      "no keyboard of that name"},
-        {"US",         "no keyboard of that name"},
-        {"",           "no keyboard of that name"},
-        {"broken",     "broken.kbd: a keyboard needs"},
-        {"orphan",     "nowhere.board: not found"},
-        {"stray",      "stray.kbd: its name line names another keyboard"},
-        {"huge",       "huge.kbd: longer than"},
-        {"folder",     "folder.kbd: not found"},
+        {"unknown", "unknown.kbd: not found"                         },
+        {"../us",   "no keyboard of that name"                       },
+        {"US",      "no keyboard of that name"                       },
+        {"",        "no keyboard of that name"                       },
+        {"broken",  "broken.kbd: a keyboard needs"                   },
+        {"orphan",  "nowhere.board: not found"                       },
+        {"stray",   "stray.kbd: its name line names another keyboard"},
+        {"huge",    "huge.kbd: longer than"                          },
+        {"folder",  "folder.kbd: not found"                          },
     };
     for (auto [name, reason] : cases) {
         SCOPED_TRACE(name);
@@ -176,7 +177,8 @@ TEST_F(Keyboards, ARecordMeansTheSameKeyOnEveryKeyboardOfABoard)
         EXPECT_EQ(keyboard_choose(name), 0) << name;
         std::vector<Record> out;
         for (int i = 0; i < MAIN_KEY_COUNT; ++i)
-            out.push_back({key_box(&g_main_keys[i]), g_main_keys[i].finger, g_main_keys[i].unshifted});
+            out.push_back(
+                {key_box(&g_main_keys[i]), g_main_keys[i].finger, g_main_keys[i].unshifted});
         return out;
     };
     const std::vector<Record> pc = records("pc");

@@ -30,9 +30,9 @@ std::unique_ptr<KeyboardLayout> read_shipped(const std::string& name)
     auto layout = std::make_unique<KeyboardLayout>();
     LayoutError error;
     std::string keyboard = data_text(name + ".kbd");
-    bool read = layout_read_keyboard(keyboard, layout.get(), &error) &&
-                layout_read_board(data_text(std::string(layout->board) + ".board"), layout.get(),
-                                  &error);
+    bool read =
+        layout_read_keyboard(keyboard, layout.get(), &error) &&
+        layout_read_board(data_text(std::string(layout->board) + ".board"), layout.get(), &error);
     char why[160];
     layout_error_text(error, why, sizeof why);
     EXPECT_TRUE(read) << why;
@@ -58,6 +58,7 @@ struct ShippedCase {
     int pictures; // both tables
 };
 
+// clang-format off
 constexpr ShippedCase SHIPPED[] = {
     {"pc",         "pc",   "en", 0, 0},
     {"us",         "ansi", "en", 0, 2},
@@ -67,6 +68,7 @@ constexpr ShippedCase SHIPPED[] = {
     {"de",         "iso",  "de", 1, 2},
     {"fr",         "iso",  "fr", 1, 2},
 };
+// clang-format on
 
 TEST(LayoutFile, EveryShippedKeyboardReadsWhole)
 {
@@ -103,6 +105,7 @@ struct CharCase {
 
 // Code page 437: ä 132, ö 148, ü 129, Ä 142, Ö 153, Ü 154, ß 225, é 130, è 138, à 133,
 // ç 135, ù 151, µ 230, ² 253, ° 248, £ 156, ¬ 170. § and ´ and ¨ are not in it.
+// clang-format off
 constexpr CharCase CHAR_CASES[] = {
     {"de", "minus",     225, '?', false, false},
     {"de", "lbracket",  129, 154, false, false},
@@ -132,6 +135,7 @@ constexpr CharCase CHAR_CASES[] = {
     {"pc", "lshift",    '\n', '\n', false, false},
     {"pc", "kpenter",   '\r', '\r', false, false},
 };
+// clang-format on
 
 TEST(LayoutFile, CharactersLandOnTheirCodePageBytes)
 {
@@ -151,9 +155,20 @@ TEST(LayoutFile, ShapesGiveTheKindsOfTheTables)
 {
     auto k = read_shipped("pc");
     const std::pair<const char*, std::int16_t> kinds[] = {
-        {"a", 0},         {"q", 0},     {"rbracket", 6}, {"space", 1},  {"tab", 2},
-        {"lshift", 3},    {"backspace", 4}, {"enter", 5}, {"kp0", 7},   {"kpdot", 8},
-        {"kpplus", 9},    {"kp5", 0},   {"kpbackspace", 4}, {"kpenter", 5},
+        {"a",           0},
+        {"q",           0},
+        {"rbracket",    6},
+        {"space",       1},
+        {"tab",         2},
+        {"lshift",      3},
+        {"backspace",   4},
+        {"enter",       5},
+        {"kp0",         7},
+        {"kpdot",       8},
+        {"kpplus",      9},
+        {"kp5",         0},
+        {"kpbackspace", 4},
+        {"kpenter",     5},
     };
     for (auto [name, kind] : kinds) {
         SCOPED_TRACE(name);
@@ -168,10 +183,11 @@ struct FaultCase {
     bool in_board;
     const char* line_starting; // the line replaced; nullptr: the text is appended to
     const char* replacement;
-    const char* file;          // the file named in the error
-    const char* reason;        // a piece of the reason
+    const char* file;   // the file named in the error
+    const char* reason; // a piece of the reason
 };
 
+// clang-format off
 constexpr FaultCase FAULTS[] = {
     {"another program's file",  false, "Vantorel", "Some other program format 1", "", "not a keyboard file"},
     {"a newer format",          false, "Vantorel", "Vantorel Keyloom keyboard format 2", "", "format this version does not know"},
@@ -211,6 +227,7 @@ constexpr FaultCase FAULTS[] = {
     {"a long label",            true,  nullptr, "key  caps - 0 0 0 0 5 3 picture 0 CAPSLOCK", "pc.board", "label is longer"},
     {"a key line too short",    true,  "key  z ", "key  z 46 3 1", "pc.board", "11 fields"},
 };
+// clang-format on
 
 // The text with the fault planted.
 std::string planted(std::string text, const FaultCase& c)
@@ -255,7 +272,8 @@ TEST(LayoutFile, ErrorsNameTheFileAndLine)
     int line = 1;
     for (char c : keyboard.substr(0, keyboard.find("chars qq")))
         line += c == '\n' ? 1 : 0;
-    EXPECT_EQ(std::string(text), "pc.kbd line " + std::to_string(line) + ": the board has no key: qq");
+    EXPECT_EQ(std::string(text),
+              "pc.kbd line " + std::to_string(line) + ": the board has no key: qq");
 }
 
 TEST(LayoutFile, LineEndsAndBlanksAreTakenAsTheyCome)

@@ -68,7 +68,15 @@ TEST_F(KeyboardFlow, ADvorakLessonReadOnTheUsKeyboardKeepsItsKeysAndFingers)
 
     // Dvorak's home keys stand where QWERTY's do: each of those records got one stroke.
     const std::pair<char, int> home[] = {
-        {'a', 0}, {'s', 1}, {'d', 2}, {'f', 3}, {'j', 6}, {'k', 7}, {'l', 8}, {';', 9}};
+        {'a', 0},
+        {'s', 1},
+        {'d', 2},
+        {'f', 3},
+        {'j', 6},
+        {'k', 7},
+        {'l', 8},
+        {';', 9}
+    };
     const std::string on_dvorak = statistics_screen();
     ASSERT_EQ(keyboard_choose("us"), 0);
     for (auto [qwerty, finger] : home) {
