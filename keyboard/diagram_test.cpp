@@ -247,6 +247,10 @@ TEST_F(Diagram, TheEnterFrameBringsThePicturesAndTheKeysBeyondTheTable)
     EXPECT_TRUE(blank_cells(11, 27, 15)) << "the table's own keys (7 8 9) wait for their list";
     show_key('N', '/');
     EXPECT_EQ(virtual_text(9, 33, 3), "/  ");
+    // Named in state "I" before Enter, they stay as drawn.
+    show_key_list(">I/*\\n");
+    EXPECT_EQ(virtual_text(9, 33, 3), "/  ");
+    EXPECT_EQ(attr_at(9, 38), 0x30);
     dos_set_data_directory(nullptr);
 }
 
