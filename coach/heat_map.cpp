@@ -42,12 +42,8 @@ constexpr HeatLook MONO_LOOKS[HEAT_STEPS] = {
 };
 // clang-format on
 
-// The texts of the screen in one scheme.
-struct HeatTexts {
-    std::uint8_t hint; // the keys of the screen
-};
-constexpr HeatTexts COLOUR_TEXTS = {0x30};
-constexpr HeatTexts MONO_TEXTS = {0x70};
+constexpr std::uint8_t HEAT_HINT_COLOUR = 0x30; // the keys of the screen: black on cyan
+constexpr std::uint8_t HEAT_HINT_MONO = 0x70;   // reverse
 
 constexpr const char* HEAT_TITLE = "K E Y   H E A T   M A P";
 constexpr const char* HEAT_HINT = "W Weak-key drill  Esc Back  F1 Help";
@@ -66,10 +62,10 @@ struct HeatLegendRow {
     const char* name;
 };
 constexpr HeatLegendRow HEAT_LEGEND[] = {
-    {HeatStep::FINE,    "fine"},
-    {HeatStep::FAIR,    "fair"},
-    {HeatStep::WEAK,    "weak"},
-    {HeatStep::WEAKEST, "weakest"},
+    {HeatStep::FINE,    "fine"                },
+    {HeatStep::FAIR,    "fair"                },
+    {HeatStep::WEAK,    "weak"                },
+    {HeatStep::WEAKEST, "weakest"             },
     {HeatStep::FEW,     "fewer than 5 strokes"},
 };
 static_assert(std::size(HEAT_LEGEND) == HEAT_STEPS);
@@ -238,8 +234,8 @@ std::vector<KeyFigures> heat_gather()
 std::string heat_key_line(int place, const KeyFigures& key)
 {
     double strokes = key.strokes > 0 ? key.strokes : 1;
-    double errors = 100.0 * key.errors / strokes;       // per cent of the strokes
-    double seconds = key.hundredths / strokes / 100.0;  // a stroke
+    double errors = 100.0 * key.errors / strokes;      // per cent of the strokes
+    double seconds = key.hundredths / strokes / 100.0; // a stroke
     char line[96];
     std::snprintf(line, sizeof line, "%d %-9s %6u strokes %5.1f%% errors %5.2f s", place,
                   weakness_key_name(key.key).c_str(), key.strokes, errors, seconds);
@@ -253,7 +249,7 @@ void heat_draw(const std::vector<KeyFigures>& totals)
     select_keyboard('A');
     heat_draw_keys(heat_steps(ranked));
     text_put(0, 0, g_scheme.stats_title, HEAT_TITLE);
-    text_put(0, HEAT_HINT_COL, (heat_colour() ? COLOUR_TEXTS : MONO_TEXTS).hint, HEAT_HINT);
+    text_put(0, HEAT_HINT_COL, heat_colour() ? HEAT_HINT_COLOUR : HEAT_HINT_MONO, HEAT_HINT);
     heat_draw_list(ranked);
     heat_draw_legend();
 }

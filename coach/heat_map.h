@@ -26,9 +26,9 @@ constexpr double HEAT_FAIR_FROM = 0.25;
 constexpr double HEAT_WEAK_FROM = 0.5;
 constexpr double HEAT_WEAKEST_FROM = 1.0;
 
-constexpr int HEAT_LISTED = 5;                    // the weakest keys named above the diagram
+constexpr int HEAT_LISTED = 5;                      // the weakest keys named above the diagram
 constexpr const char* HEAT_HELP_KEY = "COACH.HEAT"; // the help topic of F1
-constexpr int HEAT_DRILL = 1;                     // show_heat_map's result for W
+constexpr int HEAT_DRILL = 1;                       // show_heat_map's result for W
 
 // How a step shows on a key: the attribute of the key's whole face, and the glyph put in the
 // face's top right cell (blank for none).

@@ -24,8 +24,8 @@
 namespace {
 
 // Main key table indexes.
-constexpr int KEY_SEMI = 2, KEY_A = 19, KEY_D = 22, KEY_E = 23, KEY_F = 24, KEY_J = 28,
-              KEY_K = 29, KEY_L = 30, KEY_R = 38, KEY_S = 39, KEY_Z = 46;
+constexpr int KEY_SEMI = 2, KEY_A = 19, KEY_D = 22, KEY_E = 23, KEY_F = 24, KEY_J = 28, KEY_K = 29,
+              KEY_L = 30, KEY_R = 38, KEY_S = 39, KEY_Z = 46;
 
 struct StepCase {
     double score;
@@ -33,9 +33,15 @@ struct StepCase {
 };
 
 constexpr StepCase STEP_CASES[] = {
-    {-3.0, HeatStep::FINE}, {0.0, HeatStep::FINE},    {0.24, HeatStep::FINE},
-    {0.25, HeatStep::FAIR}, {0.49, HeatStep::FAIR},   {0.5, HeatStep::WEAK},
-    {0.99, HeatStep::WEAK}, {1.0, HeatStep::WEAKEST}, {40.0, HeatStep::WEAKEST},
+    {-3.0, HeatStep::FINE   },
+    {0.0,  HeatStep::FINE   },
+    {0.24, HeatStep::FINE   },
+    {0.25, HeatStep::FAIR   },
+    {0.49, HeatStep::FAIR   },
+    {0.5,  HeatStep::WEAK   },
+    {0.99, HeatStep::WEAK   },
+    {1.0,  HeatStep::WEAKEST},
+    {40.0, HeatStep::WEAKEST},
 };
 
 TEST(HeatStep, ScoresToSteps)
@@ -95,8 +101,13 @@ TEST(HeatMerge, EachKeyFromTheSourceThatCountedMore)
         int key;
         std::uint32_t strokes, errors, hundredths;
     };
-    for (Want w : {Want{KEY_A, 100, 3, 2000}, Want{KEY_F, 80, 8, 1600}, Want{KEY_J, 30, 1, 600},
-                   Want{KEY_Z, 12, 2, 480}, Want{KEY_E, 0, 0, 0}}) {
+    for (Want w : {
+             Want{KEY_A, 100, 3, 2000},
+             Want{KEY_F, 80,  8, 1600},
+             Want{KEY_J, 30,  1, 600 },
+             Want{KEY_Z, 12,  2, 480 },
+             Want{KEY_E, 0,   0, 0   }
+    }) {
         SCOPED_TRACE(w.key);
         EXPECT_EQ(merged[w.key].key, w.key);
         EXPECT_EQ(merged[w.key].strokes, w.strokes);
@@ -113,11 +124,12 @@ struct LineCase {
 };
 
 const LineCase LINE_CASES[] = {
-    {"a letter", 1, {KEY_F, 120, 10, 3720}, "1 f            120 strokes   8.3% errors  0.31 s"},
-    {"a long name", 2, {50, 7, 0, 2100}, "2 backspace      7 strokes   0.0% errors  3.00 s"},
-    {"a keypad key", 3, {64 + 5, 40, 2, 1000}, "3 pad 5         40 strokes   5.0% errors  0.25 s"},
-    {"more errors than strokes", 4, {KEY_A, 20, 30, 400},
-     "4 a             20 strokes 150.0% errors  0.20 s"},
+    {"a letter",                 1, {KEY_F, 120, 10, 3720}, "1 f            120 strokes   8.3% errors  0.31 s"},
+    {"a long name",              2, {50, 7, 0, 2100},       "2 backspace      7 strokes   0.0% errors  3.00 s"},
+    {"a keypad key",             3, {64 + 5, 40, 2, 1000},  "3 pad 5         40 strokes   5.0% errors  0.25 s"},
+    {"more errors than strokes",
+     4,                             {KEY_A, 20, 30, 400},
+     "4 a             20 strokes 150.0% errors  0.20 s"                                                       },
 };
 
 TEST(HeatKeyLine, NameStrokesErrorsAndTime)
@@ -158,20 +170,20 @@ struct CellCase {
 // row, column 2) at lines 11-12, columns 21-23; r at 26-28; z (bottom row, column 1) at lines
 // 19-20, columns 15-17; the space bar's face on line 23, columns 17-60.
 const CellCase CELL_CASES[] = {
-    {"j's glyph, weakest",      15, 45, 0xDB, 0x4F, 0x70},
-    {"j's shifted label",       15, 44, 'J',  0x4F, 0x70},
-    {"j's unshifted label",     16, 44, 'j',  0x4F, 0x70},
-    {"j's blank face cell",     16, 43, ' ',  0x4F, 0x70},
+    {"j's glyph, weakest",       15, 45, 0xDB, 0x4F, 0x70},
+    {"j's shifted label",        15, 44, 'J',  0x4F, 0x70},
+    {"j's unshifted label",      16, 44, 'j',  0x4F, 0x70},
+    {"j's blank face cell",      16, 43, ' ',  0x4F, 0x70},
     {"j's home frame untouched", 14, 42, 0xDA, 0x0E, 0x0F},
-    {"e's glyph, weak",         11, 23, 0xB2, 0x60, 0x70},
-    {"r's glyph, fair",         11, 28, 0xB1, 0x30, 0x0F},
-    {"r's label",               12, 27, 'r',  0x30, 0x0F},
-    {"a's glyph, fine",         15, 15, 0xB0, 0x20, 0x07},
-    {"z: too few, no glyph",    19, 17, ' ',  0x07, 0x07},
-    {"z's label",               20, 16, 'z',  0x07, 0x07},
-    {"space bar, too few",      23, 60, ' ',  0x07, 0x07},
-    {"space bar's label",       23, 30, 'S',  0x07, 0x07},
-    {"an ordinary frame",       10, 20, 0xDA, 0x07, 0x07},
+    {"e's glyph, weak",          11, 23, 0xB2, 0x60, 0x70},
+    {"r's glyph, fair",          11, 28, 0xB1, 0x30, 0x0F},
+    {"r's label",                12, 27, 'r',  0x30, 0x0F},
+    {"a's glyph, fine",          15, 15, 0xB0, 0x20, 0x07},
+    {"z: too few, no glyph",     19, 17, ' ',  0x07, 0x07},
+    {"z's label",                20, 16, 'z',  0x07, 0x07},
+    {"space bar, too few",       23, 60, ' ',  0x07, 0x07},
+    {"space bar's label",        23, 30, 'S',  0x07, 0x07},
+    {"an ordinary frame",        10, 20, 0xDA, 0x07, 0x07},
 };
 
 TEST_F(HeatMap, FacesInColourAndInBlackAndWhite)
@@ -191,22 +203,23 @@ TEST_F(HeatMap, FacesInColourAndInBlackAndWhite)
 TEST_F(HeatMap, LegendAndWeakestKeysAboveTheDiagram)
 {
     heat_draw(stepped_keys());
-    EXPECT_EQ(row_text(0), "K E Y   H E A T   M A P                     W Weak-key drill  Esc Back  F1 Help");
+    EXPECT_EQ(row_text(0),
+              "K E Y   H E A T   M A P                     W Weak-key drill  Esc Back  F1 Help");
     // The weakest first; the even keys scored alike come by key number (";" is entry 2).
     EXPECT_EQ(screen_lines(1, 0, 50, 5), (std::vector<std::string>{
-        "1 j             20 strokes   0.0% errors  0.40 s  ",
-        "2 e             20 strokes   0.0% errors  0.33 s  ",
-        "3 r             20 strokes   0.0% errors  0.26 s  ",
-        "4 ;             20 strokes   0.0% errors  0.20 s  ",
-        "5 a             20 strokes   0.0% errors  0.20 s  ",
-    }));
+                                             "1 j             20 strokes   0.0% errors  0.40 s  ",
+                                             "2 e             20 strokes   0.0% errors  0.33 s  ",
+                                             "3 r             20 strokes   0.0% errors  0.26 s  ",
+                                             "4 ;             20 strokes   0.0% errors  0.20 s  ",
+                                             "5 a             20 strokes   0.0% errors  0.20 s  ",
+                                         }));
     EXPECT_EQ(screen_lines(1, 59, 21, 5), (std::vector<std::string>{
-        "fine                 ",
-        "fair                 ",
-        "weak                 ",
-        "weakest              ",
-        "fewer than 5 strokes ",
-    }));
+                                              "fine                 ",
+                                              "fair                 ",
+                                              "weak                 ",
+                                              "weakest              ",
+                                              "fewer than 5 strokes ",
+                                          }));
     const std::uint8_t GLYPHS[] = {0xB0, 0xB1, 0xB2, 0xDB, ' '};
     const std::uint8_t ATTRS[] = {0x20, 0x30, 0x60, 0x4F, 0x07};
     for (int i = 0; i < 5; ++i) {
@@ -246,11 +259,13 @@ struct KeyCase {
 TEST_F(HeatMap, KeysOfTheScreen)
 {
     const KeyCase cases[] = {
-        {"Esc", {press::ESC}, 0},
-        {"Enter", {press::ENTER}, 0},
-        {"W", {press::ch('W')}, HEAT_DRILL},
-        {"w", {press::ch('w')}, HEAT_DRILL},
-        {"other keys wait on", {press::ch('x'), press::SPACE, press::F2, press::ch('K'), press::ESC}, 0},
+        {"Esc",                {press::ESC},                                    0         },
+        {"Enter",              {press::ENTER},                                  0         },
+        {"W",                  {press::ch('W')},                                HEAT_DRILL},
+        {"w",                  {press::ch('w')},                                HEAT_DRILL},
+        {"other keys wait on",
+         {press::ch('x'), press::SPACE, press::F2, press::ch('K'), press::ESC},
+         0                                                                                },
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -278,11 +293,10 @@ std::vector<std::string> key_tables()
     for (const KeyEntry* table : {g_main_keys, g_keypad_keys})
         for (const KeyEntry* e = table; e->kind != KIND_END; ++e) {
             char line[160];
-            std::snprintf(line, sizeof line, "%d %d '%c' %d %d %u %u %u %u %u %u %d %p",
-                          e->shifted, e->unshifted, e->state, e->row, e->col, e->finger,
-                          e->shifted_strokes, e->unshifted_strokes, e->shifted_time,
-                          e->unshifted_time, e->errors, e->kind,
-                          reinterpret_cast<void*>(e->draw));
+            std::snprintf(line, sizeof line, "%d %d '%c' %d %d %u %u %u %u %u %u %d %p", e->shifted,
+                          e->unshifted, e->state, e->row, e->col, e->finger, e->shifted_strokes,
+                          e->unshifted_strokes, e->shifted_time, e->unshifted_time, e->errors,
+                          e->kind, reinterpret_cast<void*>(e->draw));
             out.push_back(line);
         }
     return out;
