@@ -320,6 +320,40 @@ DrawRoutine diagram_keypad_routine(std::int16_t kind)
     }
 }
 
+// The frame of each kind of key as its routine draws it: the pitch its column is counted in,
+// the frame's width and height, and how many lines above the label line its top is.
+struct DiagramShape {
+    std::int16_t kind;
+    int pitch;
+    int width;
+    int height;
+    int above;
+};
+
+// Columns: kind, pitch, width, height, above.
+// clang-format off
+constexpr DiagramShape DIAGRAM_SHAPES[] = {
+    {KIND_ORDINARY,          DIAGRAM_PITCH,       5,  4,  1},
+    {KIND_SPACE,             DIAGRAM_PITCH,       46, 3,  1},
+    {KIND_TAB,               DIAGRAM_TAB_PITCH,   7,  4,  1},
+    {KIND_SHIFT,             DIAGRAM_SHIFT_PITCH, 9,  4,  1},
+    {KIND_BACKSPACE,         DIAGRAM_PITCH,       9,  4,  1},
+    {KIND_ENTER,             DIAGRAM_PITCH,       5,  8,  5},
+    {KIND_WIDE,              DIAGRAM_PITCH,       7,  4,  1},
+    {KIND_KEYPAD_WIDE,       DIAGRAM_PITCH,       10, 4,  1},
+    {KIND_KEYPAD_WIDE_POINT, DIAGRAM_PITCH,       10, 4,  1},
+    {KIND_KEYPAD_TALL,       DIAGRAM_PITCH,       5,  12, 1},
+};
+// clang-format on
+
+KeyBox diagram_box_at(const DiagramShape& shape, int row, int col)
+{
+    if (row < 0 || row >= 5)
+        return KeyBox{};
+    DiagramAnchor a = diagram_anchor(row, col, shape.pitch);
+    return KeyBox{a.y - shape.above, a.x - 1, shape.height, shape.width};
+}
+
 // The key a key-list escape names (the letter after the backslash, either case), or 0 when
 // the backslash stands for itself and the letter is the next key of the list.
 std::uint8_t diagram_escape_key(char letter)
@@ -402,4 +436,26 @@ void show_key_list(const char* line)
         show_key(s, named);
         ++p;
     }
+}
+
+// Kinds the table does not know are drawn as ordinary keys, as the binding does.
+KeyBox diagram_key_box(const KeyEntry& key)
+{
+    bool keypad = g_diagram.col_origin == KEYPAD_COL_ORIGIN;
+    if (key.kind == KIND_END || (keypad && key.kind == KIND_BACKSPACE))
+        return KeyBox{}; // the keypad's Backspace has no picture
+    const DiagramShape* shape = &DIAGRAM_SHAPES[0];
+    for (const DiagramShape& s : DIAGRAM_SHAPES)
+        if (s.kind == key.kind)
+            shape = &s;
+    if (key.kind == KIND_SHIFT)
+        return diagram_box_at(*shape, LEFT_SHIFT_POSITION.row, LEFT_SHIFT_POSITION.col);
+    return diagram_box_at(*shape, key.row, key.col);
+}
+
+// The right Shift key is counted in the ordinary pitch, its frame as wide as the left one's.
+KeyBox diagram_right_shift_box()
+{
+    constexpr DiagramShape RIGHT_SHIFT = {KIND_SHIFT, DIAGRAM_PITCH, 9, 4, 1};
+    return diagram_box_at(RIGHT_SHIFT, RIGHT_SHIFT_POSITION.row, RIGHT_SHIFT_POSITION.col);
 }

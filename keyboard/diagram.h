@@ -14,6 +14,17 @@ struct DiagramState {
     const std::int16_t* line_origin = nullptr;
 };
 
+struct KeyEntry; // keyboard/keys.h
+
+// The cells a key's frame covers on the screen; height 0 for a key without a picture.
+struct KeyBox {
+    int top = 0;
+    int left = 0;
+    int height = 0;
+    int width = 0;
+    bool operator==(const KeyBox&) const = default;
+};
+
 extern DiagramState g_diagram;
 
 // Puts the diagram state back to its start values (main keyboard origins).
@@ -26,3 +37,7 @@ void bind_draw_routines();
 int show_key(char s, std::uint8_t c);
 // Applies a key-list command line (">", state letter, keys).
 void show_key_list(const char* line);
+// The frame of a key at the current origins; for the Shift entry, the left Shift key's.
+KeyBox diagram_key_box(const KeyEntry& key);
+// The frame of the right Shift key at the current origins.
+KeyBox diagram_right_shift_box();
