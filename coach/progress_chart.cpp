@@ -450,8 +450,11 @@ int chart_accuracy_half(int accuracy_tenths, int accuracy_bottom)
     int span = (100 - accuracy_bottom) * 10;
     if (span <= 0)
         return steps - 1;
-    int above = chart_clamp_accuracy(accuracy_tenths) - accuracy_bottom * 10;
-    return std::clamp(above * steps / span, 0, steps - 1); // 100% falls in the top half row
+    // The top half row of a bar of the same height, so that a point reads on the scale as a
+    // bar's top does: on the row of a figure, the value is that figure or up to a step above.
+    int above = std::max(0, chart_clamp_accuracy(accuracy_tenths) - accuracy_bottom * 10);
+    int halves = (above * steps + span / 2) / span;
+    return std::clamp(halves - 1, 0, steps - 1);
 }
 
 std::uint8_t chart_bar_glyph(int halves, int up)

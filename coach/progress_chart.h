@@ -85,7 +85,8 @@ int chart_accuracy_bottom(int accuracy_tenths);
 int chart_column_width(int columns);
 // The height of a wpm bar in half rows, 0 to 2 * CHART_WPM_ROWS; any result above 0 shows.
 int chart_wpm_halves(int wpm_tenths, int wpm_top);
-// The half row of an accuracy point, 0 (lowest) to 2 * CHART_ACCURACY_ROWS - 1.
+// The half row of an accuracy point, 0 (lowest) to 2 * CHART_ACCURACY_ROWS - 1: where the
+// top of a bar of the same value would be.
 int chart_accuracy_half(int accuracy_tenths, int accuracy_bottom);
 // The glyph of a bar of halves half rows in the panel row `up` rows from the foot.
 std::uint8_t chart_bar_glyph(int halves, int up);
