@@ -343,8 +343,8 @@ void chart_result_text(const ChartResult& r, char* text, std::size_t size)
 
 void chart_draw_results(const ChartLayout& layout)
 {
-    char best[40];
-    char latest[40];
+    char best[64];
+    char latest[64];
     chart_result_text(layout.best, best, sizeof best);
     chart_result_text(layout.latest, latest, sizeof latest);
     char text[LINE_SIZE];
