@@ -7,6 +7,10 @@
 // Speed is drawn as bars, accuracy as a line of points, each in a panel of its own with its
 // scale to the left, in half-row steps (the lower and upper half blocks), so that the two
 // series differ in place and in shape, not only in colour, and read alike in black and white.
+// The wpm scale runs from 0 to the next ten above the fastest column, the accuracy scale from
+// 90, 80, 50 or 0 (whichever first holds the least accurate column) to 100. Under the chart:
+// the best single result and the latest, and the slope of the least-squares line through the
+// last ten results, a result at a time.
 // Layer: coach. Uses coach/history.h, student/record.h, student/colour_scheme.h, help/help.h,
 // toolkit/screen.h, toolkit/settings.h.
 #include "coach/progress_chart.h"
@@ -29,14 +33,14 @@ namespace {
 constexpr int SCREEN_COLUMNS = 80;
 constexpr int SCREEN_ROWS = 25;
 constexpr std::size_t LINE_SIZE = 160; // a row of text before chart_put cuts it at the edge
-constexpr int CHART_LEFT = 8;       // the first screen column of the results
-constexpr int CHART_AXIS = 7;       // the scale's line, its figures to the left of it
+constexpr int CHART_LEFT = 8;          // the first screen column of the results
+constexpr int CHART_AXIS = 7;          // the scale's line, its figures to the left of it
 constexpr int CHART_LABEL_WIDTH = 6;
-constexpr int CHART_WIDEST = 3;     // screen columns of a chart column at most
+constexpr int CHART_WIDEST = 3; // screen columns of a chart column at most
 constexpr int TITLE_ROW = 0;
 constexpr int INFO_ROW = 1;
 constexpr int WPM_HEADING_ROW = 2;
-constexpr int WPM_TOP_ROW = 3;      // rows 3 to 12, the foot line on 13
+constexpr int WPM_TOP_ROW = 3; // rows 3 to 12, the foot line on 13
 constexpr int ACCURACY_HEADING_ROW = 14;
 constexpr int ACCURACY_TOP_ROW = 15; // rows 15 to 19, the foot line on 20
 constexpr int X_LABEL_ROW = 21;
@@ -51,10 +55,10 @@ constexpr std::uint8_t GLYPH_FULL = 219;
 constexpr std::uint8_t GLYPH_LOWER = 220;
 constexpr std::uint8_t GLYPH_UPPER = 223;
 constexpr std::uint8_t GLYPH_BLANK = ' ';
-constexpr std::uint8_t GLYPH_AXIS = 179;      // │
-constexpr std::uint8_t GLYPH_TICK = 180;      // ┤ where a figure stands
-constexpr std::uint8_t GLYPH_CORNER = 192;    // └
-constexpr std::uint8_t GLYPH_FOOT = 196;      // ─
+constexpr std::uint8_t GLYPH_AXIS = 179;   // │
+constexpr std::uint8_t GLYPH_TICK = 180;   // ┤ where a figure stands
+constexpr std::uint8_t GLYPH_CORNER = 192; // └
+constexpr std::uint8_t GLYPH_FOOT = 196;   // ─
 
 constexpr const char* TITLE = "P R O G R E S S   C H A R T";
 constexpr int TITLE_COL = 26;
@@ -119,8 +123,8 @@ ChartDate chart_date_of(const HistoryRecord& r)
 ChartResult chart_result_of(const std::vector<HistoryRecord>& records, int index)
 {
     const HistoryRecord& r = records[static_cast<std::size_t>(index)];
-    return ChartResult{index, chart_clamp_wpm(r.wpm_tenths), chart_clamp_accuracy(r.accuracy_tenths),
-                       chart_date_of(r)};
+    return ChartResult{index, chart_clamp_wpm(r.wpm_tenths),
+                       chart_clamp_accuracy(r.accuracy_tenths), chart_date_of(r)};
 }
 
 // The grouping and the column count, from the number of results and the days they span.
@@ -136,8 +140,8 @@ void chart_choose_grouping(ChartLayout* layout)
     } else {
         layout->grouping = ChartGrouping::GROUPS;
         layout->per_column = (n + CHART_COLUMNS - 1) / CHART_COLUMNS;
-        layout->columns.resize(static_cast<std::size_t>((n + layout->per_column - 1) /
-                                                        layout->per_column));
+        layout->columns.resize(
+            static_cast<std::size_t>((n + layout->per_column - 1) / layout->per_column));
     }
 }
 

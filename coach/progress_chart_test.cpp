@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -134,7 +135,8 @@ TEST(ChartLayout, AColumnShowsTheMeanOfItsResultsAndTheScalesFollowTheColumns)
 TEST(ChartLayout, DatesOutOfOrderStillFallInsideTheDays)
 {
     // The clock was put back between two results: the chart runs from the earliest day.
-    std::vector<HistoryRecord> records = {result_on(10, 300), result_on(3, 400), result_on(12, 500)};
+    std::vector<HistoryRecord> records = {result_on(10, 300), result_on(3, 400),
+                                          result_on(12, 500)};
     ChartLayout layout = chart_layout(records);
     ASSERT_EQ(layout.grouping, ChartGrouping::DAYS);
     EXPECT_EQ(layout.days, 10);
@@ -164,50 +166,64 @@ TEST(ChartLayout, DayNumbersCountCalendarDays)
     for (int days : {0, 58, 59, 365, 789, 20000}) {
         SCOPED_TRACE(days);
         HistoryRecord r = result_on(days, 0);
-        int expected = static_cast<int>((FIRST_DAY + std::chrono::days{days}).time_since_epoch().count());
+        int expected =
+            static_cast<int>((FIRST_DAY + std::chrono::days{days}).time_since_epoch().count());
         EXPECT_EQ(chart_day_number(r.year, r.month, r.day), expected);
     }
 }
 
 // ---- scales and steps
 
+// A figure and what a scale function makes of it.
+struct ScaleCase {
+    int value;
+    int scale; // the top or foot the figure is drawn against, where one is needed
+    int expected;
+};
+
+// clang-format off
+constexpr ScaleCase WPM_TOPS[] = {
+    {0, 0, 10}, {1, 0, 10}, {100, 0, 10}, {101, 0, 20}, {500, 0, 50}, {501, 0, 60},
+    {1234, 0, 130}, {200000000, 0, CHART_WPM_MAX},
+};
+constexpr ScaleCase ACCURACY_FEET[] = {
+    {1000, 0, 90}, {900, 0, 90}, {899, 0, 80}, {800, 0, 80}, {799, 0, 50}, {500, 0, 50},
+    {499, 0, 0}, {0, 0, 0},
+};
+// wpm against a top of 10: twenty half rows; any result above nothing shows one.
+constexpr ScaleCase WPM_HALVES[] = {
+    {0, 10, 0}, {1, 10, 1}, {50, 10, 10}, {74, 10, 15}, {100, 10, 20}, {900, 10, 20},
+    {400, 60, 13},
+};
+// accuracy from a foot of 90: ten half rows of one per cent, each point where the top of a bar
+// of its value would be, 100% in the top one.
+constexpr ScaleCase ACCURACY_HALVES[] = {
+    {900, 90, 0}, {914, 90, 0}, {915, 90, 1}, {950, 90, 4}, {955, 90, 5}, {1000, 90, 9},
+    {500, 90, 0}, {500, 0, 4},
+};
+// clang-format on
+
 TEST(ChartScale, TopsAndFeet)
 {
-    struct Case {
-        int tenths;
-        int top;
-    };
-    for (Case c : {Case{0, 10}, Case{1, 10}, Case{100, 10}, Case{101, 20}, Case{500, 50},
-                   Case{501, 60}, Case{1234, 130}, Case{200000000, CHART_WPM_MAX}}) {
-        SCOPED_TRACE(c.tenths);
-        EXPECT_EQ(chart_wpm_top(c.tenths), c.top);
+    for (const ScaleCase& c : WPM_TOPS) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(chart_wpm_top(c.value), c.expected);
     }
-    for (Case c : {Case{1000, 90}, Case{900, 90}, Case{899, 80}, Case{800, 80}, Case{799, 50},
-                   Case{500, 50}, Case{499, 0}, Case{0, 0}}) {
-        SCOPED_TRACE(c.tenths);
-        EXPECT_EQ(chart_accuracy_bottom(c.tenths), c.top);
+    for (const ScaleCase& c : ACCURACY_FEET) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(chart_accuracy_bottom(c.value), c.expected);
     }
 }
 
 TEST(ChartScale, BarsAndPointsInHalfRows)
 {
-    struct Case {
-        int value;
-        int scale;
-        int half;
-    };
-    // wpm against a top of 10: twenty half rows; any result above nothing shows one.
-    for (Case c : {Case{0, 10, 0}, Case{1, 10, 1}, Case{50, 10, 10}, Case{74, 10, 15},
-                   Case{100, 10, 20}, Case{900, 10, 20}, Case{400, 60, 13}}) {
+    for (const ScaleCase& c : WPM_HALVES) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(chart_wpm_halves(c.value, c.scale), c.half);
+        EXPECT_EQ(chart_wpm_halves(c.value, c.scale), c.expected);
     }
-    // accuracy from a foot of 90: ten half rows of one per cent, each point where the top of a
-    // bar of its value would be, 100% in the top one.
-    for (Case c : {Case{900, 90, 0}, Case{914, 90, 0}, Case{915, 90, 1}, Case{950, 90, 4},
-                   Case{955, 90, 5}, Case{1000, 90, 9}, Case{500, 90, 0}, Case{500, 0, 4}}) {
+    for (const ScaleCase& c : ACCURACY_HALVES) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(chart_accuracy_half(c.value, c.scale), c.half);
+        EXPECT_EQ(chart_accuracy_half(c.value, c.scale), c.expected);
     }
     // A bar of three half rows: a full cell, a lower half above it, nothing higher.
     EXPECT_EQ(chart_bar_glyph(3, 0), 219);
@@ -261,8 +277,7 @@ TEST(ChartTrend, SlopeOfTheLastTen)
         SCOPED_TRACE(c.what);
         std::vector<HistoryRecord> records;
         for (std::size_t i = 0; i < c.wpm.size(); ++i)
-            records.push_back(
-                result_on(0, c.wpm[i], c.accuracy.empty() ? 950 : c.accuracy[i]));
+            records.push_back(result_on(0, c.wpm[i], c.accuracy.empty() ? 950 : c.accuracy[i]));
         ChartTrend trend = chart_trend(records);
         EXPECT_EQ(trend.results, c.results);
         EXPECT_EQ(trend.wpm_tenths, c.wpm_tenths);
@@ -273,21 +288,22 @@ TEST(ChartTrend, SlopeOfTheLastTen)
 
 // ---- the screen
 
+// Columns: the character a picture below writes, the glyph it stands for.
+// clang-format off
+constexpr std::pair<char, std::uint8_t> PICTURE_GLYPHS[] = {
+    {'#', 219}, {'_', 220}, {'^', 223}, {'|', 179}, {'+', 180}, {'L', 192}, {'-', 196},
+};
+// clang-format on
+
 // The chart's glyphs written as plain characters, so that a picture reads in the source.
 std::string glyphs(std::string text)
 {
-    for (char& c : text) {
-        switch (c) {
-        case '#': c = static_cast<char>(219); break;
-        case '_': c = static_cast<char>(220); break;
-        case '^': c = static_cast<char>(223); break;
-        case '|': c = static_cast<char>(179); break;
-        case '+': c = static_cast<char>(180); break;
-        case 'L': c = static_cast<char>(192); break;
-        case '-': c = static_cast<char>(196); break;
-        default: break;
-        }
-    }
+    for (char& c : text)
+        for (const auto& [plain, glyph] : PICTURE_GLYPHS)
+            if (c == plain) {
+                c = static_cast<char>(glyph);
+                break;
+            }
     return text;
 }
 
@@ -379,6 +395,7 @@ struct NoteCase {
 
 TEST_F(ChartScreen, WithoutResultsANoteInsteadOfAChart)
 {
+    // clang-format off
     const NoteCase cases[] = {
         {"no history yet", nullptr,
          "No results yet: every drill, timed writing and practice session",
@@ -391,6 +408,7 @@ TEST_F(ChartScreen, WithoutResultsANoteInsteadOfAChart)
         {"a later format", "Vantorel Keyloom history format 9\r\n",
          "Ann.csv was written by a later Keyloom", "and cannot be read by this one."},
     };
+    // clang-format on
     for (const NoteCase& c : cases) {
         SCOPED_TRACE(c.what);
         std::remove("Ann.csv");
