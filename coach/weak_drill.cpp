@@ -84,6 +84,7 @@ struct WeakMaker {
     std::vector<WeakCarrier> carriers;
     std::array<bool, WEAK_LETTERS> weak_letters{};
     std::vector<bool> used;
+    int last = -1; // the word drawn last
 };
 
 bool weak_is_letter(std::uint8_t c)
@@ -221,21 +222,22 @@ int weak_letter_count(const WeakMaker& m, const std::string& word)
 }
 
 // A few draws from the candidates; the unused word with most chosen letters wins, a used one
-// only when every draw was used.
+// only when every draw was used, and the word just drawn only when nothing else came.
 const std::string& weak_draw(WeakMaker& m, const std::vector<int>& candidates)
 {
     const std::vector<std::string>& words = m.pool->list->words;
     int best = -1;
-    int best_count = -1;
+    int best_count = -3;
     for (int d = 0; d < WEAK_DRAWS; ++d) {
         int index = candidates[m.random.below(candidates.size())];
-        int count = m.used[index] ? -1 : weak_letter_count(m, words[index]);
+        int count = index == m.last ? -2 : m.used[index] ? -1 : weak_letter_count(m, words[index]);
         if (best < 0 || count > best_count) {
             best = index;
             best_count = count;
         }
     }
     m.used[best] = true;
+    m.last = best;
     return words[best];
 }
 

@@ -50,7 +50,7 @@ ABBREVIATIONS = set("""
 # Vulgar words and slurs, and words they begin.
 UNWANTED = set("""
     ass asses arse bastard bitch bitchy boob boobs bugger butthead chink cock coon cooch crap
-    crappy cunt dago damn dick dildo dyke fag fagot faggot fags gook gooks homo honky jap
+    crappy cunt dago damn dick dildo dyke fag fagot faggot fags gook gooks homo honky jackass jap
     japs kike kikes nazi negro nigga nigger piss pissed porn porno prick pussy queer rape
     raped rapes rapist retard screw shit shitty slut sluts smut spic spick tit tits titty
     turd twat wank whore whores wop wops
