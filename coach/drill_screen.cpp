@@ -52,7 +52,7 @@ constexpr int TYPING_LAST = TYPING_FIRST + WEAK_DRILL_LINES - 1;
 static_assert(TYPING_LAST < 6, "the drill and its typing stay above the keyboard diagram");
 
 constexpr std::uint16_t BLINK_AFTER = 45; // hundredths between two looks of the Enter key
-constexpr int TABLE_FIRST_COL = 18;       // the pause's table of keys: first key's column
+constexpr int TABLE_FIRST_COL = 20;       // the pause's table of keys: first key's column
 constexpr int TABLE_PITCH = 10;           // columns a key
 
 // The pause's texts: row, column, which attribute of the colour scheme, text.

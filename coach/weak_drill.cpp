@@ -6,8 +6,9 @@
 //
 // A line is filled word by word, the chosen keys taking turns, each line starting with another
 // key; for each turn a few words that carry the key are drawn and the one holding most of the
-// chosen letters is kept, so the weak keys come thick. A word is not used twice in a drill
-// while there are others. The draws come from a small generator of our own, so a seed gives
+// chosen letters is kept, so the weak keys come thick. A word drawn before loses to one that
+// was not, and the word just drawn to any other, so that the few words of the first lessons
+// still take turns. The draws come from a small generator of our own, so a seed gives
 // the same drill on every machine.
 // Layer: coach. Uses coach/weakness.h, coach/taught_keys.h, coach/word_list.h,
 // coach/history.h, student/record.h, keyboard/keys.h.
@@ -83,8 +84,8 @@ struct WeakMaker {
     WeakRandom random;
     std::vector<WeakCarrier> carriers;
     std::array<bool, WEAK_LETTERS> weak_letters{};
-    std::vector<bool> used;
-    int last = -1; // the word drawn last
+    std::vector<int> uses; // times each word of the list was drawn
+    int last = -1;         // the word drawn last
 };
 
 bool weak_is_letter(std::uint8_t c)
@@ -221,22 +222,25 @@ int weak_letter_count(const WeakMaker& m, const std::string& word)
     return count;
 }
 
-// A few draws from the candidates; the unused word with most chosen letters wins, a used one
-// only when every draw was used, and the word just drawn only when nothing else came.
+// A few draws from the candidates: an unused word with the most chosen letters wins; when every
+// draw was used before, the one used least, and the word just drawn only when nothing else came.
 const std::string& weak_draw(WeakMaker& m, const std::vector<int>& candidates)
 {
     const std::vector<std::string>& words = m.pool->list->words;
     int best = -1;
-    int best_count = -3;
+    int best_score = 0;
     for (int d = 0; d < WEAK_DRAWS; ++d) {
         int index = candidates[m.random.below(candidates.size())];
-        int count = index == m.last ? -2 : m.used[index] ? -1 : weak_letter_count(m, words[index]);
-        if (best < 0 || count > best_count) {
+        int uses = m.uses[index];
+        int score = index == m.last ? -WEAK_DRAWS * WEAK_LETTERS
+                    : uses > 0      ? -uses
+                                    : 1 + weak_letter_count(m, words[index]);
+        if (best < 0 || score > best_score) {
             best = index;
-            best_count = count;
+            best_score = score;
         }
     }
-    m.used[best] = true;
+    ++m.uses[best];
     m.last = best;
     return words[best];
 }
@@ -292,7 +296,7 @@ std::string weak_line(WeakMaker& m, std::size_t first)
 std::vector<std::string> weak_lines(const std::vector<int>& keys, const TaughtKeys& taught,
                                     const WeakPool& pool, std::uint64_t seed)
 {
-    WeakMaker m{&pool, WeakRandom{seed}, {}, {}, std::vector<bool>(pool.list->words.size())};
+    WeakMaker m{&pool, WeakRandom{seed}, {}, {}, std::vector<int>(pool.list->words.size())};
     for (int key : keys) {
         WeakCarrier carrier = weak_carrier(key, taught, pool);
         if (carrier.how == WeakCarry::NONE)
