@@ -19,6 +19,7 @@
 // toolkit/boxes.h, platform/machine.h.
 #include "coach/drill_screen.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -322,6 +323,7 @@ void drill_screen_reset()
 
 int run_weak_key_drill()
 {
+    assert(g_program.lesson_area != nullptr); // the work area is reserved at start-up
     DrillSession session;
     if (!word_list_load(WORD_LIST_FILE_NAME, &session.words)) {
         drill_screen_notice(NOTICE_NO_LIST);
