@@ -2,6 +2,7 @@
 // Layer: shell. Uses every subsystem's reset and platform/virtual_backend.h.
 #include "shell/state.h"
 
+#include "coach/drill_screen.h"
 #include "coach/history.h"
 #include "help/critical.h"
 #include "help/help.h"
@@ -48,6 +49,7 @@ void reset_program_state()
     drill_reset();
     runner_reset();
     history_reset();
+    drill_screen_reset();
     colour_scheme_reset();
     student_reset();
     options_reset();
