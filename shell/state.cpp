@@ -21,6 +21,7 @@
 #include "student/colour_scheme.h"
 #include "student/options.h"
 #include "student/record.h"
+#include "student/statistics.h"
 #include "toolkit/fields.h"
 #include "toolkit/menus.h"
 #include "toolkit/screen.h"
@@ -49,6 +50,7 @@ void reset_program_state()
     drill_reset();
     runner_reset();
     history_reset();
+    statistics_reset();
     drill_screen_reset();
     colour_scheme_reset();
     student_reset();

@@ -84,6 +84,11 @@ bool statistics_other_key(std::uint8_t key)
 
 StatisticsHooks g_statistics_hooks;
 
+void statistics_reset()
+{
+    g_statistics_hooks = StatisticsHooks{};
+}
+
 FingerFigures finger_figures(const FingerTotals& totals)
 {
     FingerFigures figures{};

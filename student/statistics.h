@@ -33,5 +33,8 @@ struct StatisticsHooks {
 
 extern StatisticsHooks g_statistics_hooks;
 
+// Takes the hooks away (tests).
+void statistics_reset();
+
 int show_statistics();
 int draw_finger_chart(int base_row, const FingerTotals* totals);
