@@ -95,7 +95,7 @@ void BM_WeakDrillFigures100k(benchmark::State& state)
 {
     std::vector<HistoryRecord> history = bench_history();
     for (auto _ : state) {
-        std::vector<KeyFigures> figures = weak_drill_figures(history, nullptr);
+        std::vector<KeyFigures> figures = weakness_figures(history, nullptr);
         benchmark::DoNotOptimize(figures.data());
     }
 }
@@ -135,7 +135,7 @@ void BM_WeakDrillOpen100k(benchmark::State& state)
     for (auto _ : state) {
         std::vector<HistoryRecord> records;
         history_load(file.path.c_str(), &records);
-        std::vector<KeyFigures> figures = weak_drill_figures(records, nullptr);
+        std::vector<KeyFigures> figures = weakness_figures(records, nullptr);
         WordList words;
         TaughtKeys taught;
         if (records.size() != HISTORY_LINES || !word_list_load(WORD_LIST_FILE_NAME, &words) ||

@@ -333,7 +333,7 @@ int run_weak_key_drill()
     std::vector<HistoryRecord> records;
     if (g_student.name[0] != '\0')
         history_load(student_path(history_file_name(g_student.name).c_str()).c_str(), &records);
-    session.figures = weak_drill_figures(records, g_program.stats_table);
+    session.figures = weakness_figures(records, g_program.stats_table);
     records = {};
     DrillScreenSaved saved;
     drill_screen_save(&saved);

@@ -204,31 +204,12 @@ HeatLook heat_look(HeatStep step)
     return heat_colour() ? COLOUR_LOOKS[i] : MONO_LOOKS[i];
 }
 
-std::vector<KeyFigures> heat_merge(const std::vector<KeyFigures>& history,
-                                   const std::vector<KeyFigures>& profile)
-{
-    std::vector<KeyFigures> merged(std::max(history.size(), profile.size()));
-    for (std::size_t key = 0; key < merged.size(); ++key) {
-        KeyFigures h = key < history.size() ? history[key] : KeyFigures{};
-        KeyFigures p = key < profile.size() ? profile[key] : KeyFigures{};
-        merged[key] = p.strokes > h.strokes ? p : h;
-        merged[key].key = static_cast<int>(key);
-    }
-    return merged;
-}
-
 std::vector<KeyFigures> heat_gather()
 {
-    std::vector<KeyFigures> history;
-    if (g_student.name[0] != '\0') {
-        std::vector<HistoryRecord> records;
+    std::vector<HistoryRecord> records;
+    if (g_student.name[0] != '\0')
         history_load(student_path(history_file_name(g_student.name).c_str()).c_str(), &records);
-        weakness_add_history(records, &history);
-    }
-    std::vector<KeyFigures> profile;
-    if (g_program.stats_table != nullptr)
-        weakness_add_profile(g_program.stats_table, &profile);
-    return heat_merge(history, profile);
+    return weakness_figures(records, g_program.stats_table);
 }
 
 std::string heat_key_line(int place, const KeyFigures& key)

@@ -43,10 +43,6 @@ HeatStep heat_step(double score);
 std::vector<HeatStep> heat_steps(const std::vector<WeakKey>& ranked);
 // The look of a step in the video mode in effect (colour in mode 3, else black and white).
 HeatLook heat_look(HeatStep step);
-// One set of figures per key from the history's and the profile's, which count the same
-// strokes: each key's from whichever of the two counted more strokes on it.
-std::vector<KeyFigures> heat_merge(const std::vector<KeyFigures>& history,
-                                   const std::vector<KeyFigures>& profile);
 // The figures of the signed-in student: the history beside the profile and the profile's slots.
 std::vector<KeyFigures> heat_gather();
 // A line of the weakest keys: "1 f   120 strokes   8.3% errors  0.31 s".

@@ -86,35 +86,6 @@ TEST(HeatStep, EachKeyItsStepAndTooFewStrokesNone)
     EXPECT_EQ(steps[64 + 5], HeatStep::FEW);
 }
 
-TEST(HeatMerge, EachKeyFromTheSourceThatCountedMore)
-{
-    std::vector<KeyFigures> history(KEY_J + 1), profile(KEY_Z + 1);
-    history[KEY_A] = {KEY_A, 100, 3, 2000}; // more in the history
-    profile[KEY_A] = {KEY_A, 60, 9, 1500};
-    history[KEY_F] = {KEY_F, 10, 0, 200}; // more in the profile
-    profile[KEY_F] = {KEY_F, 80, 8, 1600};
-    history[KEY_J] = {KEY_J, 30, 1, 600}; // the history's alone
-    profile[KEY_Z] = {KEY_Z, 12, 2, 480}; // the profile's alone
-    std::vector<KeyFigures> merged = heat_merge(history, profile);
-    ASSERT_EQ(merged.size(), static_cast<std::size_t>(KEY_Z + 1));
-    struct Want {
-        int key;
-        std::uint32_t strokes, errors, hundredths;
-    };
-    for (Want w : {
-             Want{KEY_A, 100, 3, 2000},
-             Want{KEY_F, 80,  8, 1600},
-             Want{KEY_J, 30,  1, 600 },
-             Want{KEY_Z, 12,  2, 480 },
-             Want{KEY_E, 0,   0, 0   }
-    }) {
-        SCOPED_TRACE(w.key);
-        EXPECT_EQ(merged[w.key].key, w.key);
-        EXPECT_EQ(merged[w.key].strokes, w.strokes);
-        EXPECT_EQ(merged[w.key].errors, w.errors);
-        EXPECT_EQ(merged[w.key].hundredths, w.hundredths);
-    }
-}
 
 struct LineCase {
     const char* what;

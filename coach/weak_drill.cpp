@@ -314,27 +314,7 @@ std::vector<std::string> weak_lines(const std::vector<int>& keys, const TaughtKe
     return lines;
 }
 
-std::uint64_t weak_total_strokes(const std::vector<KeyFigures>& figures)
-{
-    std::uint64_t total = 0;
-    for (const KeyFigures& f : figures)
-        total += f.strokes;
-    return total;
-}
-
 } // namespace
-
-std::vector<KeyFigures> weak_drill_figures(const std::vector<HistoryRecord>& history,
-                                           const std::uint8_t* stats)
-{
-    std::vector<KeyFigures> from_history;
-    std::vector<KeyFigures> from_profile;
-    weakness_add_history(history, &from_history);
-    if (stats != nullptr)
-        weakness_add_profile(stats, &from_profile);
-    return weak_total_strokes(from_history) >= weak_total_strokes(from_profile) ? from_history
-                                                                                : from_profile;
-}
 
 WeakCarry weak_drill_carry(int key, const TaughtKeys& taught, const WordList& words)
 {

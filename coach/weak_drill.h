@@ -33,11 +33,6 @@ struct WeakDrill {
     std::vector<std::string> lines; // none when no word can be made of the taught keys
 };
 
-// The key figures to choose from. The history and the profile's slots count the same lesson
-// strokes, so they are not added: the one with more strokes is taken (the history, once it
-// reaches further back than the profile).
-std::vector<KeyFigures> weak_drill_figures(const std::vector<HistoryRecord>& history,
-                                           const std::uint8_t* stats);
 // How a key of the main table can be carried by words of the list made of taught keys.
 WeakCarry weak_drill_carry(int key, const TaughtKeys& taught, const WordList& words);
 // Up to five taught keys that words can carry: the weakest as ranked first; when fewer are

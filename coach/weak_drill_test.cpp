@@ -270,25 +270,4 @@ TEST(WeakDrillLines, NoWordOfTheTaughtKeysGivesNoDrill)
     EXPECT_TRUE(drill.lines.empty());
 }
 
-TEST(WeakDrillFigures, TheHistoryOrTheProfileWhicheverCountsMore)
-{
-    std::vector<std::uint8_t> record(STUDENT_RECORD_SIZE);
-    init_student_record(record.data());
-    std::uint8_t* stats = record.data() + RECORD_STATS;
-    KeyRecord k;
-    k.unshifted_strokes = 30;
-    k.errors = 3;
-    record_set_key(stats, 2, key_of('e'), k);
-    HistoryRecord r;
-    r.keys = {HistoryKey{key_of('a'), 10, 1, 200}};
-    std::vector<KeyFigures> figures = weak_drill_figures({r}, stats);
-    ASSERT_GT(figures.size(), static_cast<std::size_t>(key_of('e')));
-    EXPECT_EQ(figures[key_of('e')].strokes, 30u); // the profile: 30 strokes against 10
-    r.keys.push_back(HistoryKey{key_of('s'), 25, 0, 500});
-    figures = weak_drill_figures({r}, stats);
-    EXPECT_EQ(figures[key_of('s')].strokes, 25u); // the history: 35 against 30
-    EXPECT_TRUE(figures.size() <= static_cast<std::size_t>(key_of('e')) ||
-                figures[key_of('e')].strokes == 0);
-}
-
 } // namespace
