@@ -1,6 +1,7 @@
 # Data files beside the program in the build tree (build/data) and under share/ when installed.
+# words.en, the word list of the weak-key drills, is made by tools/make_words.py.
 set(KEYLOOM_DATA_FILES)
-foreach(name VKLM.LSN VKLM.DOC)
+foreach(name VKLM.LSN VKLM.DOC words.en)
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data/${name})
         add_custom_command(OUTPUT ${KEYLOOM_DATA_OUT}/${name}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${KEYLOOM_DATA_OUT}
