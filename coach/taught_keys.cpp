@@ -151,7 +151,7 @@ TaughtKeys taught_keys_of_text(std::string_view text, int position)
 
 bool taught_keys_load(int position, TaughtKeys* out)
 {
-    DosFile* file = dos_open_data(LESSON_FILE_NAME, DosMode::READ_BINARY);
+    DosFile* file = dos_open_data(lesson_file_name().c_str(), DosMode::READ_BINARY);
     if (file == nullptr) {
         errno = 0;
         *out = taught_home_row();

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "keyboard/keyboards.h"
 #include "platform/files.h"
 #include "toolkit/boxes.h"
 #include "toolkit/settings.h"
@@ -136,8 +137,8 @@ LessonCopy lesson_copy_body(DosFile* file)
 void lesson_notice_missing_file()
 {
     char message[160];
-    std::snprintf(message, sizeof message, LESSON_MISSING_FORMAT, LESSON_FILE_NAME,
-                  LESSON_FILE_NAME);
+    std::string name = lesson_file_name();
+    std::snprintf(message, sizeof message, LESSON_MISSING_FORMAT, name.c_str(), name.c_str());
     notice_box(message);
 }
 
@@ -186,10 +187,18 @@ void lesson_file_reset()
     g_lesson = LessonFile{};
 }
 
+std::string lesson_file_name()
+{
+    std::string keyboard = keyboard_current();
+    if (keyboard == KEYBOARD_DEFAULT)
+        return LESSON_FILE_NAME;
+    return LESSON_FILE_STEM + keyboard + LESSON_FILE_ENDING;
+}
+
 int load_lesson_section()
 {
     assert(g_program.lesson_area != nullptr); // the work area is reserved at start-up
-    DosFile* file = dos_open_data(LESSON_FILE_NAME, DosMode::READ_TEXT);
+    DosFile* file = dos_open_data(lesson_file_name().c_str(), DosMode::READ_TEXT);
     if (file == nullptr) {
         lesson_notice_missing_file();
         return -1;

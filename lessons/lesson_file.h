@@ -2,13 +2,17 @@
 // it into the lesson area, the line reader and the number reader for command parameters.
 // The lesson area (16000 bytes of the work area) holds, in order: the section body with its
 // line breaks and a terminating zero, the drill text and its zero, then the typed text.
-// Layer: lessons. Uses toolkit/settings.h, platform/files.h, toolkit/windows.h, toolkit/boxes.h.
+// Layer: lessons. Uses toolkit/settings.h, platform/files.h, toolkit/windows.h, toolkit/boxes.h,
+// keyboard/keyboards.h (the keyboard in use chooses the course).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
-constexpr const char* LESSON_FILE_NAME = "VKLM.LSN";
+constexpr const char* LESSON_FILE_NAME = "VKLM.LSN"; // the course of the PC keyboard
+constexpr const char* LESSON_FILE_STEM = "VKLM-";    // other keyboards': VKLM-us.LSN ...
+constexpr const char* LESSON_FILE_ENDING = ".LSN";
 constexpr int LESSON_NAME_SIZE = 20;
 constexpr int LESSON_LINE_SIZE = 84; // a body line of up to 80 characters, its line break, zero
 // Room a loaded section must leave behind it for its drill text and the typed text.
@@ -26,6 +30,8 @@ struct LessonFile {
 extern LessonFile g_lesson;
 extern const char* const SECTION_NAMES[13]; // "", "TUTORIAL", "LESSON01" ... "LESSON11"
 
+// The course of the keyboard in use: VKLM.LSN for the PC keyboard, VKLM-<name>.LSN for any other.
+std::string lesson_file_name();
 // Puts the lesson file state back to its start values (tests).
 void lesson_file_reset();
 // Loads the section named by g_lesson.name; 0, or -1 when the file or section is missing.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "keyboard/keyboards.h"
 #include "platform/virtual_backend.h"
 #include "tests/support/test_support.h"
 #include "toolkit/screen.h"
@@ -202,6 +203,23 @@ TEST_F(LessonFileTest, FileAbsentHereIsTakenFromTheDataDirectory)
     dir.write(LESSON_FILE_NAME, "@@LESSON01\r\nfrom here\r\n");
     ASSERT_EQ(load_lesson_section(), 0);
     EXPECT_EQ(body_lines(), std::vector<std::string>{"from here\n"});
+}
+
+// Each keyboard plays its own course; the PC keyboard the one it always had.
+TEST_F(LessonFileTest, TheCourseIsTheKeyboardsOwn)
+{
+    dos_set_data_directory((source_path("data") + "/").c_str());
+    EXPECT_EQ(lesson_file_name(), "VKLM.LSN");
+    dir.write(LESSON_FILE_NAME, "@@LESSON01\r\nfor the PC keyboard\r\n");
+    dir.write("VKLM-us.LSN", "@@LESSON01\r\nfor the US keyboard\r\n");
+    ASSERT_EQ(keyboard_choose("us"), 0);
+    EXPECT_EQ(lesson_file_name(), "VKLM-us.LSN");
+    std::snprintf(g_lesson.name, sizeof g_lesson.name, "%s", "LESSON01");
+    ASSERT_EQ(load_lesson_section(), 0);
+    EXPECT_EQ(body_lines(), std::vector<std::string>{"for the US keyboard\n"});
+    ASSERT_EQ(keyboard_choose("pc"), 0);
+    ASSERT_EQ(load_lesson_section(), 0);
+    EXPECT_EQ(body_lines(), std::vector<std::string>{"for the PC keyboard\n"});
 }
 
 TEST_F(LessonFileTest, MissingSectionIsSilentAndKeepsTheArea)

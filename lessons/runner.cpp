@@ -133,7 +133,7 @@ int runner_leave()
 // directory, then the program's data directory).
 bool runner_lesson_file_present()
 {
-    DosFile* file = dos_open_data(LESSON_FILE_NAME, DosMode::READ_TEXT);
+    DosFile* file = dos_open_data(lesson_file_name().c_str(), DosMode::READ_TEXT);
     if (file == nullptr)
         return false;
     dos_close(file);

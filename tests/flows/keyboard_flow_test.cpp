@@ -58,8 +58,8 @@ class KeyboardFlow : public ::testing::Test {
 
 TEST_F(KeyboardFlow, ADvorakLessonReadOnTheUsKeyboardKeepsItsKeysAndFingers)
 {
-    dir.write("VKLM.LSN", HOME_ROW_COURSE);
     ASSERT_EQ(keyboard_choose("us-dvorak"), 0);
+    dir.write(lesson_file_name(), HOME_ROW_COURSE); // the keyboard's own course
     push_text("aoeu htns\r", 10);
     ASSERT_EQ(start_next_lesson(), 0);
     ASSERT_EQ(run_lesson(), 0);
