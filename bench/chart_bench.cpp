@@ -4,12 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/bench_history.h"
 #include "coach/history.h"
 #include "coach/progress_chart.h"
 #include "platform/virtual_backend.h"
@@ -20,7 +18,6 @@
 
 namespace {
 
-constexpr int CHART_LINES = 100000;
 constexpr int RESULTS_A_DAY = 40; // 2500 days of practice
 
 // The i-th result: a day's results in a row, figures that wander, some twenty keys struck.
@@ -49,30 +46,14 @@ HistoryRecord chart_bench_record(int i)
 
 // A profile folder in the temporary directory holding Bench.csv, removed at exit.
 struct ChartBenchFolder {
-    std::string path;
-    ChartBenchFolder()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "keyloom-chart-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        path = pattern + "/";
-        std::string text = history_head();
-        for (int i = 0; i < CHART_LINES; ++i)
-            text += history_format(chart_bench_record(i));
-        std::ofstream(path + "Bench.csv", std::ios::binary) << text;
-    }
-    ~ChartBenchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
+    BenchDir dir{"keyloom-chart-bench"};
+    ChartBenchFolder() { bench_history_write(dir.path + "Bench.csv", chart_bench_record); }
 };
 
-ChartBenchFolder& chart_bench_folder()
+BenchDir& chart_bench_folder()
 {
     static ChartBenchFolder folder;
-    return folder;
+    return folder.dir;
 }
 
 // The student Bench signed in, with the profile folder of the big history, in colour.
@@ -101,7 +82,7 @@ void BM_ChartLayout100k(benchmark::State& state)
     chart_bench_sign_in();
     std::vector<HistoryRecord> records;
     history_load((chart_bench_folder().path + "Bench.csv").c_str(), &records);
-    if (records.size() != CHART_LINES)
+    if (records.size() != BENCH_HISTORY_LINES)
         state.SkipWithError("not every line was read");
     for (auto _ : state) {
         ChartLayout layout = chart_layout(records);

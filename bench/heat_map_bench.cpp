@@ -4,12 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/bench_history.h"
 #include "coach/heat_map.h"
 #include "coach/history.h"
 #include "keyboard/diagram.h"
@@ -21,7 +19,6 @@
 
 namespace {
 
-constexpr int HISTORY_LINES = 100000;
 constexpr int KEYS_A_RESULT = 20;
 
 // A result as a lesson gives them: a section, figures, and some twenty keys struck.
@@ -45,28 +42,8 @@ HistoryRecord bench_record(int i)
     return r;
 }
 
-// A private folder for the student's files, removed at the end.
-struct BenchFolder {
-    std::string path;
-    BenchFolder()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "keyloom-heat-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        path = pattern + "/";
-    }
-    ~BenchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-};
-
 // A signed-in student with every lesson slot filled and the long history beside the profile.
-void bench_student(const BenchFolder& folder)
+void bench_student(const BenchDir& folder)
 {
     reset_program_state();
     bind_draw_routines();
@@ -80,15 +57,12 @@ void bench_student(const BenchFolder& folder)
                                      static_cast<std::uint16_t>(key % 4)});
     std::snprintf(g_student.name, sizeof g_student.name, "Heat");
     g_student.folder = folder.path;
-    std::ofstream out(folder.path + history_file_name("Heat"), std::ios::binary);
-    out << history_head();
-    for (int i = 0; i < HISTORY_LINES; ++i)
-        out << history_format(bench_record(i));
+    bench_history_write(folder.path + history_file_name("Heat"), bench_record);
 }
 
 void BM_HeatMapOpen100k(benchmark::State& state)
 {
-    BenchFolder folder;
+    BenchDir folder("keyloom-heat");
     bench_student(folder);
     for (auto _ : state) {
         virtual_push(27, 0, 1); // Esc, once the screen is up
@@ -100,7 +74,7 @@ BENCHMARK(BM_HeatMapOpen100k)->Unit(benchmark::kMillisecond);
 
 void BM_HeatMapDraw(benchmark::State& state)
 {
-    BenchFolder folder;
+    BenchDir folder("keyloom-heat");
     bench_student(folder);
     std::vector<KeyFigures> totals = heat_gather();
     for (auto _ : state)

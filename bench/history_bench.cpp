@@ -5,19 +5,16 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "bench/bench_history.h"
 #include "coach/history.h"
 #include "shell/state.h"
 #include "student/record.h"
 
 namespace {
-
-constexpr int HISTORY_LINES = 100000;
 
 // A result as a lesson gives them: a section, figures, and some twenty keys struck.
 HistoryRecord bench_record(int i)
@@ -43,58 +40,40 @@ HistoryRecord bench_record(int i)
     return r;
 }
 
-std::string bench_history_text()
-{
-    std::string text = history_head();
-    for (int i = 0; i < HISTORY_LINES; ++i)
-        text += history_format(bench_record(i));
-    return text;
-}
-
 // A private directory for the benchmarks' files, entered now and removed at exit.
-struct BenchDir {
-    std::string path;
-    BenchDir()
+struct HistoryBenchDir {
+    BenchDir dir{"keyloom-bench"};
+    HistoryBenchDir()
     {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "keyloom-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr || ::chdir(pattern.c_str()) != 0)
+        if (::chdir(dir.path.c_str()) != 0)
             std::abort();
-        path = pattern;
-    }
-    ~BenchDir()
-    {
-        std::error_code ignored;
-        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
-        std::filesystem::remove_all(path, ignored);
     }
 };
 
-BenchDir& bench_dir()
+HistoryBenchDir& bench_dir()
 {
-    static BenchDir dir;
+    static HistoryBenchDir dir;
     return dir;
 }
 
 void BM_HistoryLoad100k(benchmark::State& state)
 {
     bench_dir();
-    std::string text = bench_history_text();
-    std::ofstream("Big.csv", std::ios::binary) << text;
+    std::size_t bytes = bench_history_write("Big.csv", bench_record);
     for (auto _ : state) {
         std::vector<HistoryRecord> records;
         history_load("Big.csv", &records);
-        if (records.size() != HISTORY_LINES)
+        if (records.size() != BENCH_HISTORY_LINES)
             state.SkipWithError("not every line was read");
         benchmark::DoNotOptimize(records.data());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(BM_HistoryLoad100k)->Unit(benchmark::kMillisecond);
 
 void BM_HistoryParse100k(benchmark::State& state)
 {
-    std::string text = bench_history_text();
+    std::string text = bench_history_text(bench_record);
     for (auto _ : state) {
         std::vector<HistoryRecord> records;
         history_parse(text, &records);

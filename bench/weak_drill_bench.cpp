@@ -5,14 +5,10 @@
 // history read from its file, as when the student opens the drill.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "bench/bench_history.h"
 #include "coach/taught_keys.h"
 #include "coach/weak_drill.h"
 #include "coach/word_list.h"
@@ -21,7 +17,6 @@
 
 namespace {
 
-constexpr int HISTORY_LINES = 100000;
 constexpr int COURSE_END = 11;
 
 // The data files of the build tree, found beside the benchmark program as the program finds
@@ -81,13 +76,21 @@ void BM_WeakDrillFromFiles(benchmark::State& state)
 }
 BENCHMARK(BM_WeakDrillFromFiles)->Unit(benchmark::kMillisecond);
 
-// A long history, some twenty keys a result.
+// A result of the long history: some twenty keys struck, and nothing else.
+HistoryRecord bench_record(int i)
+{
+    HistoryRecord r;
+    for (int k = 0; k < 20; ++k)
+        r.keys.push_back(HistoryKey{(i + k * 3) % 52, 5u + k, k % 2u, 100u + 13u * k});
+    return r;
+}
+
 std::vector<HistoryRecord> bench_history()
 {
-    std::vector<HistoryRecord> history(HISTORY_LINES);
-    for (int i = 0; i < HISTORY_LINES; ++i)
-        for (int k = 0; k < 20; ++k)
-            history[i].keys.push_back(HistoryKey{(i + k * 3) % 52, 5u + k, k % 2u, 100u + 13u * k});
+    std::vector<HistoryRecord> history;
+    history.reserve(BENCH_HISTORY_LINES);
+    for (int i = 0; i < BENCH_HISTORY_LINES; ++i)
+        history.push_back(bench_record(i));
     return history;
 }
 
@@ -101,44 +104,22 @@ void BM_WeakDrillFigures100k(benchmark::State& state)
 }
 BENCHMARK(BM_WeakDrillFigures100k)->Unit(benchmark::kMillisecond);
 
-// The history written to a file of its own in a private temporary directory, removed after.
-struct BenchHistoryFile {
-    std::string dir;
-    std::string path;
-    BenchHistoryFile()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "keyloom-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        dir = pattern;
-        path = dir + "/Big.csv";
-        std::ofstream out(path, std::ios::binary);
-        out << history_head();
-        for (const HistoryRecord& r : bench_history())
-            out << history_format(r);
-    }
-    ~BenchHistoryFile()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-};
-
 // Opening the drill: the history read, its figures, the word list and the taught keys, the
 // first drill made.
 void BM_WeakDrillOpen100k(benchmark::State& state)
 {
     bench_use_shipped_data();
-    BenchHistoryFile file;
+    BenchDir dir("keyloom-bench");
+    std::string path = dir.path + "Big.csv";
+    bench_history_write(path, bench_record);
     std::uint64_t seed = 1;
     for (auto _ : state) {
         std::vector<HistoryRecord> records;
-        history_load(file.path.c_str(), &records);
+        history_load(path.c_str(), &records);
         std::vector<KeyFigures> figures = weakness_figures(records, nullptr);
         WordList words;
         TaughtKeys taught;
-        if (records.size() != HISTORY_LINES || !word_list_load(WORD_LIST_FILE_NAME, &words) ||
+        if (records.size() != BENCH_HISTORY_LINES || !word_list_load(WORD_LIST_FILE_NAME, &words) ||
             !taught_keys_load(COURSE_END, &taught)) {
             state.SkipWithError("the history or the data files could not be read");
             break;
