@@ -1,0 +1,5 @@
+"""Courses generated from a keyboard's data."""
+
+
+def build(course):
+    raise NotImplementedError(course.name)
