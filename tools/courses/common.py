@@ -3,13 +3,14 @@ and endurance of lessons 9 to 11. They differ from course to course only in the 
 name (the home keys, the keys of the closing pictures), the picture of the keypad and the
 language of the writings, all of which the course gives."""
 
-from . import prose_en
+from . import prose_de, prose_en, prose_fr
 from .section import Section
 
 # The writings of each language.
-PROSE = {"en": prose_en}
+PROSE = {"en": prose_en, "de": prose_de, "fr": prose_fr}
 # Words a language writes before an apostrophe in place of a longer one (l'eau, qu'il).
-ELIDED = {}
+ELIDED = {"fr": ("c", "d", "j", "l", "m", "n", "s", "t", "qu", "jusqu", "lorsqu", "puisqu",
+                 "quoiqu", "quelqu", "presqu")}
 
 def tutorial(course):
     s = Section(course, "TUTORIAL", "KEYLOOM ELECTRONIC TUTORIAL")
@@ -176,8 +177,9 @@ KEYPAD_ENTER_BY_FOURTH = {
 
 def lesson08(course):
     s = Section(course, "LESSON08", "NUMERIC KEYPAD", keyboard="N")
-    s.text_screen("LESSON #8  NUMERIC KEYPAD", KEYPAD_INTRO.format(
-        **KEYPAD_ENTER_BY_THUMB if course.keypad_enter_by_thumb else KEYPAD_ENTER_BY_FOURTH))
+    pad, words = course.keypad_keys, course.keypad_words
+    s.text_screen("LESSON #8  NUMERIC KEYPAD", words(KEYPAD_INTRO.format(
+        **KEYPAD_ENTER_BY_THUMB if course.keypad_enter_by_thumb else KEYPAD_ENTER_BY_FOURTH)))
     s.cmd("M", "N")
     s.keyboard_diagram("", "456+")
     s.side_text(8, 54, """
@@ -195,9 +197,9 @@ def lesson08(course):
         Press Enter to start with the home row.
         """)
     s.drill("Drill 1: the home row 4 5 6 and the plus sign.", [
-        "456+456+654+654+465+465+546+546+564+564+645+645",
-        "44+55+66+45+56+64+46+54+65+444+555+666+456+654",
-        "4+5+6+45+56+64+456+654+465+546+564+645+4+5+6",
+        pad("456+456+654+654+465+465+546+546+564+564+645+645"),
+        pad("44+55+66+45+56+64+46+54+65+444+555+666+456+654"),
+        pad("4+5+6+45+56+64+456+654+465+546+564+645+4+5+6"),
     ])
     s.keyboard_diagram("456+", "789-")
     s.note("""
@@ -206,9 +208,9 @@ def lesson08(course):
         Press Enter to start.
         """)
     s.drill("Drill 2: 7 8 9 above the home row, and the minus sign.", [
-        "474-585-696-747-858-969-789-987-798-879-897-978",
-        "77+88+99-78+89-97+47-58+69-74+85-96+789-987",
-        "457+568-649+748-859+967-478+589-697+745-856",
+        pad("474-585-696-747-858-969-789-987-798-879-897-978"),
+        pad("77+88+99-78+89-97+47-58+69-74+85-96+789-987"),
+        pad("457+568-649+748-859+967-478+589-697+745-856"),
     ])
     s.keyboard_diagram("456789+-", "123")
     s.note("""
@@ -217,36 +219,36 @@ def lesson08(course):
         Press Enter to start.
         """)
     s.drill("Drill 3: 1 2 3 below the home row.", [
-        "414+525+636+141+252+363+123+321+132+213+231+312",
-        "11+22+33+12+23+31+41+52+63+14+25+36+123+321",
-        "147+258+369+741+852+963+159+357+951+753+123",
+        pad("414+525+636+141+252+363+123+321+132+213+231+312"),
+        pad("11+22+33+12+23+31+41+52+63+14+25+36+123+321"),
+        pad("147+258+369+741+852+963+159+357+951+753+123"),
     ])
-    s.keyboard_diagram("123456789+-", "0.")
-    s.note("""
+    s.keyboard_diagram("123456789+-", pad("0."))
+    s.note(words("""
         The thumb strikes 0, and the third finger reaches down past 3 to the
         point. Keep the thumb curved under the hand, just above the 0 key.
         Press Enter to start.
-        """)
-    s.drill("Drill 4: the 0 with the thumb, the point with the third finger.", [
-        "10+20+30+40+50+60+70+80+90+100+200+300+400+500",
-        "0.5+1.5+2.25-0.75+3.05+4.10-5.01+6.60+7.07-8.80",
-        "1.0+2.0+3.0+40.4+50.5+60.6+700+800+900-0.1-0.2",
+        """))
+    s.drill(words("Drill 4: the 0 with the thumb, the point with the third finger."), [
+        pad("10+20+30+40+50+60+70+80+90+100+200+300+400+500"),
+        pad("0.5+1.5+2.25-0.75+3.05+4.10-5.01+6.60+7.07-8.80"),
+        pad("1.0+2.0+3.0+40.4+50.5+60.6+700+800+900-0.1-0.2"),
     ])
-    s.keyboard_diagram("0123456789.+-", "")
+    s.keyboard_diagram(pad("0123456789.+-"), "")
     s.note("""
         Now all the keys of the keypad: amounts of money, as on a till receipt.
         Keep your eyes on the band, not on the keypad.
         Press Enter to start.
         """)
     s.drill("Drill 5: amounts.", [
-        "12.50+7.25-3.10+45.00+8.99+120.40-15.75+3.33",
-        "19.95+4.50+0.99-2.00+36.80+5.25-1.10+250.00",
-        "7.45+18.30-6.05+99.99+14.20-3.75+61.00+0.65",
+        pad("12.50+7.25-3.10+45.00+8.99+120.40-15.75+3.33"),
+        pad("19.95+4.50+0.99-2.00+36.80+5.25-1.10+250.00"),
+        pad("7.45+18.30-6.05+99.99+14.20-3.75+61.00+0.65"),
     ])
     s.drill("Drill 6: more amounts.", [
-        "1024+2048-512+4096-256+128+64-32+16-8+4+2+1",
-        "365.25-52.14+12.08+31.30-7.24+60.60+24.60",
-        "3.14+2.72+1.41-1.73+0.58+9.81-6.67+2.99+0.01",
+        pad("1024+2048-512+4096-256+128+64-32+16-8+4+2+1"),
+        pad("365.25-52.14+12.08+31.30-7.24+60.60+24.60"),
+        pad("3.14+2.72+1.41-1.73+0.58+9.81-6.67+2.99+0.01"),
     ])
     s.note("""
         Free practice on the keypad: type any numbers you like, as on an adding
@@ -377,10 +379,11 @@ def setup(course):
     """What every course takes from its keyboard's keypad and language: the keypad's keys as
     a key list, where its Enter key lies, and the writings."""
     pad = course.keyboard.pad
-    chars = [k.lower for k in pad if k.lower is not None]
-    others = "".join(c for c in chars if c not in KEYPAD_DRILLED)
-    course.all_keypad = KEYPAD_DRILLED + others + "\\b\\n"
-    course.keypad_chars = KEYPAD_DRILLED
+    course.keypad_point = next((k.lower for k in pad if k.name == "kpdot"), ".")
+    drilled = course.keypad_keys(KEYPAD_DRILLED)
+    others = "".join(k.lower for k in pad if k.lower is not None and k.lower not in drilled)
+    course.all_keypad = course.keypad_keys(KEYPAD_DRILLED) + others + "\\b\\n"
+    course.keypad_chars = course.keypad_keys(KEYPAD_DRILLED)
     enter = course.keyboard.enter_key(pad)
     course.keypad_enter_by_thumb = enter is None or enter.finger == 5
     course.prose = PROSE[course.keyboard.language]

@@ -179,3 +179,62 @@ known she would make it. She did not believe him, but it did not matter at
 all: she had known it herself since the first hard hill.
 """,
 ]
+
+# Common words the drills of a generated course choose from, besides the words of the
+# writings above.
+COMMON_WORDS = """
+a about above across act add after again against age ago air all almost alone along already
+also always am among an and animal another answer any anything apple are area arm around art
+as ask at away baby back bad bag ball bank bar base be bear beat became because bed been
+before began begin behind being believe bell below best better between big bird bit black
+blue board boat body book both bottom box boy bread break bring brother brown build built
+busy but buy by cake call came can can't car card care carry case cat catch cause center
+chair chance change check child children choose circle city class clean clear close coat
+cold color come common cook cool copy corn cost could count country course cover cow cross
+cry cup cut dad dark day dead deal dear deep desk did die different dinner do doctor does
+dog don't done door down draw dream dress drink drive drop dry duck during each ear early
+earth east easy eat edge egg eight either else end enough even evening ever every example
+eye face fact fair fall family far farm fast fat father fear feed feel feet fell few field
+fight fill find fine finger finish fire first fish fit five floor flower fly follow food
+foot for force forest form four free fresh friend from front fruit full fun game garden gas
+gate gave get gift girl give glad glass go goes gold gone good got grass great green ground
+group grow guess had hair half hall hand happen happy hard has hat have he head hear heard
+heart heat heavy held help her here high hill him his hit hold hole home hope horse hot
+hour house how huge hundred hunt hurry i ice idea if in inch inside into iron is island
+isn't it it's its job join joke jump just keep kept key kid kind king kitchen knew know lady
+lake land large last late laugh lay lead learn least leave led left leg less let letter lie
+life lift light like line lion list listen little live long look lost lot loud love low made
+mail main make man many map mark matter may me mean meat meet men met middle might mile milk
+mind mine minute miss moment money month moon more morning most mother mountain mouth move
+much music must my name near neck need never new next nice night nine no noise none noon nor
+north nose not note nothing now number of off offer office often oh oil old on once one only
+open or order other our out over own page paint pair paper park part pass past path pay pen
+people pick picture piece place plan plane plant play please point poor post pot power press
+pretty pull push put quick quiet quite race rain ran rather reach read ready real red remember
+rest rich ride right ring rise river road rock roll room root rope rose round row rule run
+safe said sail salt same sand sat save saw say school sea seat second see seed seem seen
+self sell send sense sent set seven shall shape she sheep shine ship shoe shop short should
+shout show side sign silver simple since sing sister sit six size skin sky sleep slow small
+smell smile snow so soft soil some son song soon sound south space speak spend spring square
+stand star start state stay step still stone stood stop store story street strong study
+such sugar summer sun supper sure swim table tail take talk tall taste tea teach team tell
+ten test than thank that that's the their them then there these they thick thin thing think
+third this those though thought three through throw tie till time tiny tire to today
+together told tomorrow tone too took top total touch toward town toy track trade train tree
+trip true try turn twelve twenty two under until up upon us use used usual valley very view
+visit voice wait walk wall want war warm was wash watch water wave way we we're weak wear
+weather week well went were west what wheel when where which while white who whole why wide
+wife wild will win wind window wing winter wire wise wish with woman women won't wonder wood
+word work world would write wrong yard year yes yet you young your zoo
+aren't couldn't didn't doesn't hadn't hasn't haven't he's here's i'd i'll i'm i've let's
+she'll she's shouldn't there's they'd they'll they're they've wasn't we'd we'll we've weren't
+what's where's who's wouldn't you'd you'll you're you've dog's cat's day's year's world's
+"""
+
+# Words joined by a mark, for the drills of a generated course's marks.
+JOINED = """
+well-known old-fashioned long-term self-made twenty-one thirty-two forty-five one-way
+first-class part-time full-time left-handed right-handed brand-new half-price so-called
+up-to-date part-way old-time ice-cold hand-made home-grown year-round
+and/or either/or yes/no his/her he/she input/output day/night on/off up/down in/out
+"""

@@ -23,6 +23,9 @@ PROSE_WIDTH = 76
 WRITING_LINES = 11    # a writing's typing rows end on row 22, clear of the prompt on row 24
 WRITING_PACE = 5      # characters a second: 60 words a minute of 5 characters
 
+# The keypad's decimal key by name.
+PUNCTUATION_WORDS = {".": "point", ",": "comma"}
+
 # A word of a drill: letters (accented ones too) with apostrophes inside.
 WORD_PATTERN = re.compile(r"[^\W\d_]+(?:'[^\W\d_]+)*")
 
@@ -43,6 +46,7 @@ class Course:
         self.keys_all = ""                # the known keys of the closing pictures
         self.home = ""                    # the eight home keys, left fourth finger first
         self.keypad_enter_by_thumb = True
+        self.keypad_point = "."           # the keypad's decimal key
         self.prose = None                 # the module of the course's writings
         self.places = None                # what the QWERTY course says of key places
         self.problems = []
@@ -52,6 +56,18 @@ class Course:
         by what they show (they name the home keys of the PC keyboard)."""
         names = dict(zip("ASDFJKL;", (key_label(c) for c in self.home)))
         return text.format(**names)
+
+    def keypad_keys(self, text):
+        """Keypad drill text or a key list written with the point as the keypad's decimal
+        key, for the keypad of the course's keyboard (a German keypad has a comma there)."""
+        return text.replace(".", self.keypad_point)
+
+    def keypad_words(self, text):
+        """A text that names the keypad's point, naming the course's decimal key instead."""
+        if self.keypad_point == ".":
+            return text
+        name = PUNCTUATION_WORDS[self.keypad_point]
+        return text.replace("point .", name + " " + self.keypad_point).replace("point", name)
 
     def first_fingers(self):
         return self.home[3] + self.home[4]
@@ -77,6 +93,26 @@ class Course:
             return True
         head, _, tail = word.partition("'")
         return bool(tail) and head.lower() in self.elided and self.is_word(tail)
+
+    def check_keys(self, section, line, reaches):
+        """Every character of a drill line of the main keyboard must be typed by a key of the
+        course's keyboard, and a reach written as home key, key, home key (ded, k,k, a1a) must
+        be one the finger of that home key makes."""
+        keyboard = self.keyboard
+        for c in sorted(set(line) - {" "}):
+            if keyboard.key_typing(c) is None:
+                self.problem(section, "no key of keyboard %s types %r, in %r" %
+                             (keyboard.name, c, line))
+        for token in line.split(" ") if reaches else ():
+            if self.words is not None and self.is_word(token):
+                continue  # did, lol: words, not reaches
+            if (len(token) == 3 and token[0] == token[2] and token[0] in self.home
+                    and token[1] not in self.home):
+                home = keyboard.key_typing(token[0])
+                reach = keyboard.key_typing(token[1])
+                if home and reach and home.finger != reach.finger:
+                    self.problem(section, "%r is not a reach of the finger on %r, in %r" %
+                                 (token[1], token[0], line))
 
     def check_words(self, section, line):
         if self.words is None:
@@ -170,7 +206,7 @@ class Section:
         self.text_rows(lines, row, column, 22)
         self.cmd("P", "0,0")
 
-    def check_drill(self, lines, words):
+    def check_drill(self, lines, words, writing=False):
         for line in lines:
             if not line or line[0] == " " or line[-1] == " ":
                 self.problem("drill line empty or with a blank at an end: %r" % line)
@@ -179,6 +215,8 @@ class Section:
             bad = sorted(set(line) - self.allowed)
             if bad:
                 self.problem("keys not taught yet %r in %r" % ("".join(bad), line))
+            if self.keyboard == "A":
+                self.course.check_keys(self.name, line, reaches=not writing)
             if words:
                 self.course.check_words(self.name, line)
 
@@ -210,7 +248,7 @@ class Section:
         if seconds is not None and sum(map(len, lines)) < WRITING_PACE * seconds:
             self.problem("writing of %d characters runs out before %d seconds at 60 wpm: "
                          "%r" % (sum(map(len, lines)), seconds, lines[0]))
-        self.check_drill(lines, True)
+        self.check_drill(lines, True, writing=True)
         self.drills += 1
         self.cmd("C", "0,24")
         self.cmd("P", "0,0")
