@@ -18,9 +18,23 @@ if(TARGET help_compile AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data/help.txt)
         DEPENDS help_compile ${CMAKE_CURRENT_SOURCE_DIR}/data/help.txt)
     list(APPEND KEYLOOM_DATA_FILES ${KEYLOOM_DATA_OUT}/VKLM.HLP ${KEYLOOM_DATA_OUT}/VKLM.HDX)
 endif()
-add_custom_target(keyloom_data ALL DEPENDS ${KEYLOOM_DATA_FILES})
+# The keyboards and their boards, under keyboards/ in the data directory.
+file(GLOB KEYLOOM_KEYBOARD_SOURCES CONFIGURE_DEPENDS
+     ${CMAKE_CURRENT_SOURCE_DIR}/data/keyboards/*.kbd
+     ${CMAKE_CURRENT_SOURCE_DIR}/data/keyboards/*.board)
+set(KEYLOOM_KEYBOARD_FILES)
+foreach(source ${KEYLOOM_KEYBOARD_SOURCES})
+    get_filename_component(name ${source} NAME)
+    add_custom_command(OUTPUT ${KEYLOOM_DATA_OUT}/keyboards/${name}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${KEYLOOM_DATA_OUT}/keyboards
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${KEYLOOM_DATA_OUT}/keyboards/${name}
+        DEPENDS ${source})
+    list(APPEND KEYLOOM_KEYBOARD_FILES ${KEYLOOM_DATA_OUT}/keyboards/${name})
+endforeach()
+add_custom_target(keyloom_data ALL DEPENDS ${KEYLOOM_DATA_FILES} ${KEYLOOM_KEYBOARD_FILES})
 add_dependencies(keyloom keyloom_data)
 install(FILES ${KEYLOOM_DATA_FILES} DESTINATION share/keyloom)
+install(FILES ${KEYLOOM_KEYBOARD_FILES} DESTINATION share/keyloom/keyboards)
 # The manual page.
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/doc/keyloom.1)
     install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/doc/keyloom.1 DESTINATION share/man/man1)

@@ -1,33 +1,22 @@
 // The keyboard diagram: each key is drawn by the routine its kind selects, in one of five
 // display states ("K" frame, "N" normal labels, "H" struck labels, "R" reverse labels, "I"
-// frame and reverse labels), straight into the cell grid at fixed screen positions. A key in
-// diagram row r and column c has its label cells from line 4r + line origin and column
-// 5c + column origin; its frame starts one line up and one column left. Drawing never moves
-// the typing cursor. Uses keyboard/keys.h, toolkit/screen.h and the colour scheme.
+// frame and reverse labels), straight into the cell grid. Every key has its frame on the
+// screen from the current keyboard's data (key_box); its labels fill the frame's interior
+// from the cell inside the top-left corner. Drawing never moves the typing cursor.
+// Uses keyboard/keys.h, toolkit/screen.h and the colour scheme.
 #include "keyboard/diagram.h"
 
-#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
-#include "keyboard/keys.h"
 #include "student/colour_scheme.h"
 #include "toolkit/screen.h"
 
 namespace {
 
-// Origin tables, one entry per diagram row 0 to 4.
-constexpr std::int16_t MAIN_COL_ORIGIN[5] = {9, 11, 13, 10, 17};
-constexpr std::int16_t MAIN_LINE_ORIGIN[5] = {7, 7, 7, 7, 7};
-constexpr std::int16_t KEYPAD_COL_ORIGIN[5] = {13, 13, 13, 13, 13};
-constexpr std::int16_t KEYPAD_LINE_ORIGIN[5] = {4, 4, 4, 4, 4};
-
-constexpr int DIAGRAM_PITCH = 5;       // columns per key
-constexpr int DIAGRAM_ROW_PITCH = 4;   // lines per row
-constexpr int DIAGRAM_TAB_PITCH = 7;   // Tab's column
-constexpr int DIAGRAM_SHIFT_PITCH = 9; // the left Shift key's column
-constexpr int DIAGRAM_MAX_WIDTH = 46;  // the space bar's frame
+constexpr int DIAGRAM_MAX_WIDTH = 80; // a frame is at most the screen wide
+constexpr int SHIFT_ENTRY = 49;
 
 // Code page 437 box characters.
 constexpr char BOX_TOP_LEFT = '\xDA';
@@ -37,22 +26,9 @@ constexpr char BOX_BOTTOM_RIGHT = '\xD9';
 constexpr char BOX_HORIZONTAL = '\xC4';
 constexpr char BOX_VERTICAL = '\xB3';
 
-constexpr const char* HOME_KEYS = "asdfjkl;";
-constexpr const char* SPACE_BAR_LABEL = "             S P A C E    B A R             ";
+constexpr const char* SPACE_BAR_LABEL = "S P A C E    B A R";
 constexpr const char* ENTER_ARROW = "\x11\xC4\xD9"; // an arrow pointing left into a corner
-
-// A place on the screen: label line and column.
-struct DiagramAnchor {
-    int y;
-    int x;
-};
-
-DiagramAnchor diagram_anchor(int row, int col, int pitch)
-{
-    assert(row >= 0 && row < 5); // rows come from the key tables
-    return {DIAGRAM_ROW_PITCH * row + g_diagram.line_origin[row],
-            pitch * col + g_diagram.col_origin[row]};
-}
+constexpr int ENTER_ARROW_LINE = 3; // of the interior; a lower Enter has it on its last line
 
 bool diagram_draws_frame(char s)
 {
@@ -74,32 +50,46 @@ int diagram_plain_attr(char s)
     return -1;
 }
 
-// Draws a frame of width w and height h with its top-left corner at (top, left), the
-// interior blanked.
-void diagram_frame(int top, int left, int w, int h, int attr)
+// Draws the frame of a box, its interior blanked.
+void diagram_frame(const KeyBox& b, int attr)
 {
     char line[DIAGRAM_MAX_WIDTH + 1];
+    int w = b.width;
     if (w < 2 || w > DIAGRAM_MAX_WIDTH)
         return;
-    for (int i = 0; i < h; ++i) {
-        bool edge = i == 0 || i == h - 1;
-        char fill = edge ? BOX_HORIZONTAL : ' ';
-        std::memset(line, fill, static_cast<std::size_t>(w));
-        line[0] = i == 0 ? BOX_TOP_LEFT : i == h - 1 ? BOX_BOTTOM_LEFT : BOX_VERTICAL;
-        line[w - 1] = i == 0 ? BOX_TOP_RIGHT : i == h - 1 ? BOX_BOTTOM_RIGHT : BOX_VERTICAL;
+    for (int i = 0; i < b.height; ++i) {
+        bool edge = i == 0 || i == b.height - 1;
+        std::memset(line, edge ? BOX_HORIZONTAL : ' ', static_cast<std::size_t>(w));
+        line[0] = i == 0 ? BOX_TOP_LEFT : i == b.height - 1 ? BOX_BOTTOM_LEFT : BOX_VERTICAL;
+        line[w - 1] = i == 0 ? BOX_TOP_RIGHT : i == b.height - 1 ? BOX_BOTTOM_RIGHT : BOX_VERTICAL;
         line[w] = '\0';
-        text_put(top + i, left, attr, line);
+        text_put(b.top + i, b.left, attr, line);
     }
 }
 
-// The two label lines of a box whose face shows "<pad>c<pad>" on each line.
-void diagram_two_labels(DiagramAnchor a, int attr, int pad, std::uint8_t top, std::uint8_t bottom)
+// Writes text centred in the interior line `line` (0 the first) of a box, blanks around it;
+// a text wider than the interior is cut.
+void diagram_face_line(const KeyBox& b, int line, int attr, const char* text)
 {
-    char line[8];
-    std::snprintf(line, sizeof line, "%*s%c%*s", pad, "", static_cast<char>(top), pad, "");
-    text_put(a.y, a.x, attr, line);
-    std::snprintf(line, sizeof line, "%*s%c%*s", pad, "", static_cast<char>(bottom), pad, "");
-    text_put(a.y + 1, a.x, attr, line);
+    char cells[DIAGRAM_MAX_WIDTH + 1];
+    int inner = b.width - 2;
+    if (inner <= 0 || inner > DIAGRAM_MAX_WIDTH || line < 0 || line > b.height - 3)
+        return;
+    int len = static_cast<int>(std::strlen(text));
+    if (len > inner)
+        len = inner;
+    int pad = (inner - len) / 2;
+    std::memset(cells, ' ', static_cast<std::size_t>(inner));
+    std::memcpy(cells + pad, text, static_cast<std::size_t>(len));
+    cells[inner] = '\0';
+    text_put(b.top + 1 + line, b.left + 1, attr, cells);
+}
+
+// One character as a label: a key that types nothing there shows a blank.
+void diagram_char_line(const KeyBox& b, int line, int attr, std::uint8_t c)
+{
+    char text[2] = {c == LAYOUT_NO_CHAR ? ' ' : static_cast<char>(c), '\0'};
+    diagram_face_line(b, line, attr, text);
 }
 
 // The Enter-key state after labels drawn in state s.
@@ -130,19 +120,17 @@ template <typename Frame, typename Labels> void diagram_draw(char s, Frame frame
 // one cursor slot, so only the outermost routine saves and restores).
 void diagram_shift_pair(char s)
 {
-    DiagramAnchor left =
-        diagram_anchor(LEFT_SHIFT_POSITION.row, LEFT_SHIFT_POSITION.col, DIAGRAM_SHIFT_PITCH);
-    DiagramAnchor right =
-        diagram_anchor(RIGHT_SHIFT_POSITION.row, RIGHT_SHIFT_POSITION.col, DIAGRAM_PITCH);
+    const KeyBox left = g_keyboard.main[SHIFT_ENTRY].box;
+    const KeyBox right = g_keyboard.right_shift;
     auto labels = [&](int attr) {
-        for (DiagramAnchor a : {left, right}) {
-            text_put(a.y, a.x, attr, "       ");
-            text_put(a.y + 1, a.x, attr, " SHIFT ");
+        for (const KeyBox& b : {left, right}) {
+            diagram_face_line(b, 0, attr, "");
+            diagram_face_line(b, 1, attr, "SHIFT");
         }
     };
     if (diagram_draws_frame(s)) {
-        diagram_frame(left.y - 1, left.x - 1, 9, 4, g_scheme.key_frame);
-        diagram_frame(right.y - 1, right.x - 1, 9, 4, g_scheme.key_frame);
+        diagram_frame(left, g_scheme.key_frame);
+        diagram_frame(right, g_scheme.key_frame);
         g_diagram.shift_lit = 0;
     }
     if (int attr = diagram_plain_attr(s); attr >= 0 && g_diagram.shift_lit != 0) {
@@ -166,33 +154,37 @@ void draw_shift_pair(char s, KeyEntry* /*key*/, std::uint8_t /*asked*/)
 // A letter, digit or punctuation key; a shifted character asked for lights Shift as well.
 void draw_ordinary(char s, KeyEntry* key, std::uint8_t asked)
 {
-    DiagramAnchor a = diagram_anchor(key->row, key->col, DIAGRAM_PITCH);
+    const KeyPlace* place = key_place(key);
+    if (place == nullptr)
+        return;
+    const KeyBox b = place->box;
     bool shifted = asked == key->shifted;
-    bool home = key->unshifted != 0 && std::strchr(HOME_KEYS, key->unshifted) != nullptr;
-    int frame_attr = home ? g_scheme.home_frame : g_scheme.key_frame;
+    int frame_attr = place->home ? g_scheme.home_frame : g_scheme.key_frame;
     diagram_draw(
         s,
         [&] {
-            diagram_frame(a.y - 1, a.x - 1, 5, 4, frame_attr);
+            diagram_frame(b, frame_attr);
             if (shifted)
                 diagram_shift_pair(s);
         },
         [&](int attr, char shift_state) {
-            diagram_two_labels(a, attr, 1, key->shifted, key->unshifted);
+            diagram_char_line(b, 0, attr, key->shifted);
+            diagram_char_line(b, 1, attr, key->unshifted);
             if (shifted)
                 diagram_shift_pair(shift_state);
         });
 }
 
-// "]": drawn wider; its shifted character lights Shift after the labels only.
+// The PC's "]": its shifted character lights Shift after the labels only.
 void draw_wide(char s, KeyEntry* key, std::uint8_t asked)
 {
-    DiagramAnchor a = diagram_anchor(key->row, key->col, DIAGRAM_PITCH);
+    const KeyBox b = key_box(key);
     bool shifted = asked == key->shifted;
     diagram_draw(
-        s, [&] { diagram_frame(a.y - 1, a.x - 1, 7, 4, g_scheme.key_frame); },
+        s, [&] { diagram_frame(b, g_scheme.key_frame); },
         [&](int attr, char shift_state) {
-            diagram_two_labels(a, attr, 2, key->shifted, key->unshifted);
+            diagram_char_line(b, 0, attr, key->shifted);
+            diagram_char_line(b, 1, attr, key->unshifted);
             if (shifted)
                 diagram_shift_pair(shift_state);
         });
@@ -200,82 +192,103 @@ void draw_wide(char s, KeyEntry* key, std::uint8_t asked)
 
 void draw_space_bar(char s, KeyEntry* key, std::uint8_t /*asked*/)
 {
-    DiagramAnchor a = diagram_anchor(key->row, key->col, DIAGRAM_PITCH);
+    const KeyBox b = key_box(key);
     diagram_draw(
-        s, [&] { diagram_frame(a.y - 1, a.x - 1, 46, 3, g_scheme.key_frame); },
-        [&](int attr, char) { text_put(a.y, a.x, attr, SPACE_BAR_LABEL); });
+        s, [&] { diagram_frame(b, g_scheme.key_frame); },
+        [&](int attr, char) { diagram_face_line(b, 0, attr, SPACE_BAR_LABEL); });
 }
 
 void draw_tab(char s, KeyEntry* key, std::uint8_t /*asked*/)
 {
-    DiagramAnchor a = diagram_anchor(key->row, key->col, DIAGRAM_TAB_PITCH);
+    const KeyBox b = key_box(key);
     diagram_draw(
-        s, [&] { diagram_frame(a.y - 1, a.x - 1, 7, 4, g_scheme.key_frame); },
+        s, [&] { diagram_frame(b, g_scheme.key_frame); },
         [&](int attr, char) {
-            text_put(a.y, a.x, attr, "     ");
-            text_put(a.y + 1, a.x, attr, " TAB ");
+            diagram_face_line(b, 0, attr, "");
+            diagram_face_line(b, 1, attr, "TAB");
         });
 }
 
+// Its face is six cells, " BACK " over " SPACE", from the left of a nine-wide frame's
+// interior (the last interior cell keeps the frame's attribute); a wider frame centres it.
 void draw_backspace(char s, KeyEntry* key, std::uint8_t /*asked*/)
 {
-    DiagramAnchor a = diagram_anchor(key->row, key->col, DIAGRAM_PITCH);
+    const KeyBox b = key_box(key);
+    int x = b.left + 1 + (b.width - 9) / 2;
     diagram_draw(
-        s, [&] { diagram_frame(a.y - 1, a.x - 1, 9, 4, g_scheme.key_frame); },
+        s, [&] { diagram_frame(b, g_scheme.key_frame); },
         [&](int attr, char) {
-            text_put(a.y, a.x, attr, " BACK ");
-            text_put(a.y + 1, a.x, attr, " SPACE");
+            text_put(b.top + 1, x, attr, " BACK ");
+            text_put(b.top + 2, x, attr, " SPACE");
         });
 }
 
-// The tall Enter key: its frame reaches five lines above the anchor.
+// The picture keys of the current table, drawn with its Enter key's frame.
+void diagram_pictures()
+{
+    bool main = g_keyboard_letter == 'A';
+    const KeyPicture* pictures = main ? g_keyboard.main_pictures : g_keyboard.keypad_pictures;
+    int count = main ? g_keyboard.main_picture_count : g_keyboard.keypad_picture_count;
+    for (int i = 0; i < count; ++i) {
+        const KeyBox& b = pictures[i].box;
+        diagram_frame(b, g_scheme.key_frame);
+        diagram_face_line(b, b.height - 3, g_scheme.key_frame, pictures[i].label);
+    }
+}
+
+// Enter: the arrow on the fourth line of its interior (the last of a lower key), blanks on
+// the others.
 void draw_enter(char s, KeyEntry* key, std::uint8_t /*asked*/)
 {
-    DiagramAnchor a = diagram_anchor(key->row, key->col, DIAGRAM_PITCH);
+    const KeyBox b = key_box(key);
+    int lines = b.height - 2;
+    int arrow = lines > ENTER_ARROW_LINE ? ENTER_ARROW_LINE : lines - 1;
     diagram_draw(
-        s, [&] { diagram_frame(a.y - 5, a.x - 1, 5, 8, g_scheme.key_frame); },
+        s,
+        [&] {
+            diagram_frame(b, g_scheme.key_frame);
+            diagram_pictures();
+        },
         [&](int attr, char) {
-            for (int y = a.y - 4; y <= a.y + 1; ++y)
-                text_put(y, a.x, attr, y == a.y - 1 ? ENTER_ARROW : "   ");
+            for (int line = 0; line < lines; ++line)
+                diagram_face_line(b, line, attr, line == arrow ? ENTER_ARROW : "");
             diagram_note_enter(s);
         });
 }
 
+// A keypad key, any width: its character in the top-left cell of the face, blanks after.
 void draw_keypad(char s, KeyEntry* key, std::uint8_t /*asked*/)
 {
-    DiagramAnchor a = diagram_anchor(key->row, key->col, DIAGRAM_PITCH);
+    const KeyBox b = key_box(key);
     diagram_draw(
-        s, [&] { diagram_frame(a.y - 1, a.x - 1, 5, 4, g_scheme.key_frame); },
+        s, [&] { diagram_frame(b, g_scheme.key_frame); },
         [&](int attr, char) {
-            char face[4] = {static_cast<char>(key->unshifted), ' ', ' ', '\0'};
-            text_put(a.y, a.x, attr, face);
-            text_put(a.y + 1, a.x, attr, "   ");
+            char face[DIAGRAM_MAX_WIDTH + 1];
+            int inner = b.width - 2;
+            if (inner < 1 || inner > DIAGRAM_MAX_WIDTH)
+                return;
+            std::memset(face, ' ', static_cast<std::size_t>(inner));
+            face[inner] = '\0';
+            for (int line = 0; line < b.height - 2; ++line) {
+                face[0] = line == 0 && key->unshifted != LAYOUT_NO_CHAR
+                              ? static_cast<char>(key->unshifted)
+                              : ' ';
+                text_put(b.top + 1 + line, b.left + 1, attr, face);
+            }
         });
 }
 
-// "0" and ".": two keys wide.
-void draw_keypad_wide(char s, KeyEntry* key, std::uint8_t /*asked*/)
-{
-    DiagramAnchor a = diagram_anchor(key->row, key->col, DIAGRAM_PITCH);
-    diagram_draw(
-        s, [&] { diagram_frame(a.y - 1, a.x - 1, 10, 4, g_scheme.key_frame); },
-        [&](int attr, char) {
-            char face[9] = {
-                static_cast<char>(key->unshifted), ' ', ' ', ' ', ' ', ' ', ' ', ' ', '\0'};
-            text_put(a.y, a.x, attr, face);
-            text_put(a.y + 1, a.x, attr, "        ");
-        });
-}
-
-// "+": three rows tall; like Enter it tells that a diagram is on the screen.
+// "+": several rows tall, its label half-way down; like Enter it tells that a diagram is on
+// the screen.
 void draw_keypad_tall(char s, KeyEntry* key, std::uint8_t /*asked*/)
 {
-    DiagramAnchor a = diagram_anchor(key->row, key->col, DIAGRAM_PITCH);
+    const KeyBox b = key_box(key);
+    int lines = b.height - 2;
     diagram_draw(
-        s, [&] { diagram_frame(a.y - 1, a.x - 1, 5, 12, g_scheme.key_frame); },
+        s, [&] { diagram_frame(b, g_scheme.key_frame); },
         [&](int attr, char) {
-            for (int y = a.y; y <= a.y + 9; ++y)
-                text_put(y, a.x, attr, y == a.y + 4 ? " + " : "   ");
+            for (int line = 0; line < lines; ++line)
+                diagram_face_line(b, line, attr, line == lines / 2 - 1 ? "+" : "");
             diagram_note_enter(s);
         });
 }
@@ -310,13 +323,10 @@ DrawRoutine diagram_keypad_routine(std::int16_t kind)
         return draw_nothing;
     case KIND_ENTER:
         return draw_enter;
-    case KIND_KEYPAD_WIDE:
-    case KIND_KEYPAD_WIDE_POINT:
-        return draw_keypad_wide;
     case KIND_KEYPAD_TALL:
         return draw_keypad_tall;
     default:
-        return draw_keypad;
+        return draw_keypad; // ordinary and both wide keypad keys
     }
 }
 
@@ -346,28 +356,28 @@ std::uint8_t diagram_escape_key(char letter)
     }
 }
 
-} // namespace
+// Draws the keys of one table up to its end entry, each asked for by the character it
+// types without Shift (or with it, where it types nothing without).
+void diagram_whole_table(char s, KeyEntry* table)
+{
+    for (KeyEntry* e = table; e->kind != KIND_END; ++e) {
+        e->state = s;
+        std::uint8_t asked = e->unshifted != LAYOUT_NO_CHAR ? e->unshifted : e->shifted;
+        if (e->draw != nullptr)
+            e->draw(s, e, asked);
+    }
+}
 
-DiagramState g_diagram = {' ', 0, MAIN_COL_ORIGIN, MAIN_LINE_ORIGIN};
+} // namespace
 
 void diagram_reset()
 {
-    g_diagram = DiagramState{' ', 0, MAIN_COL_ORIGIN, MAIN_LINE_ORIGIN};
-}
-
-void diagram_select_origins(char letter)
-{
-    bool main = letter == 'A';
-    g_diagram.col_origin = main ? MAIN_COL_ORIGIN : KEYPAD_COL_ORIGIN;
-    g_diagram.line_origin = main ? MAIN_LINE_ORIGIN : KEYPAD_LINE_ORIGIN;
+    g_diagram = DiagramState{};
 }
 
 void bind_draw_routines()
 {
-    for (KeyEntry* e = g_main_keys; e->kind != KIND_END; ++e)
-        e->draw = diagram_main_routine(e->kind);
-    for (KeyEntry* e = g_keypad_keys; e->kind != KIND_END; ++e)
-        e->draw = diagram_keypad_routine(e->kind);
+    keys_bind(diagram_main_routine, diagram_keypad_routine);
 }
 
 // Draws whether or not a diagram is on the screen: the caller is putting one there.
@@ -402,4 +412,11 @@ void show_key_list(const char* line)
         show_key(s, named);
         ++p;
     }
+}
+
+void show_whole_keyboard(char s)
+{
+    bool main = g_keyboard_letter == 'A';
+    diagram_whole_table(s, main ? g_main_keys : g_keypad_keys);
+    diagram_whole_table(s, main ? g_main_extra_keys : g_keypad_extra_keys);
 }

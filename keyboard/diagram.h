@@ -1,28 +1,20 @@
-// The keyboard diagram: keys drawn one at a time in display states, the home keys framed in
-// their own colour, key lists from lessons, the Enter-key state that tells whether a diagram
-// is on the screen.
+// The keyboard diagram: keys drawn one at a time in display states, each in the frame its
+// keyboard's data gives it, the home keys framed in their own colour, key lists from lessons,
+// the Enter-key state that tells whether a diagram is on the screen (kept with the tables).
 // Layer: keyboard. Uses keyboard/keys.h, toolkit/screen.h, student/colour_scheme.h.
 #pragma once
 
 #include <cstdint>
 
-// The diagram's program-wide state.
-struct DiagramState {
-    char enter_state = ' ';     // blank: no keyboard diagram on the screen
-    std::int16_t shift_lit = 0; // both Shift keys show reverse labels
-    const std::int16_t* col_origin = nullptr; // five entries, one per diagram row
-    const std::int16_t* line_origin = nullptr;
-};
+#include "keyboard/keys.h"
 
-extern DiagramState g_diagram;
-
-// Puts the diagram state back to its start values (main keyboard origins).
+// Puts the diagram state back to its start values.
 void diagram_reset();
-// Makes the origin tables of the keyboard letter current (called by select_keyboard).
-void diagram_select_origins(char letter);
-// Gives every entry of both key tables its draw routine.
+// Gives every entry of the key tables its draw routine, now and whenever a keyboard is built.
 void bind_draw_routines();
 // Shows the key typing c in state s; returns its previous state, or -1 when there is none.
 int show_key(char s, std::uint8_t c);
 // Applies a key-list command line (">", state letter, keys).
 void show_key_list(const char* line);
+// Draws every key of the current table, and the keys beyond it, in state s.
+void show_whole_keyboard(char s);

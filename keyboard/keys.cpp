@@ -1,31 +1,34 @@
 // The key tables of the typewriter keyboard and the numeric keypad, lookup by character, and
 // the keystroke statistics gathered on each key: strokes and time per character, errors.
 // The main table's order is part of the student record (53 key records per lesson slot), so
-// rows must never be moved. Only display states, statistics and draw routines change at run
-// time. Uses keyboard/diagram.h to draw struck keys and to switch the diagram's origins.
+// an entry always means the same physical key: a keyboard's board gives every key its entry.
+// Only display states, statistics and draw routines change while a keyboard is in use.
+//
+// The tables are built from a keyboard's data (keys_install). The PC keyboard, the default,
+// is built into the program as the very text of data/keyboards/pc.kbd and pc.board (embedded
+// at build time) and read by the same reader as every other keyboard when the program starts:
+// one source for the default, no file to find, and what the tests check of the data is what
+// runs. Reading it takes a few microseconds.
+// Layer: keyboard. Uses keyboard/layout_file.h and keyboard/pc_keyboard.h.
 #include "keyboard/keys.h"
 
-#include <iterator>
+#include <cassert>
+#include <cstring>
+#include <functional>
+#include <initializer_list>
 
-#include "keyboard/diagram.h"
+#include "keyboard/pc_keyboard.h"
 
 namespace {
 
 constexpr std::uint16_t KEY_LATENCY_CAP = 3000; // hundredths: a pause over 30 s counts as 30 s
+constexpr std::uint8_t KEY_END_CHAR = 255;
+constexpr int KEY_SHIFT_ENTRY = 49;
 
-// One table row in reading order: the unshifted character first, as a keyboard is labelled.
-constexpr KeyEntry key(std::uint8_t unshifted, std::uint8_t shifted, std::int16_t row,
-                       std::int16_t col, std::uint16_t finger, std::int16_t kind)
-{
-    KeyEntry e;
-    e.shifted = shifted;
-    e.unshifted = unshifted;
-    e.row = row;
-    e.col = col;
-    e.finger = finger;
-    e.kind = kind;
-    return e;
-}
+KeyboardLayout keys_pc;     // the built-in PC keyboard, read once
+bool keys_pc_read = false;
+RoutineOfKind keys_main_routine = nullptr; // handed over by the diagram
+RoutineOfKind keys_keypad_routine = nullptr;
 
 void keys_clear_entry(KeyEntry& e)
 {
@@ -36,114 +39,171 @@ void keys_clear_entry(KeyEntry& e)
     e.errors = 0;
 }
 
+KeyEntry keys_end_entry()
+{
+    KeyEntry e;
+    e.shifted = KEY_END_CHAR;
+    e.unshifted = KEY_END_CHAR;
+    e.kind = KIND_END;
+    return e;
+}
+
+// The table entry a layout key becomes; the statistics come from the entry it replaces.
+KeyEntry keys_entry(const LayoutKey& key, const KeyEntry& old)
+{
+    KeyEntry e = old;
+    e.shifted = key.shifted;
+    e.unshifted = key.unshifted;
+    e.state = ' ';
+    e.row = key.row;
+    e.col = key.col;
+    e.finger = key.finger;
+    e.kind = layout_shape_kind(key.shape);
+    e.draw = nullptr;
+    return e;
+}
+
+KeyPlace keys_place(const LayoutKey& key)
+{
+    return KeyPlace{key.box, key.shape == KeyShape::HOME};
+}
+
+void keys_add_picture(KeyPicture* pictures, int* count, const LayoutKey& key)
+{
+    assert(*count < LAYOUT_PICTURE_MAX); // the reader refuses more
+    KeyPicture& p = pictures[(*count)++];
+    p.box = key.box;
+    std::memcpy(p.label, key.label, sizeof p.label);
+}
+
+// One table and its extras from the board's keys of that table.
+void keys_install_table(const LayoutKey* keys, int count, KeyEntry* table, KeyPlace* places,
+                        int table_count, KeyEntry* extras, KeyPlace* extra_places,
+                        KeyPicture* pictures, int* picture_count)
+{
+    int extra = 0;
+    bool first_shift = true;
+    for (int i = 0; i < count; ++i) {
+        const LayoutKey& key = keys[i];
+        if (key.shape == KeyShape::PICTURE) {
+            keys_add_picture(pictures, picture_count, key);
+        } else if (key.record == LAYOUT_NO_RECORD) {
+            assert(extra < EXTRA_KEY_COUNT - 1);
+            extras[extra] = keys_entry(key, KeyEntry{});
+            extra_places[extra++] = keys_place(key);
+        } else if (key.shape == KeyShape::SHIFT && !first_shift) {
+            g_keyboard.right_shift = key.box;
+        } else {
+            assert(key.record >= 0 && key.record < table_count - 1);
+            table[key.record] = keys_entry(key, table[key.record]);
+            places[key.record] = keys_place(key);
+            if (key.shape == KeyShape::SHIFT) {
+                // One entry stands for both Shift keys; their lines hold the two positions.
+                table[key.record].row = 0;
+                table[key.record].col = 0;
+                first_shift = false;
+            }
+        }
+    }
+    table[table_count - 1] = keys_end_entry();
+    places[table_count - 1] = KeyPlace{};
+    for (int i = extra; i < EXTRA_KEY_COUNT; ++i) {
+        extras[i] = keys_end_entry();
+        extra_places[i] = KeyPlace{};
+    }
+}
+
+void keys_bind_table(KeyEntry* table, RoutineOfKind routine)
+{
+    for (KeyEntry* e = table; e->kind != KIND_END; ++e)
+        e->draw = routine(e->kind);
+}
+
+void keys_bind_all()
+{
+    if (keys_main_routine == nullptr || keys_keypad_routine == nullptr)
+        return;
+    keys_bind_table(g_main_keys, keys_main_routine);
+    keys_bind_table(g_main_extra_keys, keys_main_routine);
+    keys_bind_table(g_keypad_keys, keys_keypad_routine);
+    keys_bind_table(g_keypad_extra_keys, keys_keypad_routine);
+}
+
+// An entry's index in a table, or -1 when it is not one of the table's keys.
+int keys_index_in(const KeyEntry* key, const KeyEntry* table, int count)
+{
+    std::less<const KeyEntry*> before;
+    if (before(key, table) || !before(key, table + count - 1))
+        return -1; // the end entry is no key
+    return static_cast<int>(key - table);
+}
+
 } // namespace
 
-// clang-format off
-// Columns: unshifted, shifted, diagram row, column, finger, kind.
-KeyEntry g_main_keys[] = {
-    key('-',  '_',  0, 10, 9, KIND_ORDINARY), //  0
-    key('=',  '+',  0, 11, 9, KIND_ORDINARY),
-    key(';',  ':',  2,  9, 9, KIND_ORDINARY),
-    key('\'', '"',  2, 10, 9, KIND_ORDINARY),
-    key('`',  '~',  2, 11, 9, KIND_ORDINARY),
-    key('\\', '|',  3,  0, 0, KIND_ORDINARY), //  5
-    key(',',  '<',  3,  8, 7, KIND_ORDINARY),
-    key('.',  '>',  3,  9, 8, KIND_ORDINARY),
-    key('/',  '?',  3, 10, 9, KIND_ORDINARY),
-    key('0',  ')',  0,  9, 8, KIND_ORDINARY),
-    key('1',  '!',  0,  0, 0, KIND_ORDINARY), // 10
-    key('2',  '@',  0,  1, 1, KIND_ORDINARY),
-    key('3',  '#',  0,  2, 2, KIND_ORDINARY),
-    key('4',  '$',  0,  3, 3, KIND_ORDINARY),
-    key('5',  '%',  0,  4, 3, KIND_ORDINARY),
-    key('6',  '^',  0,  5, 6, KIND_ORDINARY), // 15
-    key('7',  '&',  0,  6, 6, KIND_ORDINARY),
-    key('8',  '*',  0,  7, 7, KIND_ORDINARY),
-    key('9',  '(',  0,  8, 8, KIND_ORDINARY),
-    key('a',  'A',  2,  0, 0, KIND_ORDINARY),
-    key('b',  'B',  3,  5, 3, KIND_ORDINARY), // 20
-    key('c',  'C',  3,  3, 2, KIND_ORDINARY),
-    key('d',  'D',  2,  2, 2, KIND_ORDINARY),
-    key('e',  'E',  1,  2, 2, KIND_ORDINARY),
-    key('f',  'F',  2,  3, 3, KIND_ORDINARY),
-    key('g',  'G',  2,  4, 3, KIND_ORDINARY), // 25
-    key('h',  'H',  2,  5, 6, KIND_ORDINARY),
-    key('i',  'I',  1,  7, 7, KIND_ORDINARY),
-    key('j',  'J',  2,  6, 6, KIND_ORDINARY),
-    key('k',  'K',  2,  7, 7, KIND_ORDINARY),
-    key('l',  'L',  2,  8, 8, KIND_ORDINARY), // 30
-    key('m',  'M',  3,  7, 6, KIND_ORDINARY),
-    key('n',  'N',  3,  6, 6, KIND_ORDINARY),
-    key('o',  'O',  1,  8, 8, KIND_ORDINARY),
-    key('p',  'P',  1,  9, 9, KIND_ORDINARY),
-    key('[',  '{',  1, 10, 9, KIND_ORDINARY), // 35
-    key(']',  '}',  1, 11, 9, KIND_WIDE),
-    key('q',  'Q',  1,  0, 0, KIND_ORDINARY),
-    key('r',  'R',  1,  3, 3, KIND_ORDINARY),
-    key('s',  'S',  2,  1, 1, KIND_ORDINARY),
-    key('t',  'T',  1,  4, 3, KIND_ORDINARY), // 40
-    key('u',  'U',  1,  6, 6, KIND_ORDINARY),
-    key('v',  'V',  3,  4, 3, KIND_ORDINARY),
-    key('w',  'W',  1,  1, 1, KIND_ORDINARY),
-    key('x',  'X',  3,  2, 1, KIND_ORDINARY),
-    key('y',  'Y',  1,  5, 6, KIND_ORDINARY), // 45
-    key('z',  'Z',  3,  1, 0, KIND_ORDINARY),
-    key(' ',  ' ',  4,  0, 4, KIND_SPACE),
-    key('\t', '\t', 1, -1, 4, KIND_TAB),
-    key('\n', '\n', 0,  0, 0, KIND_SHIFT),    // stands for both Shift keys
-    key('\b', '\b', 0, 12, 9, KIND_BACKSPACE), // 50
-    key('\r', '\r', 2, 12, 9, KIND_ENTER),
-    key(255,  255,  0,  0, 0, KIND_END),
-};
-
-// Columns: character (both fields), diagram row, column, finger, kind.
-KeyEntry g_keypad_keys[] = {
-    key('0',  '0',  4, 3, 5, KIND_KEYPAD_WIDE),
-    key('1',  '1',  3, 4, 6, KIND_ORDINARY),
-    key('2',  '2',  3, 5, 7, KIND_ORDINARY),
-    key('3',  '3',  3, 6, 8, KIND_ORDINARY),
-    key('4',  '4',  2, 4, 6, KIND_ORDINARY),
-    key('5',  '5',  2, 5, 7, KIND_ORDINARY),
-    key('6',  '6',  2, 6, 8, KIND_ORDINARY),
-    key('7',  '7',  1, 4, 6, KIND_ORDINARY),
-    key('8',  '8',  1, 5, 7, KIND_ORDINARY),
-    key('9',  '9',  1, 6, 8, KIND_ORDINARY),
-    key('.',  '.',  4, 5, 8, KIND_KEYPAD_WIDE_POINT),
-    key('-',  '-',  1, 7, 9, KIND_ORDINARY),
-    key('+',  '+',  2, 7, 9, KIND_KEYPAD_TALL),
-    key('\b', '\b', 0, 3, 6, KIND_BACKSPACE),  // has no picture
-    key('\r', '\r', 2, 3, 5, KIND_ENTER),
-    key(255,  255,  0, 0, 0, KIND_END),
-};
-// clang-format on
-
-static_assert(std::size(g_main_keys) == MAIN_KEY_COUNT);
-static_assert(std::size(g_keypad_keys) == KEYPAD_KEY_COUNT);
-
-const KeyPosition LEFT_SHIFT_POSITION = {3, -1};
-const KeyPosition RIGHT_SHIFT_POSITION = {3, 11};
+KeyEntry g_main_keys[MAIN_KEY_COUNT];
+KeyEntry g_keypad_keys[KEYPAD_KEY_COUNT];
+KeyEntry g_main_extra_keys[EXTRA_KEY_COUNT];
+KeyEntry g_keypad_extra_keys[EXTRA_KEY_COUNT];
+KeyboardGeometry g_keyboard;
+DiagramState g_diagram;
 char g_keyboard_letter = 'A';
+
+const KeyboardLayout& keys_pc_layout()
+{
+    if (!keys_pc_read) {
+        LayoutError error;
+        bool read = layout_read(PC_KEYBOARD_TEXT, PC_BOARD_TEXT, &keys_pc, &error);
+        assert(read && "the built-in PC keyboard must read"); // tested with the data
+        (void)read;
+        keys_pc_read = true;
+    }
+    return keys_pc;
+}
+
+void keys_install(const KeyboardLayout& layout)
+{
+    g_keyboard = KeyboardGeometry{};
+    std::memcpy(g_keyboard.name, layout.name, sizeof g_keyboard.name);
+    std::memcpy(g_keyboard.description, layout.description, sizeof g_keyboard.description);
+    std::memcpy(g_keyboard.language, layout.language, sizeof g_keyboard.language);
+    keys_install_table(layout.keys, layout.key_count, g_main_keys, g_keyboard.main,
+                       MAIN_KEY_COUNT, g_main_extra_keys, g_keyboard.main_extra,
+                       g_keyboard.main_pictures, &g_keyboard.main_picture_count);
+    keys_install_table(layout.pads, layout.pad_count, g_keypad_keys, g_keyboard.keypad,
+                       KEYPAD_KEY_COUNT, g_keypad_extra_keys, g_keyboard.keypad_extra,
+                       g_keyboard.keypad_pictures, &g_keyboard.keypad_picture_count);
+    keys_bind_all();
+}
+
+void keys_bind(RoutineOfKind main_routine, RoutineOfKind keypad_routine)
+{
+    keys_main_routine = main_routine;
+    keys_keypad_routine = keypad_routine;
+    keys_bind_all();
+}
 
 void keys_reset()
 {
-    for (KeyEntry& e : g_main_keys) {
+    keys_install(keys_pc_layout());
+    for (KeyEntry& e : g_main_keys)
         keys_clear_entry(e);
-        e.state = ' ';
-    }
-    for (KeyEntry& e : g_keypad_keys) {
+    for (KeyEntry& e : g_keypad_keys)
         keys_clear_entry(e);
-        e.state = ' ';
-    }
     g_keyboard_letter = 'A';
 }
 
-// The end entry is never returned, so character 255 is found on neither keyboard.
+// The end entry is never returned, so character 255 is found on neither keyboard; nor is 0,
+// which a key holds where it types nothing.
 KeyEntry* find_key(std::uint8_t c)
 {
-    KeyEntry* e = g_keyboard_letter == 'A' ? g_main_keys : g_keypad_keys;
-    for (; e->kind != KIND_END; ++e)
-        if (e->shifted == c || e->unshifted == c)
-            return e;
+    if (c == LAYOUT_NO_CHAR)
+        return nullptr;
+    bool main = g_keyboard_letter == 'A';
+    for (KeyEntry* e : {main ? g_main_keys : g_keypad_keys,
+                        main ? g_main_extra_keys : g_keypad_extra_keys})
+        for (; e->kind != KIND_END; ++e)
+            if (e->shifted == c || e->unshifted == c)
+                return e;
     return nullptr;
 }
 
@@ -174,15 +234,43 @@ void count_key_error(std::uint8_t c)
         e->errors = static_cast<std::uint16_t>(e->errors + 1);
 }
 
-// The keypad's statistics are never recorded, so only the main table is cleared.
+// The keypad's statistics are never recorded, so only the main table is cleared (with the
+// keys beyond it, which are counted alike).
 void clear_key_statistics()
 {
     for (KeyEntry& e : g_main_keys)
+        keys_clear_entry(e);
+    for (KeyEntry& e : g_main_extra_keys)
         keys_clear_entry(e);
 }
 
 void select_keyboard(char letter)
 {
     g_keyboard_letter = letter;
-    diagram_select_origins(letter);
 }
+
+const KeyPlace* key_place(const KeyEntry* key)
+{
+    if (int i = keys_index_in(key, g_main_keys, MAIN_KEY_COUNT); i >= 0)
+        return &g_keyboard.main[i];
+    if (int i = keys_index_in(key, g_keypad_keys, KEYPAD_KEY_COUNT); i >= 0)
+        return &g_keyboard.keypad[i];
+    if (int i = keys_index_in(key, g_main_extra_keys, EXTRA_KEY_COUNT); i >= 0)
+        return &g_keyboard.main_extra[i];
+    if (int i = keys_index_in(key, g_keypad_extra_keys, EXTRA_KEY_COUNT); i >= 0)
+        return &g_keyboard.keypad_extra[i];
+    return nullptr;
+}
+
+KeyBox key_box(const KeyEntry* key)
+{
+    const KeyPlace* place = key_place(key);
+    return place != nullptr ? place->box : KeyBox{};
+}
+
+namespace {
+
+// The tables hold the PC keyboard before anything else runs.
+[[maybe_unused]] const bool keys_started = (keys_reset(), true);
+
+} // namespace

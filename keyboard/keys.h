@@ -1,9 +1,13 @@
 // The key tables: every key of the typewriter keyboard and of the numeric keypad with its
-// characters, place on the diagram, finger, kind and keystroke statistics; lookup by character.
-// Layer: keyboard. Uses nothing above the standard library.
+// characters, place, finger, kind and keystroke statistics; lookup by character; the frame of
+// every key on the screen as the current keyboard places it; the Enter-key state that tells
+// whether a diagram is on the screen. The tables are built from a keyboard's data.
+// Layer: keyboard. Uses keyboard/layout_file.h and the PC keyboard built into the program.
 #pragma once
 
 #include <cstdint>
+
+#include "keyboard/layout_file.h"
 
 constexpr std::int16_t KIND_ORDINARY = 0;
 constexpr std::int16_t KIND_SPACE = 1;
@@ -17,12 +21,15 @@ constexpr std::int16_t KIND_KEYPAD_WIDE_POINT = 8;
 constexpr std::int16_t KIND_KEYPAD_TALL = 9;
 constexpr std::int16_t KIND_END = -1;
 
-constexpr int MAIN_KEY_COUNT = 53;   // the end entry included
-constexpr int KEYPAD_KEY_COUNT = 16; // the end entry included
+constexpr int MAIN_KEY_COUNT = 53;                    // the end entry included
+constexpr int KEYPAD_KEY_COUNT = 16;                  // the end entry included
+constexpr int EXTRA_KEY_COUNT = LAYOUT_EXTRA_MAX + 1; // keys outside a table, and an end entry
 
 struct KeyEntry;
 // Draws a key in a state; the asked character is the one the key was looked up with.
 using DrawRoutine = void (*)(char state, KeyEntry* key, std::uint8_t asked);
+// The draw routine of a kind (the diagram hands one for each table to keys_bind).
+using RoutineOfKind = DrawRoutine (*)(std::int16_t kind);
 
 // One key of a key table.
 struct KeyEntry {
@@ -41,20 +48,62 @@ struct KeyEntry {
     DrawRoutine draw = nullptr;
 };
 
-// A place on the diagram that belongs to no table (the Shift keys).
-struct KeyPosition {
-    std::int16_t row;
-    std::int16_t col;
+// Where a key of the tables stands on the screen.
+struct KeyPlace {
+    KeyBox box;
+    bool home = false; // framed in the home-key colour
+};
+
+// A key that is only drawn (Caps Lock, Num Lock), with the frame of its table's Enter key.
+struct KeyPicture {
+    KeyBox box;
+    char label[LAYOUT_LABEL_MAX + 1] = {};
+};
+
+// The current keyboard: its name and language, and the place of every key of the tables. The
+// place arrays run parallel to the tables they are named after.
+struct KeyboardGeometry {
+    char name[LAYOUT_NAME_MAX + 1] = {};
+    char description[LAYOUT_DESCRIPTION_MAX + 1] = {};
+    char language[3] = {};
+    KeyPlace main[MAIN_KEY_COUNT];
+    KeyPlace keypad[KEYPAD_KEY_COUNT];
+    KeyPlace main_extra[EXTRA_KEY_COUNT];
+    KeyPlace keypad_extra[EXTRA_KEY_COUNT];
+    KeyBox right_shift; // the main table's Shift entry stands for both keys; this is the second
+    KeyPicture main_pictures[LAYOUT_PICTURE_MAX];
+    int main_picture_count = 0;
+    KeyPicture keypad_pictures[LAYOUT_PICTURE_MAX];
+    int keypad_picture_count = 0;
+};
+
+// The diagram's program-wide state, kept here because striking a key reads it.
+struct DiagramState {
+    char enter_state = ' ';     // blank: no keyboard diagram on the screen
+    std::int16_t shift_lit = 0; // both Shift keys show reverse labels
 };
 
 extern KeyEntry g_main_keys[MAIN_KEY_COUNT];
 extern KeyEntry g_keypad_keys[KEYPAD_KEY_COUNT];
-extern const KeyPosition LEFT_SHIFT_POSITION;  // row 3, column -1
-extern const KeyPosition RIGHT_SHIFT_POSITION; // row 3, column 11
-extern char g_keyboard_letter;                 // "A" main keyboard, else the keypad
+// Keys the current keyboard has beyond the tables (the ISO board's key beside the home row,
+// the keypad's / and *): found, drawn and counted like the others, never recorded in a
+// profile. Each list ends with an end entry; the PC keyboard has none.
+extern KeyEntry g_main_extra_keys[EXTRA_KEY_COUNT];
+extern KeyEntry g_keypad_extra_keys[EXTRA_KEY_COUNT];
+extern KeyboardGeometry g_keyboard;
+extern DiagramState g_diagram;
+extern char g_keyboard_letter; // "A" main keyboard, else the keypad
 
-// Puts both tables and the keyboard letter back to their start values (draw routines kept).
+// Puts the PC keyboard back with both tables and the keyboard letter at their start values
+// (draw routines kept).
 void keys_reset();
+// Builds the tables and the geometry from a checked layout; the statistics of the tables'
+// entries are kept (a record means the same key on every keyboard), display states cleared.
+void keys_install(const KeyboardLayout& layout);
+// The PC keyboard as its data reads (the built-in copy).
+const KeyboardLayout& keys_pc_layout();
+// Binds every entry's draw routine by its kind, now and after every install.
+void keys_bind(RoutineOfKind main_routine, RoutineOfKind keypad_routine);
 // The key of the current table that types c, or nullptr.
 KeyEntry* find_key(std::uint8_t c);
 // Strikes the key typing c: drawn in state s when a diagram is shown, counted and timed.
@@ -62,7 +111,11 @@ KeyEntry* find_key(std::uint8_t c);
 int strike_key(char s, std::uint8_t c, std::uint16_t latency);
 // Charges one error to the key typing c.
 void count_key_error(std::uint8_t c);
-// Zeroes the statistics of all 53 main entries.
+// Zeroes the statistics of all 53 main entries (and of the keys beyond the main table).
 void clear_key_statistics();
-// Selects the keyboard and the diagram's origin tables.
+// Selects the keyboard (its table and its diagram).
 void select_keyboard(char letter);
+// Where a key of any table stands, or nullptr for an entry of no table (an end entry).
+const KeyPlace* key_place(const KeyEntry* key);
+// The frame of a key on the screen (the left Shift for the Shift entry); empty for none.
+KeyBox key_box(const KeyEntry* key);

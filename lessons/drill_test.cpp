@@ -539,12 +539,10 @@ TEST_F(DrillFlow, AnEnterRightAfterAFinishedLineIsIgnoredWhenAsked)
 // The cells of a key's frame on the diagram, for comparing its look before and after.
 std::string drill_key_cells(char c)
 {
-    const KeyEntry* key = find_key(static_cast<std::uint8_t>(c));
-    int top = 4 * key->row + g_diagram.line_origin[key->row] - 1;
-    int left = 5 * key->col + g_diagram.col_origin[key->row] - 1;
+    const KeyBox box = key_box(find_key(static_cast<std::uint8_t>(c)));
     std::string cells;
-    for (int r = top; r < top + 4; ++r)
-        for (int col = left; col < left + 5; ++col) {
+    for (int r = box.top; r < box.top + box.height; ++r)
+        for (int col = box.left; col < box.left + box.width; ++col) {
             cells += static_cast<char>(virtual_char(r, col));
             cells += static_cast<char>(attr_at(r, col));
         }

@@ -15,6 +15,7 @@
 // unistd.
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -396,6 +397,25 @@ DosFile* dos_create_temp(const char* name, std::string* temp_name)
     }
     errno = EEXIST;
     return nullptr;
+}
+
+std::vector<std::string> dos_folder_files(const std::string& folder, const char* ending)
+{
+    std::vector<std::string> names;
+    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (d == nullptr)
+        return names;
+    std::size_t end_size = std::strlen(ending);
+    while (dirent* e = ::readdir(d)) {
+        std::size_t n = std::strlen(e->d_name);
+        struct stat st;
+        if (n > end_size && std::strcmp(e->d_name + n - end_size, ending) == 0 &&
+            ::fstatat(::dirfd(d), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode))
+            names.emplace_back(e->d_name);
+    }
+    ::closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 int dos_remove_temp_leftovers(const char* name)

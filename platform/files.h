@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // How a file is opened.
 enum class DosMode {
@@ -96,6 +97,11 @@ enum class DosAppend {
 // begins with head is written, never through a link; a line break goes first when the last
 // line there was left without one.
 DosAppend dos_append_line(const char* name, const std::string& head, const std::string& line);
+
+// The names of the regular files of a folder (a host path, "" for the current one) whose
+// names end in `ending`, sorted; empty when the folder cannot be read. A link counts as what
+// it points at.
+std::vector<std::string> dos_folder_files(const std::string& folder, const char* ending);
 
 // The folder a user named, as a whole host path ending in '/' (links resolved), for names to be
 // put after; empty with *error set (ENOENT, ENOTDIR, EACCES ...) when it is not a folder this

@@ -261,6 +261,22 @@ TEST(Files, DataFilesThatAreNoRegularFileGiveWayToTheDataDirectory)
     dos_set_data_directory("");
 }
 
+TEST(Files, FolderFilesAreTheRegularFilesOfAnEndingSorted)
+{
+    TempDir tmp;
+    std::filesystem::create_directory("kb");
+    for (const char* name : {"kb/us.kbd", "kb/de.kbd", "kb/iso.board", "kb/.kbd", "kb/x.kbd~"})
+        tmp.write(name, "text");
+    std::filesystem::create_directory("kb/dir.kbd");
+    std::filesystem::create_symlink(tmp.path() + "/kb/us.kbd", "kb/link.kbd");
+    std::filesystem::create_symlink("/nowhere", "kb/dangling.kbd");
+    const std::vector<std::string> expected = {"de.kbd", "link.kbd", "us.kbd"};
+    EXPECT_EQ(dos_folder_files(tmp.path() + "/kb/", ".kbd"), expected);
+    EXPECT_EQ(dos_folder_files("kb", ".board"), std::vector<std::string>{"iso.board"});
+    EXPECT_TRUE(dos_folder_files("missing/", ".kbd").empty());
+    EXPECT_TRUE(dos_folder_files("kb/us.kbd", ".kbd").empty()); // a file is no folder
+}
+
 TEST(Files, AFileIsReadNoFurtherThanItWasLongWhenOpened)
 {
     TempDir tmp;

@@ -1,0 +1,18 @@
+# Writes OUTPUT, a C++ source holding the texts of the PC keyboard's data files KEYBOARD and
+# BOARD (see keyboard/pc_keyboard.h). Run as a script: cmake -DKEYBOARD=… -DBOARD=… -DOUTPUT=… -P
+set(delimiter "kbd")
+set(body "// Written at build time from the PC keyboard's data files; do not edit.\n")
+string(APPEND body "#include \"keyboard/pc_keyboard.h\"\n\nusing namespace std::string_view_literals;\n")
+foreach(pair "PC_KEYBOARD_TEXT;${KEYBOARD}" "PC_BOARD_TEXT;${BOARD}")
+    list(GET pair 0 name)
+    list(GET pair 1 path)
+    file(READ "${path}" text)
+    string(FIND "${text}" ")${delimiter}\"" clash)
+    if(NOT clash EQUAL -1)
+        message(FATAL_ERROR "${path} holds the raw-string delimiter )${delimiter}\"")
+    endif()
+    string(APPEND body "\nextern const std::string_view ${name} = R\"${delimiter}(${text})${delimiter}\"sv;\n")
+endforeach()
+file(WRITE "${OUTPUT}.new" "${body}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${OUTPUT}.new" "${OUTPUT}")
+file(REMOVE "${OUTPUT}.new")

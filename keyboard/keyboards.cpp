@@ -1,0 +1,115 @@
+// The keyboards to learn on. The PC keyboard is always there, built in (keys_pc_layout), so a
+// program without its data directory still teaches on it; a pc.kbd in the data directory is
+// the same text and is not read. Every other keyboard is read whole from its two files each
+// time it is chosen or listed: they are small, and a file changed or damaged meanwhile is
+// then seen at once. Nothing is chosen half: the tables change only after both files read.
+// Layer: keyboard. Uses keyboard/keys.h, keyboard/layout_file.h, platform/files.h.
+#include "keyboard/keyboards.h"
+
+#include <cstring>
+#include <memory>
+
+#include "keyboard/keys.h"
+#include "platform/files.h"
+
+namespace {
+
+// The whole of a data file of the keyboards folder; false with *why when it cannot be had.
+bool keyboard_file_text(const std::string& file, std::string* text, std::string* why)
+{
+    std::string dir = dos_data_directory();
+    DosFile* in = dir.empty() ? nullptr : dos_open((dir + KEYBOARD_FOLDER + file).c_str(),
+                                                   DosMode::READ_BINARY);
+    if (in == nullptr) {
+        *why = file + ": not found in the keyboards folder";
+        return false;
+    }
+    text->assign(KEYBOARD_FILE_MAX + 1, '\0');
+    std::size_t n = dos_read(in, text->data(), text->size());
+    dos_close(in);
+    text->resize(n);
+    if (n > KEYBOARD_FILE_MAX) {
+        *why = file + ": longer than a keyboard file may be";
+        return false;
+    }
+    return true;
+}
+
+std::string keyboard_error_text(const LayoutError& error)
+{
+    char text[160];
+    layout_error_text(error, text, sizeof text);
+    return text;
+}
+
+} // namespace
+
+int keyboard_read(const char* name, KeyboardLayout* layout, std::string* why)
+{
+    std::string ignored;
+    std::string& reason = why != nullptr ? *why : ignored;
+    if (name == nullptr || !layout_name_valid(name)) {
+        reason = "no keyboard of that name";
+        return -1;
+    }
+    if (std::strcmp(name, KEYBOARD_DEFAULT) == 0) {
+        *layout = keys_pc_layout();
+        return 0;
+    }
+    std::string keyboard;
+    std::string board;
+    LayoutError error;
+    if (!keyboard_file_text(std::string(name) + ".kbd", &keyboard, &reason))
+        return -1;
+    if (!layout_read_keyboard(keyboard, layout, &error)) {
+        reason = keyboard_error_text(error);
+        return -1;
+    }
+    if (std::strcmp(layout->name, name) != 0) {
+        reason = std::string(name) + ".kbd: its name line names another keyboard";
+        return -1;
+    }
+    if (!keyboard_file_text(std::string(layout->board) + ".board", &board, &reason))
+        return -1;
+    if (!layout_read_board(board, layout, &error)) {
+        reason = keyboard_error_text(error);
+        return -1;
+    }
+    return 0;
+}
+
+int keyboard_choose(const char* name, std::string* why)
+{
+    // A layout is some kilobytes: it lives on the heap for the moment it is needed.
+    auto layout = std::make_unique<KeyboardLayout>();
+    if (keyboard_read(name, layout.get(), why) != 0)
+        return -1;
+    keys_install(*layout);
+    return 0;
+}
+
+std::vector<KeyboardName> keyboard_names()
+{
+    const KeyboardLayout& pc = keys_pc_layout();
+    std::vector<KeyboardName> names{{pc.name, pc.description}};
+    std::string dir = dos_data_directory();
+    if (dir.empty())
+        return names;
+    auto layout = std::make_unique<KeyboardLayout>();
+    for (const std::string& file : dos_folder_files(dir + KEYBOARD_FOLDER, ".kbd")) {
+        std::string name = file.substr(0, file.size() - 4);
+        if (name != KEYBOARD_DEFAULT && keyboard_read(name.c_str(), layout.get(), nullptr) == 0)
+            names.push_back({layout->name, layout->description});
+    }
+    return names;
+}
+
+const char* keyboard_current()
+{
+    return g_keyboard.name;
+}
+
+const char* keyboard_language()
+{
+    return g_keyboard.language;
+}
