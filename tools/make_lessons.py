@@ -8,6 +8,7 @@ Run it from the top of the source tree after changing a lesson or a keyboard:
     python3 tools/make_lessons.py de fr      only these
     python3 tools/make_lessons.py --keyboards DIR [NAME...]
                                              keyboards read from DIR instead
+    python3 tools/make_lessons.py --out DIR  the lesson files written into DIR
 
 Which file a keyboard plays. The PC keyboard (pc.kbd, the default) plays data/VKLM.LSN, the
 course the program has always had. Every other keyboard plays data/VKLM-NAME.LSN, NAME being
@@ -32,7 +33,10 @@ the way the program plays it, for example:
     lesson_check --keyboard data/keyboards/de.kbd --words /usr/share/dict/ngerman \\
         data/VKLM-de.LSN
 
-A course with problems is not written; the problems are listed and the status is 1.
+A course with problems is not written; the problems are listed and the status is 1. A
+generated course needs the word list of its language, because its drills are chosen from the
+words that list has: without it the course is not written (the status stays 0), so that the
+files never depend on which lists a machine happens to have.
 """
 
 import glob
@@ -84,17 +88,21 @@ def build_course(keyboard, words):
     return course, generated.build(course)
 
 
-def write_course(keyboard, words):
+def write_course(keyboard, words, out):
     """Builds and checks one keyboard's course; writes it when it has no problems."""
-    course, sections = build_course(keyboard, words)
     name = lesson_file_name(keyboard.name)
+    if words is None and keyboard.name not in qwerty.PLACES:
+        print("note: data/%s not written: its drills come from the %s word list" %
+              (name, keyboard.language), file=sys.stderr)
+        return True
+    course, sections = build_course(keyboard, words)
     if course.problems:
         for p in course.problems:
             print(p, file=sys.stderr)
         print("%d problems; data/%s not written" % (len(course.problems), name),
               file=sys.stderr)
         return False
-    with open(os.path.join(DATA, name), "wb") as f:
+    with open(os.path.join(out, name), "wb") as f:
         f.write(lesson_file_bytes(sections))
     print("data/%s (%s)" % (name, keyboard.name))
     for line in section_sizes(sections):
@@ -104,8 +112,13 @@ def write_course(keyboard, words):
 
 def main(args):
     keyboards = KEYBOARDS
-    if args[:1] == ["--keyboards"] and len(args) > 1:
-        keyboards, args = args[1], args[2:]
+    out = DATA
+    while args[:1] in (["--keyboards"], ["--out"]) and len(args) > 1:
+        if args[0] == "--keyboards":
+            keyboards = args[1]
+        else:
+            out = args[1]
+        args = args[2:]
     names = args or sorted(os.path.basename(p)[:-4]
                            for p in glob.glob(os.path.join(keyboards, "*.kbd")))
     word_lists = {}
@@ -119,7 +132,7 @@ def main(args):
             continue
         if keyboard.language not in word_lists:
             word_lists[keyboard.language] = load_words(keyboard.language)
-        ok = write_course(keyboard, word_lists[keyboard.language]) and ok
+        ok = write_course(keyboard, word_lists[keyboard.language], out) and ok
     return 0 if ok else 1
 
 
