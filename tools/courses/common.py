@@ -302,7 +302,8 @@ def lesson09(course):
     s.writing("Timed writing 1: one minute. The clock starts with your first keystroke.",
               prose.MORNING, 60)
     s.writing("Timed writing 2: one minute. Keep a steady pace.", prose.GARDEN, 60)
-    s.writing("Timed writing 3: two minutes. Do not stop to correct errors.", prose.NIGHT_TRAIN, 120)
+    s.writing("Timed writing 3: two minutes. Do not stop to correct errors.", prose.NIGHT_TRAIN,
+              120)
     s.writing_in_parts("Timed writing 4, part %d of %d: 90 seconds. Keep your eyes on the text.",
                        prose.LETTERS, 90)
     closing_diagram(s, """

@@ -48,7 +48,6 @@ DIGIT_KEYS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "0"]
 
 FINGER_NAMES = {0: "left fourth", 1: "left third", 2: "left second", 3: "left first",
                 6: "right first", 7: "right second", 8: "right third", 9: "right fourth"}
-# Finger order of the tables: the second fingers, then the first, as lesson 2 starts.
 PUNCTUATION_NAMES = {
     ",": "the comma", ".": "the full stop", ";": "the semicolon", ":": "the colon",
     "'": "the apostrophe", '"': "the double quote", "-": "the hyphen", "_": "the underscore",
@@ -228,7 +227,8 @@ def two_hand_reach_drill(pairs):
     doubles = [r * 3 for _, r in pairs]
     backs = [r + h + r for h, r in pairs]
     return [fit(tokens * 2 + doubles + tokens + backs + [h + r for h, r in pairs]),
-            fit(tokens[::-1] * 2 + doubles[::-1] + backs[::-1] + tokens + [r + h for h, r in pairs])]
+            fit(tokens[::-1] * 2 + doubles[::-1] + backs[::-1] + tokens +
+                [r + h for h, r in pairs])]
 
 
 def letter_groups(course, allowed, new, salt):
@@ -259,9 +259,10 @@ def word_lines(course, allowed, salt, needing=None, capital=False, join=None, le
     return pick.fill_lines(words, 2, LINE, salt)
 
 
-def phrases(course, allowed, salt):
-    runs = pick.phrase_runs(course.prose, allowed)
-    return pick.phrase_lines(runs, 2, LINE, salt)
+def phrases(s, allowed, salt):
+    """Two lines of runs of words from the writings, none that the section has had."""
+    runs = pick.phrase_runs(s.course.prose, allowed)
+    return pick.phrase_lines(runs, 2, LINE, salt, s.used_runs)
 
 
 def add_drill(s, heading, lines, words=True):
@@ -307,12 +308,11 @@ def lesson01(course):
         with the first fingers and move out to the fourth fingers.
         """, NOTE_WIDTH, left=plan.labels(a + s_ + d + f), right=plan.labels(j + k + l + sc),
         f=lab["f"], j=lab["j"]) + "\nPress Enter when you are ready.\n")
-    fingers = [("F and J with the first fingers, the blank with the right thumb.", f, j),
+    fingers = [("%s and %s with the first fingers, the blank with the right thumb." %
+                (lab["f"], lab["j"]), f, j),
                ("%s and %s with the second fingers." % (lab["d"], lab["k"]), d, k),
                ("%s and %s with the third fingers." % (lab["s"], lab["l"]), s_, l),
                ("%s and %s with the fourth fingers." % (lab["a"], lab[";"]), a, sc)]
-    fingers[0] = ("%s and %s with the first fingers, the blank with the right thumb." %
-                  (lab["f"], lab["j"]), f, j)
     for heading, x, y in fingers:
         add_drill(s, heading, pair_drill(x, y), words=False)
     add_drill(s, "%s and %s. The first fingers reach in and come straight back." %
@@ -327,7 +327,7 @@ def lesson01(course):
     add_drill(s, "words of the home row.", word_lines(course, allowed, "L1 words"))
     add_drill(s, "more words. Keep an even pace.",
               word_lines(course, allowed, "L1 more", least=MORE_WORDS))
-    add_drill(s, "phrases of the home row.", phrases(course, allowed, "L1 phrases"))
+    add_drill(s, "phrases of the home row.", phrases(s, allowed, "L1 phrases"))
     s.note(wrap("""
         Lesson 1 is done: you know the home row. Go through it again until you can
         type its drills without looking at your hands. Lesson 2 teaches the reaches
@@ -341,7 +341,8 @@ def reach_table(plan, reaches):
     by_home = {}
     for key, direction in reaches:
         by_home.setdefault(plan.home_of(key).name, []).append((key, direction))
-    order = sorted(by_home, key=lambda n: (abs(plan.keyboard.keys[n].finger - 4.5) < 2,
+    # The second, third and fourth fingers first, the first fingers (3 and 6) last.
+    order = sorted(by_home, key=lambda n: (plan.keyboard.keys[n].finger in (3, 6),
                                            plan.keyboard.keys[n].finger))
     lines = []
     for name in order:
@@ -435,9 +436,9 @@ def reach_lesson(course, index):
         elif mark == "'":
             add_drill(s, "words with the apostrophe.",
                       word_lines(course, allowed, section + mark, needing={"'"}))
-    add_drill(s, "phrases.", phrases(course, allowed, section + " phrases"))
+    add_drill(s, "phrases.", phrases(s, allowed, section + " phrases"))
     add_drill(s, "phrases. Keep your eyes on the band.",
-              phrases(course, allowed, section + " more phrases"))
+              phrases(s, allowed, section + " more phrases"))
     s.note(wrap("Lesson %d is done: you reach %s from the home keys. %s" % (
         number, listing(plan.name(c) for c in new), NEXT_LESSON[section]), NOTE_WIDTH) +
         "\nPress Enter to finish the lesson.\n")
@@ -488,9 +489,9 @@ def lesson05(course):
         add_drill(s, heading, [line, fit(words) if words else fit(pairs[::-1] * 2)],
                   words=False)
     add_drill(s, "both Shift keys.", word_lines(course, allowed, "L5 capitals", capital=True))
-    add_drill(s, "capitals and small letters.", phrases(course, allowed, "L5 phrases"))
+    add_drill(s, "capitals and small letters.", phrases(s, allowed, "L5 phrases"))
     add_drill(s, "sentences. Hold Shift until the letter is struck.",
-              phrases(course, allowed, "L5 more phrases"))
+              phrases(s, allowed, "L5 more phrases"))
     s.note("""
         Lesson 5 is done: you type capitals with the Shift key of the other hand.
         Lesson 6 teaches the number row, the digits 1 to 0 at the top of the

@@ -200,7 +200,7 @@ foot for force forest form four free fresh friend from front fruit full fun game
 gate gave get gift girl give glad glass go goes gold gone good got grass great green ground
 group grow guess had hair half hall hand happen happy hard has hat have he head hear heard
 heart heat heavy held help her here high hill him his hit hold hole home hope horse hot
-hour house how huge hundred hunt hurry i ice idea if in inch inside into iron is island
+hour house how huge hundred hunt hurry ice idea if in inch inside into iron is island
 isn't it it's its job join joke jump just keep kept key kid kind king kitchen knew know lady
 lake land large last late laugh lay lead learn least leave led left leg less let letter lie
 life lift light like line lion list listen little live long look lost lot loud love low made

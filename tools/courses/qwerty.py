@@ -28,7 +28,8 @@ def reach_lesson(course, name, title, heading, intro, known, new, diagram_note, 
 
 
 def lesson01(course):
-    return reach_lesson(course, "LESSON01", "HOME ROW KEYS", "LESSON #1  HOME ROW KEYS", """
+    return reach_lesson(course, "LESSON01", "HOME ROW KEYS",
+                        "LESSON #1  HOME ROW KEYS", """
         In this lesson you learn the home row: A S D F and G for the left hand,
         H J K L and ; for the right hand, and the space bar.
 
@@ -98,7 +99,8 @@ def lesson01(course):
 
 
 def lesson02(course):
-    return reach_lesson(course, "LESSON02", "SECOND FINGER REACHES", "LESSON #2  SECOND FINGER REACHES", """
+    return reach_lesson(course, "LESSON02", "SECOND FINGER REACHES",
+                        "LESSON #2  SECOND FINGER REACHES", """
         In this lesson the second fingers reach up and down from their home keys,
         and the first fingers reach up to the top row:
 
@@ -170,7 +172,8 @@ def lesson02(course):
 
 
 def lesson03(course):
-    return reach_lesson(course, "LESSON03", "THIRD FINGER REACHES", "LESSON #3  THIRD FINGER REACHES", """
+    return reach_lesson(course, "LESSON03", "THIRD FINGER REACHES",
+                        "LESSON #3  THIRD FINGER REACHES", """
         In this lesson the third fingers reach up and down from their home keys,
         and the first fingers reach down to the bottom row:
 
@@ -246,7 +249,8 @@ def lesson03(course):
 
 
 def lesson04(course):
-    return reach_lesson(course, "LESSON04", "FOURTH FINGER REACHES", "LESSON #4  FOURTH FINGER REACHES", """
+    return reach_lesson(course, "LESSON04", "FOURTH FINGER REACHES",
+                        "LESSON #4  FOURTH FINGER REACHES", """
         In this lesson the fourth fingers, the little fingers, reach from their
         home keys:
 

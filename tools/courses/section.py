@@ -141,6 +141,7 @@ class Section:
         self.allowed = (set(course.keypad_chars) if keyboard != "A"
                         else course.taught_after(name))
         self.drills = 0
+        self.used_runs = set()  # runs of words from the writings its drills have had
 
     def problem(self, message):
         self.course.problem(self.name, message)

@@ -71,10 +71,10 @@ def fill_lines(tokens, count, width, salt, minimum=None):
     for n in range(count):
         line = ""
         used = set()
-        while True:
-            if not order:
-                # Each pass over the tokens takes them in an order of its own.
-                order = stable_order(tokens, "%s %d" % (salt, n))
+        if not order:
+            # Each pass over the tokens takes them in an order of its own.
+            order = stable_order(tokens, "%s %d" % (salt, n))
+        while order:
             t = order[0]
             if t in used or len(line) + 1 + len(t) > width:
                 break
@@ -87,7 +87,7 @@ def fill_lines(tokens, count, width, salt, minimum=None):
     return lines if len(lines) == count else None
 
 
-def phrase_runs(prose, allowed, least=3, least_part=5):
+def phrase_runs(prose, allowed, least=3, least_part=4):
     """Runs of at least least words of the writings, each word typed with allowed characters,
     whole clauses first (a run from a clause's first word to its last). A word's punctuation
     stays when its characters are allowed and is left off otherwise; a clause ends at a mark
@@ -120,12 +120,12 @@ def phrase_runs(prose, allowed, least=3, least_part=5):
     return whole, parts
 
 
-def phrase_lines(runs, count, width, salt):
+def phrase_lines(runs, count, width, salt, used):
     """count lines of runs, whole clauses first (a run longer than a line goes on in the
-    next one)."""
+    next one), none of the runs in used; the runs taken are added to used."""
     whole, parts = runs
     pieces = []
-    for run in stable_order(set(whole), salt) + stable_order(set(parts), salt):
+    for run in stable_order(set(whole) - used, salt) + stable_order(set(parts) - used, salt):
         words = run.split(" ")
         while words:
             piece = ""
@@ -133,18 +133,25 @@ def phrase_lines(runs, count, width, salt):
                 piece = words.pop(0) if not piece else piece + " " + words.pop(0)
             if not piece:
                 break
-            pieces.append(piece)
+            pieces.append((piece, run))
     lines = []
     line = ""
-    for piece in pieces:
+    taken = set()
+    for piece, run in pieces:
         if len(line) + 1 + len(piece) <= width:
             line = piece if not line else line + " " + piece
+            taken.add(run)
             continue
         if len(line) >= width * 2 // 3:
             lines.append(line)
             if len(lines) == count:
+                used |= taken
                 return lines
         line = piece
+        taken.add(run)
     if line and len(line) >= width * 2 // 3 and len(lines) < count:
         lines.append(line)
-    return lines if len(lines) == count else None
+    if len(lines) != count:
+        return None
+    used |= taken
+    return lines
