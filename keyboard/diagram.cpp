@@ -223,8 +223,11 @@ void draw_backspace(char s, KeyEntry* key, std::uint8_t /*asked*/)
         });
 }
 
-// The picture keys of the current table, drawn with its Enter key's frame.
-void diagram_pictures()
+// What the current table's Enter key draws with its frame: the picture keys, and in state "K"
+// the frames of the keys beyond the table, which the key lists of a course written for the PC
+// keyboard never name (the ISO board's key beside the home row, the keypad's / and *). A list
+// in state "I" that names them is not undone by an Enter named after them.
+void diagram_beyond_table(char s)
 {
     bool main = g_keyboard_letter == 'A';
     const KeyPicture* pictures = main ? g_keyboard.main_pictures : g_keyboard.keypad_pictures;
@@ -234,6 +237,10 @@ void diagram_pictures()
         diagram_frame(b, g_scheme.key_frame);
         diagram_face_line(b, b.height - 3, g_scheme.key_frame, pictures[i].label);
     }
+    if (s != 'K')
+        return;
+    for (KeyEntry* e = main ? g_main_extra_keys : g_keypad_extra_keys; e->kind != KIND_END; ++e)
+        diagram_frame(key_box(e), g_scheme.key_frame);
 }
 
 // Enter: the arrow on the fourth line of its interior (the last of a lower key), blanks on
@@ -247,7 +254,7 @@ void draw_enter(char s, KeyEntry* key, std::uint8_t /*asked*/)
         s,
         [&] {
             diagram_frame(b, g_scheme.key_frame);
-            diagram_pictures();
+            diagram_beyond_table(s);
         },
         [&](int attr, char) {
             for (int line = 0; line < lines; ++line)

@@ -2,6 +2,9 @@
 // (text and attribute of every cell), home-key frames, the Shift pair, the Enter-key state,
 // key-list escapes, the colour schemes, and the cursor that drawing must leave alone.
 //
+// Every keyboard of the data directory has its picture there too, drawn whole in state "I"
+// as the practice from the main menu draws it; the keyboards of today share two keypads.
+//
 // The pictures live in keyboard/testdata/. To write them afresh after a deliberate change,
 // run the test program with KEYLOOM_UPDATE_GOLDEN=1 and look at the new files before keeping
 // them.
@@ -14,7 +17,10 @@
 #include <sstream>
 #include <string>
 
+#include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
 #include "platform/virtual_backend.h"
 #include "student/colour_scheme.h"
 #include "tests/support/test_support.h"
@@ -59,6 +65,8 @@ std::string glyph(std::uint8_t c)
     // clang-format on
     if (c >= 32 && c < 127)
         return std::string(1, static_cast<char>(c));
+    if (c >= 0x80 && c < 0xFF)
+        return code_page_to_utf8(std::string(1, static_cast<char>(c)));
     char escaped[8];
     std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
     return escaped;
@@ -129,6 +137,14 @@ void expect_frame(int top, int left, int width, int height, std::uint8_t attr)
     EXPECT_EQ(attr_at(top, left + 1), attr);
 }
 
+// An empty screen again, the keys' states and the diagram's as they are.
+void fresh_screen()
+{
+    virtual_reset();
+    screen_reset();
+    screen_mode_query();
+}
+
 bool blank_cells(int row, int col, int width)
 {
     return virtual_text(row, col, width) == std::string(static_cast<std::size_t>(width), ' ');
@@ -159,6 +175,83 @@ TEST_F(Diagram, WholeKeypadInStateI)
         if (e.kind != KIND_END) {
             EXPECT_EQ(e.state, 'I') << e.unshifted;
         }
+}
+
+TEST_F(Diagram, TheWholePcKeyboardIsThePracticePicture)
+{
+    show_whole_keyboard('I');
+    expect_picture("main_keyboard.txt");
+    EXPECT_EQ(g_diagram.enter_state, 'R');
+    EXPECT_EQ(g_diagram.shift_lit, 1);
+    fresh_screen();
+    select_keyboard('N');
+    show_whole_keyboard('I');
+    expect_picture("keypad.txt");
+}
+
+// Columns: keyboard, its keypad's picture.
+constexpr std::pair<const char*, const char*> KEYBOARD_PICTURES[] = {
+    {"us",         "keypad_us.txt"},
+    {"uk",         "keypad_us.txt"},
+    {"us-dvorak",  "keypad_us.txt"},
+    {"us-colemak", "keypad_us.txt"},
+    {"de",         "keypad_de.txt"},
+    {"fr",         "keypad_us.txt"},
+};
+
+TEST_F(Diagram, EveryKeyboardHasItsPicture)
+{
+    dos_set_data_directory((source_path("data") + "/").c_str());
+    for (auto [name, keypad] : KEYBOARD_PICTURES) {
+        SCOPED_TRACE(name);
+        std::string why;
+        ASSERT_EQ(keyboard_choose(name, &why), 0) << why;
+        fresh_screen();
+        cursor_move(2, 5);
+        show_whole_keyboard('I');
+        expect_picture(std::string("keyboard_") + name + ".txt");
+        EXPECT_EQ(g_machine.cursor_row, 2);
+        EXPECT_EQ(g_machine.cursor_col, 5);
+        EXPECT_EQ(g_diagram.enter_state, 'R');
+        EXPECT_EQ(g_diagram.shift_lit, 1);
+        fresh_screen();
+        select_keyboard('N');
+        show_whole_keyboard('I');
+        expect_picture(keypad);
+        select_keyboard('A');
+    }
+    dos_set_data_directory(nullptr);
+}
+
+TEST_F(Diagram, TheEnterFrameBringsThePicturesAndTheKeysBeyondTheTable)
+{
+    dos_set_data_directory((source_path("data") + "/").c_str());
+    ASSERT_EQ(keyboard_choose("uk"), 0);
+    show_key_list(">K\\n");
+    expect_frame(10, 72, 5, 8, 0x07);  // Enter
+    expect_frame(14, 67, 5, 4, 0x07);  // the key beside the home row, "#" and "~"
+    expect_frame(14, 3, 9, 4, 0x07);   // Caps Lock, a picture with its label
+    EXPECT_EQ(virtual_text(16, 4, 7), " CAPS  ");
+    EXPECT_TRUE(blank_cells(15, 68, 3)) << "a frame only";
+    EXPECT_EQ(show_key('R', '~'), ' ');
+    EXPECT_EQ(virtual_text(15, 68, 3), " ~ ");
+    EXPECT_EQ(virtual_text(20, 65, 11), "   SHIFT   ") << "its shifted character lights Shift";
+
+    fresh_screen();
+    select_keyboard('N');
+    show_key_list(">K\\n");
+    expect_frame(17, 42, 5, 6, 0x07); // Enter, two rows tall at the bottom right
+    expect_frame(8, 32, 5, 3, 0x07);  // "/"
+    expect_frame(8, 37, 5, 3, 0x07);  // "*"
+    EXPECT_EQ(virtual_text(9, 28, 3), "Num");
+    EXPECT_TRUE(blank_cells(11, 27, 15)) << "the table's own keys (7 8 9) wait for their list";
+    show_key('N', '/');
+    EXPECT_EQ(virtual_text(9, 33, 3), "/  ");
+    // Named in state "I" before Enter, they stay as drawn.
+    show_key_list(">I/*\\n");
+    EXPECT_EQ(virtual_text(9, 33, 3), "/  ");
+    EXPECT_EQ(attr_at(9, 38), 0x30);
+    dos_set_data_directory(nullptr);
 }
 
 TEST_F(Diagram, HomeKeysAreFramedInTheirOwnColour)

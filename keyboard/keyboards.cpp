@@ -6,6 +6,8 @@
 // Layer: keyboard. Uses keyboard/keys.h, keyboard/layout_file.h, platform/files.h.
 #include "keyboard/keyboards.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -18,8 +20,9 @@ namespace {
 bool keyboard_file_text(const std::string& file, std::string* text, std::string* why)
 {
     std::string dir = dos_data_directory();
-    DosFile* in = dir.empty() ? nullptr : dos_open((dir + KEYBOARD_FOLDER + file).c_str(),
-                                                   DosMode::READ_BINARY);
+    DosFile* in = dir.empty()
+                      ? nullptr
+                      : dos_open((dir + KEYBOARD_FOLDER + file).c_str(), DosMode::READ_BINARY);
     if (in == nullptr) {
         *why = file + ": not found in the keyboards folder";
         return false;
@@ -62,6 +65,7 @@ int keyboard_read(const char* name, KeyboardLayout* layout, std::string* why)
     if (!keyboard_file_text(std::string(name) + ".kbd", &keyboard, &reason))
         return -1;
     if (!layout_read_keyboard(keyboard, layout, &error)) {
+        std::snprintf(error.file, sizeof error.file, "%s.kbd", name);
         reason = keyboard_error_text(error);
         return -1;
     }
@@ -91,7 +95,9 @@ int keyboard_choose(const char* name, std::string* why)
 std::vector<KeyboardName> keyboard_names()
 {
     const KeyboardLayout& pc = keys_pc_layout();
-    std::vector<KeyboardName> names{{pc.name, pc.description}};
+    std::vector<KeyboardName> names{
+        {pc.name, pc.description}
+    };
     std::string dir = dos_data_directory();
     if (dir.empty())
         return names;
@@ -101,6 +107,9 @@ std::vector<KeyboardName> keyboard_names()
         if (name != KEYBOARD_DEFAULT && keyboard_read(name.c_str(), layout.get(), nullptr) == 0)
             names.push_back({layout->name, layout->description});
     }
+    // By name, the PC keyboard kept first ("us-colemak.kbd" sorts before "us.kbd").
+    std::sort(names.begin() + 1, names.end(),
+              [](const KeyboardName& a, const KeyboardName& b) { return a.name < b.name; });
     return names;
 }
 

@@ -8,7 +8,8 @@
 // is built into the program as the very text of data/keyboards/pc.kbd and pc.board (embedded
 // at build time) and read by the same reader as every other keyboard when the program starts:
 // one source for the default, no file to find, and what the tests check of the data is what
-// runs. Reading it takes a few microseconds.
+// runs. Reading it takes some 20 microseconds, once; building the tables from it well under
+// one, at every reset (bench/keyboard_bench.cpp).
 // Layer: keyboard. Uses keyboard/layout_file.h and keyboard/pc_keyboard.h.
 #include "keyboard/keys.h"
 
@@ -23,9 +24,8 @@ namespace {
 
 constexpr std::uint16_t KEY_LATENCY_CAP = 3000; // hundredths: a pause over 30 s counts as 30 s
 constexpr std::uint8_t KEY_END_CHAR = 255;
-constexpr int KEY_SHIFT_ENTRY = 49;
 
-KeyboardLayout keys_pc;     // the built-in PC keyboard, read once
+KeyboardLayout keys_pc; // the built-in PC keyboard, read once
 bool keys_pc_read = false;
 RoutineOfKind keys_main_routine = nullptr; // handed over by the diagram
 RoutineOfKind keys_keypad_routine = nullptr;
@@ -166,9 +166,9 @@ void keys_install(const KeyboardLayout& layout)
     std::memcpy(g_keyboard.name, layout.name, sizeof g_keyboard.name);
     std::memcpy(g_keyboard.description, layout.description, sizeof g_keyboard.description);
     std::memcpy(g_keyboard.language, layout.language, sizeof g_keyboard.language);
-    keys_install_table(layout.keys, layout.key_count, g_main_keys, g_keyboard.main,
-                       MAIN_KEY_COUNT, g_main_extra_keys, g_keyboard.main_extra,
-                       g_keyboard.main_pictures, &g_keyboard.main_picture_count);
+    keys_install_table(layout.keys, layout.key_count, g_main_keys, g_keyboard.main, MAIN_KEY_COUNT,
+                       g_main_extra_keys, g_keyboard.main_extra, g_keyboard.main_pictures,
+                       &g_keyboard.main_picture_count);
     keys_install_table(layout.pads, layout.pad_count, g_keypad_keys, g_keyboard.keypad,
                        KEYPAD_KEY_COUNT, g_keypad_extra_keys, g_keyboard.keypad_extra,
                        g_keyboard.keypad_pictures, &g_keyboard.keypad_picture_count);
@@ -199,8 +199,8 @@ KeyEntry* find_key(std::uint8_t c)
     if (c == LAYOUT_NO_CHAR)
         return nullptr;
     bool main = g_keyboard_letter == 'A';
-    for (KeyEntry* e : {main ? g_main_keys : g_keypad_keys,
-                        main ? g_main_extra_keys : g_keypad_extra_keys})
+    for (KeyEntry* e :
+         {main ? g_main_keys : g_keypad_keys, main ? g_main_extra_keys : g_keypad_extra_keys})
         for (; e->kind != KIND_END; ++e)
             if (e->shifted == c || e->unshifted == c)
                 return e;

@@ -87,7 +87,9 @@ extern KeyEntry g_main_keys[MAIN_KEY_COUNT];
 extern KeyEntry g_keypad_keys[KEYPAD_KEY_COUNT];
 // Keys the current keyboard has beyond the tables (the ISO board's key beside the home row,
 // the keypad's / and *): found, drawn and counted like the others, never recorded in a
-// profile. Each list ends with an end entry; the PC keyboard has none.
+// profile; their frames come with the Enter key's frame alone as well, since the key lists of
+// a course written for the PC keyboard cannot name them. Each list ends with an end entry; the PC
+// keyboard has none.
 extern KeyEntry g_main_extra_keys[EXTRA_KEY_COUNT];
 extern KeyEntry g_keypad_extra_keys[EXTRA_KEY_COUNT];
 extern KeyboardGeometry g_keyboard;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "platform/code_page.h"
 
@@ -22,11 +23,7 @@ constexpr std::size_t LAYOUT_LINE_MAX = 255; // bytes of a line, the line feed l
 constexpr int LAYOUT_FIELD_MAX = 13;         // one more than the longest line has
 constexpr int SCREEN_LINES = 25;
 constexpr int SCREEN_COLS = 80;
-constexpr std::int16_t RECORD_SPACE = 47;
-constexpr std::int16_t RECORD_TAB = 48;
 constexpr std::int16_t RECORD_SHIFT = 49;
-constexpr std::int16_t RECORD_BACKSPACE = 50;
-constexpr std::int16_t RECORD_ENTER = 51;
 constexpr std::int16_t RECORD_PAD_BACKSPACE = 13;
 constexpr std::int16_t RECORD_PAD_ENTER = 14;
 
@@ -168,7 +165,8 @@ std::size_t layout_utf8_length(std::string_view s, std::uint32_t* cp)
             return 0;
         value = (value << 6) | (byte(i) & 0x3Fu);
     }
-    if ((n == 2 && value < 0x80) || (n == 3 && (value < 0x800 || (value >= 0xD800 && value < 0xE000))))
+    if ((n == 2 && value < 0x80) ||
+        (n == 3 && (value < 0x800 || (value >= 0xD800 && value < 0xE000))))
         return 0;
     *cp = value;
     return n;
@@ -177,6 +175,8 @@ std::size_t layout_utf8_length(std::string_view s, std::uint32_t* cp)
 // One character's byte in the code page: 0 when the code page lacks it.
 std::uint8_t layout_code_page_byte(std::string_view utf8)
 {
+    if (utf8.size() == 1)
+        return static_cast<std::uint8_t>(utf8[0]); // ASCII is itself in the code page
     std::string out;
     if (!code_page_from_utf8(utf8, &out) || out.size() != 1)
         return LAYOUT_NO_CHAR;
@@ -184,7 +184,8 @@ std::uint8_t layout_code_page_byte(std::string_view utf8)
 }
 
 // A character field: one UTF-8 character, "none" or "dead:" and one character. Control
-// characters and the no-break space (code 255, the end marker of the tables) are refused.
+// characters, the no-break space (code 255, the end marker of the tables) and the code
+// page's line and block characters are refused.
 bool layout_char(std::string_view tok, std::uint8_t* ch, bool* dead)
 {
     *dead = false;
@@ -202,7 +203,9 @@ bool layout_char(std::string_view tok, std::uint8_t* ch, bool* dead)
         cp == 0xA0)
         return false;
     *ch = layout_code_page_byte(tok);
-    return true;
+    // The line and block characters: no keyboard types them, and some share their bytes with
+    // the key codes of Home, End, PgUp, PgDn, F1 and F2.
+    return *ch < 0xB0 || *ch > 0xDF;
 }
 
 // Copies UTF-8 text into code page 437 (a character the code page lacks becomes "?");
@@ -267,16 +270,18 @@ bool layout_next_fields(LayoutReader& r, std::string_view* line, LayoutFields* f
             *ok = layout_fail(r, "line too long");
             return false;
         }
+        std::size_t first = line->find_first_not_of(" \t");
+        if (first == std::string_view::npos || (*line)[first] == '#')
+            continue; // blank or a comment: most of the PC keyboard's text
         *f = layout_split(*line);
-        if (f->count > 0 && f->field[0][0] != '#')
-            return true;
+        return true;
     }
     return false;
 }
 
 // A name or description line, the same in both kinds of file.
-bool layout_common_line(LayoutReader& r, std::string_view line, const LayoutFields& f,
-                        char* name, char* description, bool* taken)
+bool layout_common_line(LayoutReader& r, std::string_view line, const LayoutFields& f, char* name,
+                        char* description, bool* taken)
 {
     *taken = true;
     if (f.field[0] == "name") {
@@ -363,7 +368,8 @@ bool layout_key_tail(LayoutReader& r, const LayoutFields& f, LayoutKey* key)
                                     : "a key line has 11 fields");
     if (key->shape == KeyShape::PICTURE) {
         std::string_view label = f.field[11];
-        if (label.size() > LAYOUT_LABEL_MAX || label.size() + 2 > static_cast<std::size_t>(key->box.width))
+        if (label.size() > LAYOUT_LABEL_MAX ||
+            label.size() + 2 > static_cast<std::size_t>(key->box.width))
             return layout_fail(r, "the label is longer than its key", label);
         for (char c : label)
             if (c < 0x21 || c > 0x7E)
@@ -395,13 +401,17 @@ bool layout_record_fits(bool pad, std::int16_t record, KeyShape shape)
             return record == RECORD_PAD_ENTER && shape == KeyShape::ENTER;
         return true;
     }
-    constexpr KeyShape SPECIAL[] = {KeyShape::SPACE, KeyShape::TAB, KeyShape::SHIFT,
-                                    KeyShape::BACKSPACE, KeyShape::ENTER};
-    for (std::size_t i = 0; i < std::size(SPECIAL); ++i) {
-        auto special_record = static_cast<std::int16_t>(RECORD_SPACE + static_cast<int>(i));
-        if (record == special_record || shape == SPECIAL[i])
-            return record == special_record && shape == SPECIAL[i];
-    }
+    // Columns: record, shape. The special keys end the typewriter table, in this order.
+    constexpr std::pair<std::int16_t, KeyShape> SPECIAL[] = {
+        {47,           KeyShape::SPACE    },
+        {48,           KeyShape::TAB      },
+        {RECORD_SHIFT, KeyShape::SHIFT    },
+        {50,           KeyShape::BACKSPACE},
+        {51,           KeyShape::ENTER    },
+    };
+    for (auto [special_record, special_shape] : SPECIAL)
+        if (record == special_record || shape == special_shape)
+            return record == special_record && shape == special_shape;
     return true;
 }
 
@@ -497,7 +507,8 @@ bool layout_check_table(LayoutReader& r, const LayoutKey* keys, int count, bool 
             ++extras;
         bool drawn = !(pad && a.shape == KeyShape::BACKSPACE);
         for (int j = 0; j < i && drawn; ++j)
-            if (!(pad && keys[j].shape == KeyShape::BACKSPACE) && layout_overlap(a.box, keys[j].box))
+            if (!(pad && keys[j].shape == KeyShape::BACKSPACE) &&
+                layout_overlap(a.box, keys[j].box))
                 return layout_fail(r, "the key lies over key", keys[j].name);
     }
     r.line = 0;
@@ -509,8 +520,8 @@ bool layout_check_table(LayoutReader& r, const LayoutKey* keys, int count, bool 
         if (placed[rec] != want) {
             char what[40];
             std::snprintf(what, sizeof what, "%s record %d", pad ? "keypad" : "keyboard", rec);
-            return layout_fail(r, placed[rec] < want ? "the board leaves out" : "the board places twice",
-                               what);
+            return layout_fail(
+                r, placed[rec] < want ? "the board leaves out" : "the board places twice", what);
         }
     }
     return true;
@@ -543,8 +554,8 @@ bool layout_apply_chars(LayoutReader& r, KeyboardLayout* k)
             return layout_fail(r, "the board has no key", c.key);
         if (layout_shape_row(key->shape).types != 0 || key->shape == KeyShape::PICTURE)
             return layout_fail(r, "this key types what its shape types", c.key);
-        if (pad && (c.unshifted != c.shifted || c.unshifted == LAYOUT_NO_CHAR ||
-                    c.unshifted_dead || c.shifted_dead))
+        if (pad && (c.unshifted != c.shifted || c.unshifted == LAYOUT_NO_CHAR || c.unshifted_dead ||
+                    c.shifted_dead))
             return layout_fail(r, "a keypad key types one character", c.key);
         key->unshifted = c.unshifted;
         key->shifted = c.shifted;

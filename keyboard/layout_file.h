@@ -69,9 +69,9 @@ struct LayoutKey {
     std::uint8_t shifted = LAYOUT_NO_CHAR;
     bool unshifted_dead = false;
     bool shifted_dead = false;
-    bool has_chars = false;                   // a chars line (or a pad line) gave them
-    char label[LAYOUT_LABEL_MAX + 1] = {};    // picture keys
-    int line = 0;                             // of the board, for messages
+    bool has_chars = false;                // a chars line (or a pad line) gave them
+    char label[LAYOUT_LABEL_MAX + 1] = {}; // picture keys
+    int line = 0;                          // of the board, for messages
 };
 
 // A chars line of a keyboard, kept until its board is read.

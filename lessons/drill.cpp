@@ -49,9 +49,11 @@ struct DrillCursor {
     bool line_began_itself = false;
 };
 
+// ASCII from the blank up, and the letters and signs of the code page above it (a keyboard
+// other than the PC's has keys for some: \x84 a-umlaut, \xE1 sharp s ...); 255 is no character.
 bool drill_printable(std::uint8_t key)
 {
-    return key >= 32 && key <= 126;
+    return (key >= 32 && key <= 126) || (key >= 128 && key < 255);
 }
 
 // The last row of a band of rows that starts at first: last, but never above first nor below

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "keyboard/diagram.h"
+#include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
 #include "lessons/lesson_file.h"
+#include "platform/files.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
 #include "student/colour_scheme.h"
@@ -382,6 +384,43 @@ TEST_F(DrillFlow, KeysOffTheKeyboardNeitherCountNorEcho)
     EXPECT_EQ(row_text(6), "12");
     EXPECT_EQ(g_drill.characters, 2);
     EXPECT_EQ(g_drill.errors, 0);
+}
+
+TEST_F(DrillFlow, AGermanStudentTypesGrusseAndEachLetterIsChargedToItsKey)
+{
+    dos_set_data_directory((source_path("data") + "/").c_str());
+    ASSERT_EQ(keyboard_choose("de"), 0);
+    g_diagram.enter_state = 'N';
+    // Code page 437: u-umlaut 129, sharp s 225. A slip on the sharp s, then the word again.
+    set_drill("Gr\x81\xE1" "e Gr\x81\xE1" "e\n");
+    push_text("Gr\x81se Gr\x81\xE1" "e");
+    run();
+    EXPECT_EQ(row_text(6), "Gr\x81se Gr\x81\xE1" "e");
+    EXPECT_EQ(g_drill.errors, 1);
+    const KeyEntry& sharp_s = g_main_keys[0]; // where "-" stands on the PC keyboard
+    EXPECT_EQ(find_key(0xE1), &sharp_s);
+    EXPECT_EQ(sharp_s.unshifted_strokes, 1);
+    EXPECT_EQ(sharp_s.errors, 1) << "the slip is charged to the key that should have been struck";
+    EXPECT_EQ(g_main_keys[35].unshifted_strokes, 2); // u-umlaut, where "[" stands
+    EXPECT_EQ(g_main_keys[25].shifted_strokes, 2);   // G
+    EXPECT_EQ(g_main_keys[39].unshifted_strokes, 1); // the slip's s
+}
+
+TEST_F(DrillFlow, CharactersNoKeyOfTheKeyboardTypesAreErrorsNeverCrashes)
+{
+    dos_set_data_directory((source_path("data") + "/").c_str());
+    ASSERT_EQ(keyboard_choose("de"), 0);
+    // "@" (typed with AltGr there), a circumflex-e a dead key makes, and a character the code
+    // page lacks (it arrives as 255): none has a key, so none is taken, and the letter the
+    // drill wanted there is missing when Enter ends the line.
+    set_drill("ab\n");
+    push_text("a@\x88\xFF\r");
+    run();
+    EXPECT_EQ(row_text(6), "a");
+    EXPECT_EQ(g_drill.errors, 1);
+    EXPECT_EQ(find_key('b')->errors, 1);
+    EXPECT_EQ(find_key('@'), nullptr);
+    EXPECT_EQ(find_key(0), nullptr) << "the keys that type nothing there are not found by 0";
 }
 
 TEST_F(DrillFlow, ThirtySecondsEndAfterTheFirstKeystrokeTakenAfterThem)

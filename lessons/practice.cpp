@@ -6,7 +6,10 @@
 // keyboard/*, toolkit/screen.h, toolkit/settings.h, student/colour_scheme.h.
 #include "lessons/practice.h"
 
+#include <cstring>
+
 #include "keyboard/diagram.h"
+#include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
 #include "lessons/drill.h"
 #include "lessons/drill_stats.h"
@@ -42,9 +45,11 @@ struct PracticeCursor {
     int saved_col = -1;
 };
 
+// ASCII from the blank up, and the letters and signs of the code page above it (a keyboard
+// other than the PC's has keys for some: \x84 a-umlaut, \xE1 sharp s ...); 255 is no character.
 bool practice_printable(std::uint8_t key)
 {
-    return key >= 32 && key <= 126;
+    return (key >= 32 && key <= 126) || (key >= 128 && key < 255);
 }
 
 int practice_last_row()
@@ -150,7 +155,12 @@ void practice_take_key(PracticeCursor& at, KeyCode key, bool first)
 int practice_from_menu()
 {
     clear_screen();
-    show_key_list(PRACTICE_KEY_LIST);
+    // The PC keyboard by its list, as always; another keyboard has keys the list does not
+    // name (ä, ß, é …), so it is drawn whole from its table.
+    if (std::strcmp(keyboard_current(), KEYBOARD_DEFAULT) == 0)
+        show_key_list(PRACTICE_KEY_LIST);
+    else
+        show_whole_keyboard('I');
     g_diagram.enter_state = 'I';
     // The typed text takes the lesson area from its start: a section loaded earlier is gone.
     g_lesson.typed_start = 0;

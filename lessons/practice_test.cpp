@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "keyboard/diagram.h"
+#include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
 #include "lessons/drill.h"
 #include "lessons/lesson_file.h"
+#include "platform/files.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
 #include "student/colour_scheme.h"
@@ -97,6 +99,27 @@ TEST_F(PracticeFlow, FromTheMenuTheWholeKeyboardIsShownAndHelloCountsSix)
     EXPECT_EQ(find_key('h')->unshifted_strokes, 1);
     EXPECT_EQ(g_diagram.enter_state, ' ') << "the diagram counts as gone afterwards";
     EXPECT_EQ(g_virtual.bells, 1);
+}
+
+TEST_F(PracticeFlow, OnTheGermanKeyboardEveryKeyIsShownAndUmlautsCount)
+{
+    dos_set_data_directory((source_path("data") + "/").c_str());
+    ASSERT_EQ(keyboard_choose("de"), 0);
+    push_text("Gr\x81\xE1" "e #");
+    practise_from_menu();
+    EXPECT_EQ(row_text(1), "Gr\x81\xE1" "e #");
+    EXPECT_EQ(g_drill.characters, 7);
+    for (KeyEntry* table : {g_main_keys, g_main_extra_keys})
+        for (const KeyEntry* k = table; k->kind != KIND_END; ++k) {
+            SCOPED_TRACE(static_cast<int>(k->unshifted));
+            EXPECT_TRUE(k->state == 'I' || k->state == 'R');
+        }
+    // The umlaut and sharp s keys stand where [ and - stand on the PC keyboard.
+    EXPECT_EQ(g_main_keys[35].unshifted_strokes, 1);
+    EXPECT_EQ(g_main_keys[0].unshifted_strokes, 1);
+    EXPECT_EQ(g_main_extra_keys[0].unshifted, '#');
+    EXPECT_EQ(g_main_extra_keys[0].unshifted_strokes, 1);
+    EXPECT_EQ(virtual_text(16, 63, 3), " \x84 ") << "the a-umlaut key's face";
 }
 
 TEST_F(PracticeFlow, EscFirstGivesAllZeros)

@@ -116,6 +116,20 @@ history = (b"Vantorel Keyloom history format 1\r\n"
            b"2026-03-05T13:08:00,timed,LESSON01,2,8,1,87.5,5.2")
 put("history_fuzz", "history", history)
 
+# Every keyboard with its board, and the PC keyboard on its own.
+kbd_dir = "data/keyboards"
+if os.path.isdir(kbd_dir):
+    for name in sorted(os.listdir(kbd_dir)):
+        if not name.endswith(".kbd"):
+            continue
+        with open(os.path.join(kbd_dir, name), "rb") as f:
+            keyboard = f.read()
+        board = next((l.split()[1] for l in keyboard.splitlines() if l.startswith(b"board ")), b"")
+        with open(os.path.join(kbd_dir, board.decode() + ".board"), "rb") as f:
+            put("layout_file_fuzz", name, keyboard + b"\f" + f.read())
+    with open(os.path.join(kbd_dir, "pc.kbd"), "rb") as f:
+        put("layout_file_fuzz", "pc-alone", f.read())
+
 if manual:
     for window in range(3):
         put("viewer_fuzz", "manual%d" % window, bytes([window * 80]) + b"\x51\x51\x48\x4d\x4b" + b"\0" + manual[:12000])
@@ -129,6 +143,7 @@ EOF
 max_len() {
     case "$1" in
     lesson_check_fuzz) echo 65536 ;;
+    layout_file_fuzz) echo 16384 ;;
     lesson_file_fuzz) echo 65536 ;;
     record_fuzz) echo 12000 ;;
     help_fuzz) echo 32768 ;;
