@@ -84,8 +84,20 @@ def load_words(language):
 def build_course(keyboard, words):
     course = Course(keyboard.name, keyboard, words)
     if keyboard.name in qwerty.PLACES:
-        return course, qwerty.build(course)
-    return course, generated.build(course)
+        sections = qwerty.build(course)
+    else:
+        sections = generated.build(course)
+    check_plan(course, sections)
+    return course, sections
+
+
+def check_plan(course, sections):
+    """Every character a section teaches is drilled in it."""
+    for s in sections:
+        new = dict(course.plan).get(s.name, "")
+        missing = sorted(set(new) - s.drilled)
+        if missing:
+            course.problem(s.name, "taught but never drilled: %r" % "".join(missing))
 
 
 def write_course(keyboard, words, out):

@@ -554,7 +554,7 @@ def lesson06(course):
     if plan.digit_row_letters:
         add_drill(s, "words with %s." % listing(plan.labels(plan.digit_row_letters).split()),
                   word_lines(course, allowed, "L6 letters",
-                             needing=set(plan.digit_row_letters)))
+                             needing=set(plan.digit_row_letters), capital=None))
     numbers = ["12", "24", "36", "48", "50", "7", "8", "10", "11", "365", "1990", "2005",
                "148", "96", "204", "315", "503", "460", "25", "144", "60", "72", "9", "400"]
     words = pick.stable_order(pick.typed_with(course.pool, allowed), "L6 numbers")

@@ -142,6 +142,7 @@ class Section:
                         else course.taught_after(name))
         self.drills = 0
         self.used_runs = set()  # runs of words from the writings its drills have had
+        self.drilled = set()    # the characters its drills use
 
     def problem(self, message):
         self.course.problem(self.name, message)
@@ -209,6 +210,7 @@ class Section:
 
     def check_drill(self, lines, words, writing=False):
         for line in lines:
+            self.drilled |= set(line)
             if not line or line[0] == " " or line[-1] == " ":
                 self.problem("drill line empty or with a blank at an end: %r" % line)
             if len(line) > DRILL_WIDTH:

@@ -46,45 +46,53 @@ def proper_capitals(course, words):
 
 def typed_with(words, allowed, needing=None, capital=False):
     """The words that use only allowed characters (and one of needing, when given); with
-    capital, only words that begin with a capital, else only words without one."""
+    capital True only words that begin with a capital, with False only words without one,
+    with None both."""
     out = []
     for w in words:
         if not set(w) <= allowed:
             continue
         if needing is not None and not set(w) & needing:
             continue
-        if capital != (w[0] != w[0].lower()) or w[1:] != w[1:].lower():
+        if capital is not None and (capital != (w[0] != w[0].lower()) or
+                                    w[1:] != w[1:].lower()):
             continue
         out.append(w)
     return out
 
 
 def fill_lines(tokens, count, width, salt, minimum=None):
-    """count lines of at most width characters, each token used once, in a stable order
-    (tokens cycle if there are too few). None when not even one line of minimum fills."""
+    """count lines of at most width characters in a stable order, no token twice in a line
+    (with few tokens the next line takes them again, in another order). None when a line
+    does not reach minimum."""
     tokens = set(tokens)
     if not tokens:
         return None
     minimum = width * 2 // 3 if minimum is None else minimum
     order = []
+    passes = 0
     lines = []
-    for n in range(count):
+    for _ in range(count):
         line = ""
         used = set()
-        if not order:
-            # Each pass over the tokens takes them in an order of its own.
-            order = stable_order(tokens, "%s %d" % (salt, n))
-        while order:
+        while used != tokens:
+            if not order:
+                # Each pass over the tokens takes them in an order of its own.
+                order = stable_order(tokens, "%s %d" % (salt, passes))
+                passes += 1
             t = order[0]
-            if t in used or len(line) + 1 + len(t) > width:
+            if t in used:
+                order.pop(0)
+                continue
+            if len(line) + 1 + len(t) > width:
                 break
             used.add(t)
             line = t if not line else line + " " + t
             order.pop(0)
         if len(line) < minimum or line in lines:
-            break
+            return None
         lines.append(line)
-    return lines if len(lines) == count else None
+    return lines
 
 
 def phrase_runs(prose, allowed, least=3, least_part=4):
