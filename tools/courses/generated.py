@@ -62,6 +62,7 @@ MORE_WORDS = 40     # the words a lesson must have for a second drill of words
 
 
 COUNTS = {1: "one", 2: "two", 3: "three", 4: "four"}
+NO_BREAK = "\u00a0"
 
 
 def listing(names):
@@ -156,8 +157,11 @@ class Plan:
         return PUNCTUATION_NAMES.get(c, self.label(c))
 
     def name_shown(self, c):
-        """A key in a table: a mark by its name and itself."""
-        return PUNCTUATION_NAMES[c] + " " + c if c in PUNCTUATION_NAMES else self.label(c)
+        """A key in a table: a mark by its name and itself, joined by a no-break space that
+        keeps them on one line (the table turns it into a blank)."""
+        if c not in PUNCTUATION_NAMES:
+            return self.label(c)
+        return (PUNCTUATION_NAMES[c] + " " + c).replace(" ", NO_BREAK)
 
     def home_of(self, key):
         """The home key of the finger that strikes key."""
@@ -351,7 +355,7 @@ def reach_table(plan, reaches):
         head = "  %s finger, home key %s" % (hand_finger(home).capitalize(),
                                              plan.label(home.lower))
         for i, part in enumerate(textwrap.wrap(ways, TEXT_WIDTH - 37)):
-            lines.append("%-37s%s" % (head if i == 0 else "", part))
+            lines.append("%-37s%s" % (head if i == 0 else "", part.replace(NO_BREAK, " ")))
     return lines, [(plan.keyboard.keys[n], by_home[n]) for n in order]
 
 
