@@ -478,13 +478,19 @@ DosAppend history_append(const HistoryRecord& record)
     return done;
 }
 
-void history_take_result(const LessonResult& result)
+void history_keep(const HistoryRecord& record)
 {
     if (g_student.name[0] == '\0')
         return; // nobody signed in (the lesson checker's runs): nowhere to keep it
-    DosAppend done = history_append(history_record_of(result));
+    DosAppend done = history_append(record);
     if (done == DosAppend::FOREIGN)
         history_tell(NOTE_FOREIGN);
     else if (done == DosAppend::FAILED)
         history_tell(NOTE_FAILED);
+}
+
+void history_take_result(const LessonResult& result)
+{
+    if (g_student.name[0] != '\0')
+        history_keep(history_record_of(result));
 }

@@ -89,5 +89,8 @@ HistoryParse history_load(const char* path, std::vector<HistoryRecord>* out);
 HistoryRecord history_record_of(const LessonResult& result);
 // Appends a record to the history of the student signed in (created when missing).
 DosAppend history_append(const HistoryRecord& record);
-// Keeps a lesson's result; the first time in a run that it cannot be kept, the student is told.
+// Keeps a record in the history of the student signed in; the first time in a run that one
+// cannot be kept, the student is told. Nobody signed in: nothing is kept.
+void history_keep(const HistoryRecord& record);
+// Keeps a lesson's result as history_keep does.
 void history_take_result(const LessonResult& result);

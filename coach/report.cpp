@@ -148,13 +148,10 @@ ReportLine report_student(const std::string& folder, const std::string& file_nam
         line.latest_accuracy_tenths = records.back().accuracy_tenths;
     }
 
-    // The history and the profile count the same strokes: the history's, which reach further
-    // back than the twelve slots, when it has any, else the profile's.
+    // Ranked as the heat map and the weak-key drill rank them.
     std::vector<KeyFigures> history_keys;
     weakness_add_history(records, &history_keys);
-    std::vector<WeakKey> ranked = weakness_rank(history_keys);
-    if (ranked.empty())
-        ranked = weakness_rank(profile_keys);
+    std::vector<WeakKey> ranked = weakness_rank(weakness_merge(history_keys, profile_keys));
     for (std::size_t i = 0; i < ranked.size() && i < REPORT_WEAK_KEYS; ++i)
         line.weak_keys.push_back(weakness_key_name(ranked[i].figures.key));
     return line;

@@ -29,9 +29,9 @@ std::string good_profile()
     std::memcpy(record.data() + RECORD_DATE, stamp.date, sizeof stamp.date - 1);
     std::memcpy(record.data() + RECORD_TIME, stamp.time, sizeof stamp.time);
     std::memcpy(record.data() + RECORD_AMPM, stamp.ampm, sizeof stamp.ampm);
-    KeyRecord k;
-    k.unshifted_strokes = 10;
-    k.unshifted_time = 200;
+    KeyRecord k; // fewer strokes on e than the history counts: its figures are the history's
+    k.unshifted_strokes = 4;
+    k.unshifted_time = 80;
     for (int slot : {0, 1})
         record_set_key(record.data() + RECORD_STATS, slot, KEY_E, k);
     return std::string(record.begin(), record.end());

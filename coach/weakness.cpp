@@ -52,6 +52,30 @@ void weakness_add_profile(const std::uint8_t* stats, std::vector<KeyFigures>* to
         }
 }
 
+std::vector<KeyFigures> weakness_merge(const std::vector<KeyFigures>& history,
+                                       const std::vector<KeyFigures>& profile)
+{
+    std::vector<KeyFigures> merged(std::max(history.size(), profile.size()));
+    for (std::size_t key = 0; key < merged.size(); ++key) {
+        KeyFigures h = key < history.size() ? history[key] : KeyFigures{};
+        KeyFigures p = key < profile.size() ? profile[key] : KeyFigures{};
+        merged[key] = p.strokes > h.strokes ? p : h;
+        merged[key].key = static_cast<int>(key);
+    }
+    return merged;
+}
+
+std::vector<KeyFigures> weakness_figures(const std::vector<HistoryRecord>& records,
+                                         const std::uint8_t* stats)
+{
+    std::vector<KeyFigures> history;
+    weakness_add_history(records, &history);
+    std::vector<KeyFigures> profile;
+    if (stats != nullptr)
+        weakness_add_profile(stats, &profile);
+    return weakness_merge(history, profile);
+}
+
 std::vector<WeakKey> weakness_rank(const std::vector<KeyFigures>& totals)
 {
     std::vector<WeakKey> ranked;

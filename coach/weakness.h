@@ -37,6 +37,15 @@ void weakness_add_history(const std::vector<HistoryRecord>& records,
                           std::vector<KeyFigures>* totals);
 // Adds the main keys of every lesson slot of a profile's statistics table.
 void weakness_add_profile(const std::uint8_t* stats, std::vector<KeyFigures>* totals);
+// One set of figures per key from the history's and the profile's, which count the same lesson
+// strokes and so are never added: each key's from whichever of the two counted more strokes on
+// it (the history once it reaches further back than the profile's twelve slots).
+std::vector<KeyFigures> weakness_merge(const std::vector<KeyFigures>& history,
+                                       const std::vector<KeyFigures>& profile);
+// The figures every coach screen ranks: the history's records merged with a profile's
+// statistics table (none when stats is null).
+std::vector<KeyFigures> weakness_figures(const std::vector<HistoryRecord>& records,
+                                         const std::uint8_t* stats);
 // The keys with at least WEAKNESS_MIN_STROKES strokes, weakest first (ties by key number).
 std::vector<WeakKey> weakness_rank(const std::vector<KeyFigures>& totals);
 // How a key is named to the student: its unshifted character, "space" for the space bar,

@@ -119,3 +119,52 @@ TEST(Weakness, KeysAreNamedByTheirCharacter)
 }
 
 } // namespace
+
+namespace {
+
+// The history and the profile count the same lesson strokes: each key is taken from the one
+// that counted more on it, never from both added.
+TEST(WeaknessFigures, EachKeyFromTheSourceThatCountedMore)
+{
+    constexpr int KEY_Z = 46;
+    std::vector<std::uint8_t> record(STUDENT_RECORD_SIZE);
+    init_student_record(record.data());
+    std::uint8_t* stats = record.data() + RECORD_STATS;
+    auto profile_key = [&](int slot, int key, std::uint16_t strokes, std::uint16_t errors,
+                           std::uint32_t time) {
+        KeyRecord k = record_key(stats, slot, key);
+        k.unshifted_strokes = strokes;
+        k.errors = errors;
+        k.unshifted_time = time;
+        record_set_key(stats, slot, key, k);
+    };
+    profile_key(0, KEY_A, 40, 5, 1000); // 60 in all, over two slots
+    profile_key(3, KEY_A, 20, 4, 500);
+    profile_key(2, KEY_F, 80, 8, 1600);
+    profile_key(1, KEY_Z, 12, 2, 480);
+    HistoryRecord r;
+    r.keys = {HistoryKey{KEY_A, 100, 3, 2000}, HistoryKey{KEY_F, 10, 0, 200},
+              HistoryKey{KEY_J, 30, 1, 600}};
+    std::vector<KeyFigures> figures = weakness_figures({r}, stats);
+    struct Want {
+        int key;
+        std::uint32_t strokes, errors, hundredths;
+    };
+    for (Want w : {
+             Want{KEY_A, 100, 3, 2000}, // more in the history
+             Want{KEY_F, 80,  8, 1600}, // more in the profile
+             Want{KEY_J, 30,  1, 600 }, // the history's alone
+             Want{KEY_Z, 12,  2, 480 }, // the profile's alone
+             Want{KEY_E, 0,   0, 0   },
+    }) {
+        SCOPED_TRACE(w.key);
+        ASSERT_LT(static_cast<std::size_t>(w.key), figures.size());
+        EXPECT_EQ(figures[w.key].key, w.key);
+        EXPECT_EQ(figures[w.key].strokes, w.strokes);
+        EXPECT_EQ(figures[w.key].errors, w.errors);
+        EXPECT_EQ(figures[w.key].hundredths, w.hundredths);
+    }
+    EXPECT_EQ(weakness_figures({r}, nullptr)[KEY_F].strokes, 10u) << "no profile: the history's";
+}
+
+} // namespace

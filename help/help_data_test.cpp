@@ -12,6 +12,9 @@
 
 #include "help/help.h"
 #include "platform/files.h"
+#include "coach/drill_screen.h"
+#include "coach/heat_map.h"
+#include "coach/progress_chart.h"
 #include "platform/virtual_backend.h"
 #include "shell/menu_data.h"
 #include "tests/support/screen_watch.h"
@@ -24,6 +27,8 @@ namespace {
 
 // Help keys of input fields (the menu entries carry theirs in the menu data).
 constexpr const char* FIELD_HELP_KEYS[] = {"QUITCMD.YORN", "WAITEXIT.YORN", "KL.PPORT"};
+// Help keys of the coach's screens.
+constexpr const char* COACH_HELP_KEYS[] = {CHART_HELP_TOPIC, HEAT_HELP_KEY, DRILL_SCREEN_HELP};
 
 std::string read_bytes(const std::string& path)
 {
@@ -91,6 +96,8 @@ std::vector<std::string> program_help_keys()
             keys.push_back(item->help_key);
     for (const char* key : FIELD_HELP_KEYS)
         keys.push_back(key);
+    for (const char* key : COACH_HELP_KEYS)
+        keys.push_back(key);
     return keys;
 }
 
@@ -147,7 +154,7 @@ TEST(HelpData, EveryHelpKeyOfTheProgramShowsItsOwnTopicWithoutAHardCut)
     std::map<std::string, std::string> first = source_first_lines();
 
     std::vector<std::string> keys = program_help_keys();
-    EXPECT_EQ(keys.size(), 21u);
+    EXPECT_EQ(keys.size(), 24u);
     for (const std::string& key : keys) {
         SCOPED_TRACE(key);
         int topic = help_topic_number(key.c_str());

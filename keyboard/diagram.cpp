@@ -427,3 +427,17 @@ void show_whole_keyboard(char s)
     diagram_whole_table(s, main ? g_main_keys : g_keypad_keys);
     diagram_whole_table(s, main ? g_main_extra_keys : g_keypad_extra_keys);
 }
+
+// The keypad's Backspace has a place in its table but no picture.
+KeyBox diagram_key_box(const KeyEntry& key)
+{
+    for (const KeyEntry& e : g_keypad_keys)
+        if (&e == &key && e.kind == KIND_BACKSPACE)
+            return KeyBox{};
+    return key_box(&key);
+}
+
+KeyBox diagram_right_shift_box()
+{
+    return g_keyboard.right_shift;
+}

@@ -18,3 +18,8 @@ int show_key(char s, std::uint8_t c);
 void show_key_list(const char* line);
 // Draws every key of the current table, and the keys beyond it, in state s.
 void show_whole_keyboard(char s);
+// The frame of a key on the screen (key_box); for the Shift entry, the left Shift key's;
+// height 0 for a key without a picture (the keypad's Backspace).
+KeyBox diagram_key_box(const KeyEntry& key);
+// The frame of the right Shift key.
+KeyBox diagram_right_shift_box();

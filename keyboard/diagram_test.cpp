@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
@@ -524,6 +525,112 @@ TEST_F(Diagram, DrawingNeverMovesTheCursor)
             }
         }
     }
+}
+
+struct BoxCase {
+    const char* what;
+    char keyboard;
+    std::uint8_t asked;
+    KeyBox box; // top, left, height, width
+};
+
+// The boxes as the keyboard's picture places them: left column, first line, lines, width.
+// clang-format off
+const BoxCase BOX_CASES[] = {
+    {"1",              'A', '1',  {6,  8,  4,  5}},
+    {"=",              'A', '=',  {6,  63, 4,  5}},
+    {"Backspace",      'A', '\b', {6,  68, 4,  9}},
+    {"Tab",            'A', '\t', {10, 3,  4,  7}},
+    {"q",              'A', 'q',  {10, 10, 4,  5}},
+    {"[",              'A', '[',  {10, 60, 4,  5}},
+    {"]",              'A', ']',  {10, 65, 4,  7}},
+    {"Enter",          'A', '\r', {10, 72, 8,  5}},
+    {"a",              'A', 'a',  {14, 12, 4,  5}},
+    {"grave accent",   'A', '`',  {14, 67, 4,  5}},
+    {"left Shift",     'A', '\n', {18, 0,  4,  9}},
+    {"backslash",      'A', '\\', {18, 9,  4,  5}},
+    {"/",              'A', '/',  {18, 59, 4,  5}},
+    {"space bar",      'A', ' ',  {22, 16, 3,  46}},
+    {"keypad Enter",   'N', '\r', {7,  27, 8,  5}},
+    {"keypad 0",       'N', '0',  {19, 27, 4,  10}},
+    {"keypad point",   'N', '.',  {19, 37, 4,  10}},
+    {"keypad plus",    'N', '+',  {11, 47, 12, 5}},
+    {"keypad 7",       'N', '7',  {7,  32, 4,  5}},
+    {"keypad Backspace has no picture", 'N', '\b', {0, 0, 0, 0}},
+};
+// clang-format on
+
+TEST_F(Diagram, KeyBoxesWhereThePictureHasThem)
+{
+    for (const BoxCase& c : BOX_CASES) {
+        SCOPED_TRACE(c.what);
+        select_keyboard(c.keyboard);
+        KeyEntry* key = find_key(c.asked);
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(diagram_key_box(*key), c.box);
+    }
+    select_keyboard('A');
+    EXPECT_EQ(diagram_right_shift_box(), (KeyBox{18, 64, 4, 9}));
+}
+
+// True when the cells of the box are exactly the frame drawn on a cleared screen.
+void expect_frame_at(const KeyBox& b)
+{
+    EXPECT_EQ(virtual_char(b.top, b.left), 0xDA);
+    EXPECT_EQ(virtual_char(b.top, b.left + b.width - 1), 0xBF);
+    EXPECT_EQ(virtual_char(b.top + b.height - 1, b.left), 0xC0);
+    EXPECT_EQ(virtual_char(b.top + b.height - 1, b.left + b.width - 1), 0xD9);
+}
+
+// Every key's box against its own frame: the corners where the box says, and no cell of the
+// frame outside the box (on the main keyboard the Shift entry draws both Shift frames).
+TEST_F(Diagram, KeyBoxesMatchTheFramesDrawn)
+{
+    for (char keyboard : {'A', 'N'}) {
+        select_keyboard(keyboard);
+        KeyEntry* table = keyboard == 'A' ? g_main_keys : g_keypad_keys;
+        for (KeyEntry* e = table; e->kind != KIND_END; ++e) {
+            SCOPED_TRACE(testing::Message() << keyboard << " key " << int(e->unshifted));
+            screen_clear();
+            show_key('K', e->unshifted);
+            std::vector<KeyBox> boxes = {diagram_key_box(*e)};
+            if (e->kind == KIND_SHIFT)
+                boxes.push_back(diagram_right_shift_box());
+            int framed = 0;
+            for (const KeyBox& b : boxes) {
+                if (b.height == 0)
+                    continue;
+                expect_frame_at(b);
+                framed += 2 * (b.width + b.height) - 4;
+            }
+            int drawn = 0;
+            for (int r = 0; r < MACHINE_ROWS; ++r)
+                for (int col = 0; col < MACHINE_COLS; ++col)
+                    drawn += virtual_char(r, col) != ' ' ? 1 : 0;
+            EXPECT_EQ(drawn, framed);
+        }
+    }
+}
+
+// The main keyboard's boxes lie on lines 6 to 24 and columns 0 to 76 and never overlap.
+TEST_F(Diagram, MainKeyBoxesDoNotOverlap)
+{
+    std::vector<KeyBox> boxes = {diagram_right_shift_box()};
+    for (KeyEntry* e = g_main_keys; e->kind != KIND_END; ++e)
+        boxes.push_back(diagram_key_box(*e));
+    int cells[MACHINE_ROWS][MACHINE_COLS] = {};
+    for (const KeyBox& b : boxes) {
+        ASSERT_GE(b.top, 6);
+        ASSERT_LE(b.top + b.height - 1, 24);
+        ASSERT_GE(b.left, 0);
+        ASSERT_LE(b.left + b.width - 1, 76);
+        for (int r = b.top; r < b.top + b.height; ++r)
+            for (int c = b.left; c < b.left + b.width; ++c)
+                ++cells[r][c];
+    }
+    for (int r = 0; r < MACHINE_ROWS; ++r)
+        for (int c = 0; c < MACHINE_COLS; ++c)
+            EXPECT_LE(cells[r][c], 1) << "line " << r << " column " << c;
 }
 
 } // namespace

@@ -54,6 +54,7 @@ struct KeyBox {
     int left = 0;
     int height = 0;
     int width = 0;
+    bool operator==(const KeyBox&) const = default;
 };
 
 // One physical key as its board places it, with the characters its keyboard gives it.

@@ -216,7 +216,7 @@ int wait_for_enter(int flag)
     }
 }
 
-int wait_for_enter_or(std::uint8_t key, void (*run)())
+int wait_for_enter_or(bool (*other)(std::uint8_t key))
 {
     if (g_diagram.enter_state != ' ')
         return wait_for_enter(1);
@@ -228,8 +228,8 @@ int wait_for_enter_or(std::uint8_t key, void (*run)())
         KeyCode got = key_poll();
         if (stats_wanted(got))
             return got == KEY_ESC ? -1 : 0;
-        if (got == key && !key_last_was_character())
-            run();
+        if (got != KEY_NONE && other(got))
+            return 1;
     }
 }
 

@@ -27,6 +27,7 @@ void show_drill_statistics(int characters, int typed_length, int errors);
 int wait_for_enter(int flag);
 // Waits until Enter, Esc or F2 and returns it.
 int wait_enter_escape_f2();
-// wait_for_enter(1) where one more extended key runs a routine of the caller's (the statistics
-// screen's F3) and the wait goes on; with a diagram on the screen, wait_for_enter(1) itself.
-int wait_for_enter_or(std::uint8_t key, void (*run)());
+// wait_for_enter(1) where a routine of the caller's sees every other key first (the statistics
+// screen's F3 and its coach keys): when it returns true the wait ends with 1, for the caller has
+// left its screen. With a diagram on the screen, wait_for_enter(1) itself.
+int wait_for_enter_or(bool (*other)(std::uint8_t key));

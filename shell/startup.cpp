@@ -10,6 +10,7 @@
 #include <string>
 
 #include "coach/history.h"
+#include "coach/statistics_keys.h"
 #include "help/critical.h"
 #include "help/help.h"
 #include "manual/print.h"
@@ -170,6 +171,7 @@ int run_program(const char* first_arg)
     g_video.fill_attr = 7;
     sign_in(g_program.student_record, g_program.stats_table, g_program.video_mode);
     history_reset(); // from here on every result of a lesson goes into the history too
+    statistics_keys_install(); // and the statistics screen leads to the coach
     run_main_menu();
     save_student_record(g_program.student_record);
     clear_screen();

@@ -2,6 +2,7 @@
 // Layer: shell. Uses every subsystem's reset and platform/virtual_backend.h.
 #include "shell/state.h"
 
+#include "coach/drill_screen.h"
 #include "coach/history.h"
 #include "help/critical.h"
 #include "help/help.h"
@@ -20,6 +21,7 @@
 #include "student/colour_scheme.h"
 #include "student/options.h"
 #include "student/record.h"
+#include "student/statistics.h"
 #include "toolkit/fields.h"
 #include "toolkit/menus.h"
 #include "toolkit/screen.h"
@@ -48,6 +50,8 @@ void reset_program_state()
     drill_reset();
     runner_reset();
     history_reset();
+    statistics_reset();
+    drill_screen_reset();
     colour_scheme_reset();
     student_reset();
     options_reset();

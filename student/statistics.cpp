@@ -3,10 +3,13 @@
 // words per minute and accuracy per finger. Drawn straight onto the cleared screen; the figures
 // go through the standard output at the cursor and so keep the attribute already there.
 // Only slots 0 to 11 are ever read, whatever last lesson a profile file claims. F3 opens the
-// student's options over the screen while it waits.
+// student's options over the screen while it waits; the subsystems above may add a hint line on
+// row 23 and character keys that lead to screens of their own, after which the screen is drawn
+// again.
 #include "student/statistics.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "keyboard/keys.h"
 #include "lessons/drill_stats.h"
@@ -34,6 +37,8 @@ constexpr const char* PRIOR_HEADING = "PRIOR LESSON AVERAGES";
 // Row 0 is blank on this screen: the hint of F3 goes to its right, as on the menu bar's screen.
 constexpr int OPTIONS_HINT_COL = 70;
 constexpr const char* OPTIONS_HINT = "F3 Options";
+constexpr int HINT_ROW = 23; // blank on this screen, above the prompt
+constexpr int SCREEN_WIDTH = 80;
 constexpr const char* FINGER_HEADINGS =
     "Fourth  Third  Second  First   Thumbs   First  Second  Third  Fourth";
 
@@ -64,7 +69,25 @@ void statistics_put(int row, int col, const char* format, double value)
     stdout_write(text);
 }
 
+// F3 opens the options over the screen; a character key goes to the hook.
+bool statistics_other_key(std::uint8_t key)
+{
+    if (!key_last_was_character()) {
+        if (key == KEY_F3)
+            run_options_window();
+        return false;
+    }
+    return g_statistics_hooks.key != nullptr && g_statistics_hooks.key(key);
+}
+
 } // namespace
+
+StatisticsHooks g_statistics_hooks;
+
+void statistics_reset()
+{
+    g_statistics_hooks = StatisticsHooks{};
+}
 
 FingerFigures finger_figures(const FingerTotals& totals)
 {
@@ -120,35 +143,43 @@ int show_statistics()
 {
     const std::uint8_t* record = g_program.student_record;
     const std::uint8_t* stats = g_program.stats_table;
-    clear_screen();
-    text_put(2, 22, g_scheme.stats_title, TITLE);
-    cursor_move(4, 33);
-    // A profile claiming a lesson past the last counts as the whole course.
-    int last = record_course_position(record);
-    if (last < 0) {
-        text_put(4, 28, g_scheme.warning, NONE_RECORDED);
-    } else {
-        char lesson[24];
-        if (last == 0)
-            std::snprintf(lesson, sizeof lesson, "TUTORIAL");
-        else
-            std::snprintf(lesson, sizeof lesson, "LESSON  %2d", last);
-        stdout_write(lesson);
-        FingerTotals totals[FINGERS] = {};
-        statistics_add_slot(stats, last, totals);
-        draw_finger_chart(UPPER_CHART, totals);
-        FingerTotals prior[FINGERS] = {};
-        text_put(14, 30, g_scheme.heading, PRIOR_HEADING);
-        if (last == 0) {
-            text_put(16, 28, g_scheme.stats_title, NONE_RECORDED);
+    for (;;) {
+        clear_screen();
+        text_put(2, 22, g_scheme.stats_title, TITLE);
+        cursor_move(4, 33);
+        // A profile claiming a lesson past the last counts as the whole course.
+        int last = record_course_position(record);
+        if (last < 0) {
+            text_put(4, 28, g_scheme.warning, NONE_RECORDED);
         } else {
-            for (int slot = 0; slot < last; ++slot)
-                statistics_add_slot(stats, slot, prior);
-            draw_finger_chart(LOWER_CHART, prior);
+            char lesson[24];
+            if (last == 0)
+                std::snprintf(lesson, sizeof lesson, "TUTORIAL");
+            else
+                std::snprintf(lesson, sizeof lesson, "LESSON  %2d", last);
+            stdout_write(lesson);
+            FingerTotals totals[FINGERS] = {};
+            statistics_add_slot(stats, last, totals);
+            draw_finger_chart(UPPER_CHART, totals);
+            FingerTotals prior[FINGERS] = {};
+            text_put(14, 30, g_scheme.heading, PRIOR_HEADING);
+            if (last == 0) {
+                text_put(16, 28, g_scheme.stats_title, NONE_RECORDED);
+            } else {
+                for (int slot = 0; slot < last; ++slot)
+                    statistics_add_slot(stats, slot, prior);
+                draw_finger_chart(LOWER_CHART, prior);
+            }
         }
+        text_put(0, OPTIONS_HINT_COL, ATTR_BLACK_ON_CYAN, OPTIONS_HINT);
+        if (g_statistics_hooks.hint != nullptr) {
+            int length = static_cast<int>(std::strlen(g_statistics_hooks.hint));
+            int col = length < SCREEN_WIDTH ? (SCREEN_WIDTH - length) / 2 : 0;
+            text_put(HINT_ROW, col, g_scheme.heading, g_statistics_hooks.hint);
+        }
+        if (wait_for_enter_or(statistics_other_key) != 1)
+            break;
     }
-    text_put(0, OPTIONS_HINT_COL, ATTR_BLACK_ON_CYAN, OPTIONS_HINT);
-    wait_for_enter_or(KEY_F3, run_options_window);
     clear_bottom_row(g_program.screen_attr);
     return 0;
 }

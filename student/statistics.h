@@ -23,5 +23,18 @@ struct FingerFigures {
 };
 
 FingerFigures finger_figures(const FingerTotals& totals);
+// What the screen offers beyond its own figures, set by the subsystems above it: a hint line on
+// row 23 and a routine that takes a character key; when it returns true it has used the whole
+// screen, and the statistics are drawn again.
+struct StatisticsHooks {
+    const char* hint = nullptr;
+    bool (*key)(std::uint8_t key) = nullptr;
+};
+
+extern StatisticsHooks g_statistics_hooks;
+
+// Takes the hooks away (tests).
+void statistics_reset();
+
 int show_statistics();
 int draw_finger_chart(int base_row, const FingerTotals* totals);

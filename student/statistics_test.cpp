@@ -15,6 +15,7 @@
 #include "student/record.h"
 #include "tests/support/screen_watch.h"
 #include "tests/support/test_support.h"
+#include "toolkit/screen.h"
 #include "toolkit/settings.h"
 #include "toolkit/windows.h"
 
@@ -200,6 +201,47 @@ TEST_F(StatisticsScreen, F3OpensTheOptionsOverTheScreenWhileItWaits)
     EXPECT_NE(dir.read("ann.opt").find("show_errors=on"), std::string::npos);
     EXPECT_EQ(row_text(0), std::string(70, ' ') + "F3 Options");
     EXPECT_EQ(row_text(4), std::string(28, ' ') + "NO STATISTICS AVAILABLE") << "restored";
+}
+
+} // namespace
+
+namespace {
+
+int g_hook_calls = 0;
+
+// Takes "x" and leaves a mark over the whole screen, as a screen of its own would.
+bool take_x(std::uint8_t key)
+{
+    if (key != 'x')
+        return false;
+    ++g_hook_calls;
+    text_put(4, 0, 0x07, "another screen was here");
+    return true;
+}
+
+TEST_F(StatisticsScreen, HookedKeysLeadAwayAndTheScreenIsDrawnAgain)
+{
+    g_hook_calls = 0;
+    g_statistics_hooks.hint = "X Somewhere else";
+    g_statistics_hooks.key = take_x;
+    push_key('y', 1);  // not the hook's: the wait goes on
+    push_key('x', 10); // taken: drawn again
+    push_key(13, 10);
+    show_statistics();
+    g_statistics_hooks = StatisticsHooks{};
+    EXPECT_TRUE(virtual_script_done());
+    EXPECT_EQ(g_hook_calls, 1);
+    EXPECT_EQ(row_text(23), std::string(32, ' ') + "X Somewhere else");
+    EXPECT_EQ(row_text(4), std::string(28, ' ') + "NO STATISTICS AVAILABLE") << "drawn again";
+}
+
+TEST_F(StatisticsScreen, WithoutHooksRow23StaysBlank)
+{
+    push_key('x', 1);
+    push_key(13, 10);
+    show_statistics();
+    EXPECT_TRUE(virtual_script_done());
+    EXPECT_EQ(row_text(23), "");
 }
 
 } // namespace

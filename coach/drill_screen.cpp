@@ -1,0 +1,344 @@
+// The weak-key drill screen. Each drill begins at a pause over the keyboard diagram: the keys
+// taught so far show their labels (as known keys do in a lesson), the five chosen keys are lit,
+// and the rows above the diagram name them with their figures while the Enter key blinks.
+// Enter runs the drill, Esc goes back, F1 gives help. The drill is the drill engine's own run
+// over drill text placed in the lesson area as a lesson's drill block places it, so it looks,
+// lights keys and scores as a lesson's drill does, and its statistics box follows; then the
+// pause comes back with the keys chosen afresh, the new result counted in.
+//
+// Screen plan: with the main diagram on rows 6 to 24, the three drill lines take rows 0 to 2
+// and the typing area rows 3 to 5; the pause's text uses the same rows before the drill starts.
+//
+// Nothing of a lesson is disturbed: the key tables, the keyboard selected, the drill and layout
+// state and the lesson area are put back as they were after every drill (the profile's slot
+// is written from the key tables later), nothing is recorded in the profile, and the result
+// goes to the history as a coach result.
+// Layer: coach. Uses coach/weak_drill.h, coach/taught_keys.h, coach/word_list.h,
+// coach/history.h, lessons/runner.h, lessons/drill.h, lessons/lesson_file.h, keyboard/*,
+// student/record.h, student/colour_scheme.h, help/help.h, toolkit/screen.h, toolkit/settings.h,
+// toolkit/boxes.h, platform/machine.h.
+#include "coach/drill_screen.h"
+
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "coach/history.h"
+#include "coach/taught_keys.h"
+#include "coach/weak_drill.h"
+#include "coach/weakness.h"
+#include "coach/word_list.h"
+#include "help/help.h"
+#include "keyboard/diagram.h"
+#include "keyboard/keys.h"
+#include "lessons/drill.h"
+#include "lessons/lesson_file.h"
+#include "lessons/runner.h"
+#include "platform/machine.h"
+#include "student/colour_scheme.h"
+#include "student/record.h"
+#include "toolkit/boxes.h"
+#include "toolkit/screen.h"
+#include "toolkit/settings.h"
+
+DrillScreenState g_drill_screen;
+
+namespace {
+
+constexpr int BAND_FIRST = 0;
+constexpr int TYPING_FIRST = BAND_FIRST + WEAK_DRILL_LINES;
+constexpr int TYPING_LAST = TYPING_FIRST + WEAK_DRILL_LINES - 1;
+static_assert(TYPING_LAST < 6, "the drill and its typing stay above the keyboard diagram");
+
+constexpr std::uint16_t BLINK_AFTER = 45; // hundredths between two looks of the Enter key
+constexpr int TABLE_FIRST_COL = 20;       // the pause's table of keys: first key's column
+constexpr int TABLE_PITCH = 10;           // columns a key
+
+// The pause's texts: row, column, which attribute of the colour scheme, text.
+enum class NoteAttr { TITLE, HEADING, TEXT };
+struct NoteLine {
+    int row;
+    int col;
+    NoteAttr attr;
+    const char* text;
+};
+
+// clang-format off
+constexpr NoteLine NOTE_LINES[] = {
+    {0, 0,  NoteAttr::TITLE,   "WEAK-KEY DRILL"},
+    {0, 18, NoteAttr::TEXT,    "Real words on your weakest keys, lit on the keyboard."},
+    {1, 2,  NoteAttr::HEADING, "Key"},
+    {2, 2,  NoteAttr::HEADING, "Errors"},
+    {3, 2,  NoteAttr::HEADING, "Seconds a stroke"},
+    {5, 70, NoteAttr::HEADING, "F1 Help"},
+};
+// clang-format on
+
+constexpr const char* NOTE_FIRST = "Press Enter to start the drill, Esc to go back.";
+constexpr const char* NOTE_AGAIN = "Press Enter for another drill on these keys, Esc to go back.";
+constexpr const char* NOTE_FEW = "-"; // a key with too few strokes to tell
+
+constexpr const char* NOTICE_NO_LIST =
+    "Cannot read the word list %s;;The weak-key drill is made of its words;and cannot start";
+constexpr const char* NOTICE_NO_WORDS =
+    "No word of the list %s;can be typed with the keys taught so far;;The weak-key drill "
+    "cannot start";
+
+// What a drill session puts back when it ends.
+struct DrillScreenSaved {
+    KeyEntry main_keys[MAIN_KEY_COUNT];
+    KeyEntry keypad_keys[KEYPAD_KEY_COUNT];
+    char keyboard = 'A';
+    DrillState drill;
+    LessonFile lesson;
+    std::vector<char> area;
+};
+
+// What the drills of one session are made from.
+struct DrillSession {
+    WordList words;
+    TaughtKeys taught;
+    std::vector<KeyFigures> figures;
+    int drills = 0; // drills run in this session
+};
+
+void drill_screen_notice(const char* format)
+{
+    char text[200];
+    std::snprintf(text, sizeof text, format, WORD_LIST_FILE_NAME);
+    notice_box(text);
+}
+
+void drill_screen_save(DrillScreenSaved* saved)
+{
+    std::memcpy(saved->main_keys, g_main_keys, sizeof g_main_keys);
+    std::memcpy(saved->keypad_keys, g_keypad_keys, sizeof g_keypad_keys);
+    saved->keyboard = g_keyboard_letter;
+    saved->drill = g_drill;
+    saved->lesson = g_lesson;
+    saved->area.assign(g_program.lesson_area, g_program.lesson_area + LESSON_AREA_SIZE);
+}
+
+// Puts the session's state back and leaves a screen without a keyboard diagram.
+void drill_screen_restore(const DrillScreenSaved& saved)
+{
+    std::memcpy(g_main_keys, saved.main_keys, sizeof g_main_keys);
+    std::memcpy(g_keypad_keys, saved.keypad_keys, sizeof g_keypad_keys);
+    select_keyboard(saved.keyboard);
+    g_drill = saved.drill;
+    g_lesson = saved.lesson;
+    std::memcpy(g_program.lesson_area, saved.area.data(), LESSON_AREA_SIZE);
+    g_release.count = 0;
+    g_diagram.enter_state = ' ';
+    g_diagram.shift_lit = 0;
+    clear_screen();
+    cursor_hide();
+}
+
+// The seed of the next drill: the run's seed, taken from the clock at the first drill, and
+// the count of drills made, so that no two drills of a run are drawn alike.
+std::uint64_t drill_screen_next_seed()
+{
+    if (g_drill_screen.seed == 0) {
+        MachineDateTime now = machine_now();
+        std::uint64_t days = (now.year * 12ull + now.month) * 31 + now.day;
+        std::uint64_t hundredths =
+            ((now.hour * 60ull + now.minute) * 60 + now.second) * 100 + now.hundredths;
+        g_drill_screen.seed = days * 8640000 + hundredths + 1; // never 0
+    }
+    return g_drill_screen.seed + g_drill_screen.made++;
+}
+
+int drill_screen_attr(NoteAttr attr)
+{
+    switch (attr) {
+    case NoteAttr::TITLE:
+        return g_scheme.stats_title;
+    case NoteAttr::HEADING:
+        return g_scheme.heading;
+    case NoteAttr::TEXT:
+        break;
+    }
+    return g_scheme.text;
+}
+
+// The keyboard as a lesson shows it: every key a frame, the taught keys labelled (Shift lit
+// once first, since its labels show only after), Backspace and Enter labelled, the weak keys
+// lit.
+void drill_screen_diagram(const WeakDrill& drill, const TaughtKeys& taught)
+{
+    g_diagram.enter_state = ' ';
+    for (int i = 0; i < MAIN_KEY_COUNT - 1; ++i)
+        show_key('K', g_main_keys[i].unshifted);
+    int shift = taught_shift_key();
+    if (taught.keys.test(static_cast<std::size_t>(shift)))
+        show_key('R', g_main_keys[shift].unshifted);
+    for (int i = 0; i < MAIN_KEY_COUNT - 1; ++i)
+        if (taught.keys.test(static_cast<std::size_t>(i)) ||
+            g_main_keys[i].kind == KIND_BACKSPACE || g_main_keys[i].kind == KIND_ENTER)
+            show_key('N', g_main_keys[i].unshifted);
+    for (int key : drill.keys)
+        show_key('R', g_main_keys[key].unshifted);
+}
+
+// One key's column of the pause's table: its name, error rate and time a stroke.
+void drill_screen_key_column(int col, int key, const std::vector<KeyFigures>& figures)
+{
+    std::string name = weakness_key_name(key);
+    text_put(1, col, g_scheme.stats_title, name.c_str());
+    const KeyFigures* f = static_cast<std::size_t>(key) < figures.size() ? &figures[key] : nullptr;
+    char text[16];
+    if (f == nullptr || f->strokes < WEAKNESS_MIN_STROKES) {
+        text_put(2, col, g_scheme.text, NOTE_FEW);
+        text_put(3, col, g_scheme.text, NOTE_FEW);
+        return;
+    }
+    std::snprintf(text, sizeof text, "%.0f%%", 100.0 * f->errors / f->strokes);
+    text_put(2, col, g_scheme.text, text);
+    std::snprintf(text, sizeof text, "%.2f", f->hundredths / 100.0 / f->strokes);
+    text_put(3, col, g_scheme.text, text);
+}
+
+// The pause's text on the rows the drill will take.
+void drill_screen_note(const WeakDrill& drill, const DrillSession& session)
+{
+    drill_blank_rows(BAND_FIRST, TYPING_LAST, g_scheme.text);
+    for (const NoteLine& l : NOTE_LINES)
+        text_put(l.row, l.col, drill_screen_attr(l.attr), l.text);
+    int col = TABLE_FIRST_COL;
+    for (int key : drill.keys) {
+        drill_screen_key_column(col, key, session.figures);
+        col += TABLE_PITCH;
+    }
+    text_put(5, 0, g_scheme.text, session.drills == 0 ? NOTE_FIRST : NOTE_AGAIN);
+    cursor_hide();
+}
+
+void drill_screen_blink()
+{
+    const KeyEntry* enter = find_key(KEY_ENTER);
+    char now = enter != nullptr ? enter->state : 'N';
+    show_key(now == 'N' ? 'R' : 'N', KEY_ENTER);
+}
+
+// The pause: the Enter key blinks until Enter or Esc, which it returns; F1 shows the help.
+KeyCode drill_screen_wait()
+{
+    while (key_poll_now() != KEY_NONE) {
+    } // type-ahead from the box or the screen before is dropped
+    g_last_stamp = TimeStamp{};
+    clock_stamp(g_last_stamp);
+    TimeStamp blink = g_last_stamp;
+    for (;;) {
+        KeyCode key = key_poll();
+        if (key == KEY_ENTER || key == KEY_ESC) {
+            show_key('N', KEY_ENTER);
+            return key;
+        }
+        if (key == KEY_F1)
+            show_help(DRILL_SCREEN_HELP, nullptr);
+        std::uint16_t shown = clock_stamp(blink);
+        if (shown > BLINK_AFTER) {
+            drill_screen_blink();
+            blink = g_last_stamp;
+            shown = 0;
+        }
+        key_poll_wake_within(static_cast<std::uint16_t>(BLINK_AFTER + 1 - shown));
+    }
+}
+
+// Places the drill lines in the lesson area as a drill block would, and sets the rows.
+void drill_screen_place(const WeakDrill& drill)
+{
+    std::string text;
+    for (const std::string& line : drill.lines)
+        text += line + '\n';
+    // The typed text needs as much room again behind the drill text; a loaded section leaves
+    // LESSON_DRILL_ROOM bytes behind its body, far more than three lines take.
+    std::size_t at = g_lesson.drill_start;
+    if (at + 2 * (text.size() + 1) > LESSON_AREA_SIZE)
+        at = 0;
+    std::memcpy(g_program.lesson_area + at, text.c_str(), text.size() + 1);
+    g_lesson.drill_start = at;
+    g_lesson.typed_start = at + text.size() + 1;
+    g_drill.first_drill_row = BAND_FIRST;
+    g_drill.last_drill_row = static_cast<std::int16_t>(BAND_FIRST + drill.lines.size() - 1);
+    g_drill.current_row = TYPING_FIRST;
+    g_drill.current_col = 0;
+    g_drill.typing_bottom = TYPING_LAST;
+    g_drill.pending_drill = 1; // the box's title: a drill's
+}
+
+// Runs the drill, keeps its result in the history and in the session's figures, and puts the
+// key tables back as they were.
+void drill_screen_run(const WeakDrill& drill, const DrillScreenSaved& saved,
+                      DrillSession* session)
+{
+    drill_screen_place(drill);
+    run_drill(-1);
+    ++session->drills;
+    LessonResult result;
+    result.section = DRILL_SCREEN_SECTION;
+    result.number = session->drills;
+    result.characters = g_drill.characters;
+    result.typed_length = g_drill.typed_length;
+    result.errors = g_drill.errors;
+    result.elapsed = g_drill.elapsed;
+    result.key_count =
+        result_key_changes(saved.main_keys, g_main_keys, MAIN_KEY_COUNT - 1, 0, result.keys);
+    HistoryRecord record = history_record_of(result);
+    record.kind = HistoryKind::COACH;
+    history_keep(record);
+    weakness_add_history({record}, &session->figures);
+    std::memcpy(g_main_keys, saved.main_keys, sizeof g_main_keys);
+}
+
+// The drills of a session, until Esc at a pause; -1 when no drill can be made.
+int drill_screen_loop(DrillSession* session, const DrillScreenSaved& saved)
+{
+    for (;;) {
+        WeakDrill drill = weak_drill_build(session->figures, session->taught, session->words,
+                                           drill_screen_next_seed());
+        if (drill.lines.empty()) {
+            drill_screen_notice(NOTICE_NO_WORDS);
+            return -1;
+        }
+        clear_screen();
+        drill_screen_diagram(drill, session->taught);
+        drill_screen_note(drill, *session);
+        if (drill_screen_wait() == KEY_ESC)
+            return 0;
+        drill_screen_run(drill, saved, session);
+    }
+}
+
+} // namespace
+
+void drill_screen_reset()
+{
+    g_drill_screen = DrillScreenState{};
+}
+
+int run_weak_key_drill()
+{
+    assert(g_program.lesson_area != nullptr); // the work area is reserved at start-up
+    DrillSession session;
+    if (!word_list_load(WORD_LIST_FILE_NAME, &session.words)) {
+        drill_screen_notice(NOTICE_NO_LIST);
+        return -1;
+    }
+    taught_keys_load(record_course_position(g_program.student_record), &session.taught);
+    std::vector<HistoryRecord> records;
+    if (g_student.name[0] != '\0')
+        history_load(student_path(history_file_name(g_student.name).c_str()).c_str(), &records);
+    session.figures = weakness_figures(records, g_program.stats_table);
+    records = {};
+    DrillScreenSaved saved;
+    drill_screen_save(&saved);
+    select_keyboard('A');
+    int result = drill_screen_loop(&session, saved);
+    drill_screen_restore(saved);
+    return result;
+}

@@ -1,0 +1,28 @@
+// The weak-key drill screen: a drill made for the student from the keys taught so far and the
+// weakest of them, shown, typed and scored by the drill engine as a lesson's drill is, over the
+// keyboard diagram with the taught keys labelled and the weak ones lit; its result goes to the
+// history, never to the profile.
+// Layer: coach. Uses coach/weak_drill.h, coach/history.h, lessons/*, keyboard/*, student/*,
+// help/help.h, toolkit/*.
+#pragma once
+
+#include <cstdint>
+
+// The help topic of the screen's pause (F1).
+constexpr const char* DRILL_SCREEN_HELP = "COACH.DRILL";
+// The section a weak-key drill's results carry in the history.
+constexpr const char* DRILL_SCREEN_SECTION = "WEAKKEYS";
+
+// The screen's state for the run: where the drills' draws start, and how many were made.
+struct DrillScreenState {
+    std::uint64_t seed = 0; // 0: taken from the clock when the first drill is made
+    std::uint64_t made = 0;
+};
+
+extern DrillScreenState g_drill_screen;
+
+// Forgets the state (tests and start-up).
+void drill_screen_reset();
+// Runs weak-key drills until Esc at the pause between them: 0; -1 when no drill could be made
+// (no word list, or no word of it typed with the taught keys), after a notice saying so.
+int run_weak_key_drill();

@@ -1,0 +1,246 @@
+// The key heat map. The diagram draws every main key as a lesson would (frame and labels), then
+// each key's face, the cells inside its frame, is painted over in the attribute of its step and
+// given the step's glyph in its top right cell, which every face leaves blank; the frames keep
+// their own colours, so the home keys stay marked. Rows 0 to 5 above the diagram hold the title,
+// the keys of the screen, the five weakest keys and the legend.
+// Everything the drawing changes in the diagram's state and the key tables' display states is
+// put back on the way out; the keys' statistics are never touched.
+#include "coach/heat_map.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "coach/history.h"
+#include "help/help.h"
+#include "keyboard/diagram.h"
+#include "keyboard/keys.h"
+#include "student/colour_scheme.h"
+#include "student/record.h"
+#include "toolkit/screen.h"
+#include "toolkit/settings.h"
+
+namespace {
+
+// Columns: face attribute, glyph; one row per step in the order of HeatStep.
+// clang-format off
+constexpr HeatLook COLOUR_LOOKS[HEAT_STEPS] = {
+    {0x07, ' '},  // too few: grey on black, as plain as a label gets
+    {0x20, 0xB0}, // fine: black on green, light shade
+    {0x30, 0xB1}, // fair: black on cyan, medium shade
+    {0x60, 0xB2}, // weak: black on brown, dark shade
+    {0x4F, 0xDB}, // weakest: bright white on red, full block
+};
+// Black and white: the attributes of the display states normal, struck (bright) and reverse.
+constexpr HeatLook MONO_LOOKS[HEAT_STEPS] = {
+    {0x07, ' '},
+    {0x07, 0xB0},
+    {0x0F, 0xB1},
+    {0x70, 0xB2},
+    {0x70, 0xDB},
+};
+// clang-format on
+
+constexpr std::uint8_t HEAT_HINT_COLOUR = 0x30; // the keys of the screen: black on cyan
+constexpr std::uint8_t HEAT_HINT_MONO = 0x70;   // reverse
+
+constexpr const char* HEAT_TITLE = "K E Y   H E A T   M A P";
+constexpr const char* HEAT_HINT = "W Weak-key drill  Esc Back  F1 Help";
+// The hint ends one column before the right edge.
+constexpr int HEAT_HINT_COL = 80 - 1 - static_cast<int>(std::char_traits<char>::length(HEAT_HINT));
+constexpr const char* HEAT_NONE = "No key has been struck 5 times yet:";
+constexpr const char* HEAT_NONE_MORE = "the map fills in as you type.";
+constexpr int HEAT_LIST_ROW = 1;
+constexpr int HEAT_LEGEND_ROW = 1;
+constexpr int HEAT_LEGEND_COL = 56;
+constexpr int HEAT_FACE_CELLS = 64; // the largest face, the space bar's, has 44
+
+// Columns: step, name; in the order the legend lists them.
+struct HeatLegendRow {
+    HeatStep step;
+    const char* name;
+};
+constexpr HeatLegendRow HEAT_LEGEND[] = {
+    {HeatStep::FINE,    "fine"                },
+    {HeatStep::FAIR,    "fair"                },
+    {HeatStep::WEAK,    "weak"                },
+    {HeatStep::WEAKEST, "weakest"             },
+    {HeatStep::FEW,     "fewer than 5 strokes"},
+};
+static_assert(std::size(HEAT_LEGEND) == HEAT_STEPS);
+
+// What show_heat_map puts back: the diagram's state, the keyboard and every display state.
+struct HeatSaved {
+    DiagramState diagram;
+    char keyboard = 'A';
+    char main_states[MAIN_KEY_COUNT] = {};
+    char keypad_states[KEYPAD_KEY_COUNT] = {};
+};
+
+bool heat_colour()
+{
+    return g_program.video_mode == 3;
+}
+
+HeatSaved heat_save()
+{
+    HeatSaved saved;
+    saved.diagram = g_diagram;
+    saved.keyboard = g_keyboard_letter;
+    for (int i = 0; i < MAIN_KEY_COUNT; ++i)
+        saved.main_states[i] = g_main_keys[i].state;
+    for (int i = 0; i < KEYPAD_KEY_COUNT; ++i)
+        saved.keypad_states[i] = g_keypad_keys[i].state;
+    return saved;
+}
+
+void heat_restore(const HeatSaved& saved)
+{
+    g_diagram = saved.diagram;
+    g_keyboard_letter = saved.keyboard;
+    for (int i = 0; i < MAIN_KEY_COUNT; ++i)
+        g_main_keys[i].state = saved.main_states[i];
+    for (int i = 0; i < KEYPAD_KEY_COUNT; ++i)
+        g_keypad_keys[i].state = saved.keypad_states[i];
+}
+
+// Paints the face inside a frame: every cell in the look's attribute, the glyph top right.
+void heat_paint_face(const KeyBox& box, const HeatLook& look)
+{
+    int width = box.width - 2;
+    int height = box.height - 2;
+    if (width <= 0 || height <= 0 || width * height > HEAT_FACE_CELLS)
+        return;
+    std::uint8_t cells[2 * HEAT_FACE_CELLS];
+    rect_save(box.top + 1, box.left + 1, width, height, cells);
+    for (int i = 0; i < width * height; ++i)
+        cells[2 * i + 1] = look.attr;
+    if (look.glyph != ' ')
+        cells[2 * (width - 1)] = look.glyph;
+    rect_restore(box.top + 1, box.left + 1, width, height, cells);
+}
+
+void heat_draw_keys(const std::vector<HeatStep>& steps)
+{
+    for (int i = 0; i < MAIN_KEY_COUNT - 1; ++i)
+        show_key('I', g_main_keys[i].unshifted);
+    for (int i = 0; i < MAIN_KEY_COUNT - 1; ++i) {
+        const KeyEntry& key = g_main_keys[i];
+        HeatLook look = heat_look(steps[i]);
+        heat_paint_face(diagram_key_box(key), look);
+        if (key.kind == KIND_SHIFT)
+            heat_paint_face(diagram_right_shift_box(), look);
+    }
+}
+
+void heat_draw_list(const std::vector<WeakKey>& ranked)
+{
+    int attr = g_scheme.text;
+    if (ranked.empty()) {
+        text_put(HEAT_LIST_ROW, 0, attr, HEAT_NONE);
+        text_put(HEAT_LIST_ROW + 1, 0, attr, HEAT_NONE_MORE);
+        return;
+    }
+    for (int i = 0; i < HEAT_LISTED && i < static_cast<int>(ranked.size()); ++i)
+        text_put(HEAT_LIST_ROW + i, 0, attr, heat_key_line(i + 1, ranked[i].figures).c_str());
+}
+
+// Each step's sample: a blank and the glyph in the face's look, then the name.
+void heat_draw_legend()
+{
+    int row = HEAT_LEGEND_ROW;
+    for (const HeatLegendRow& entry : HEAT_LEGEND) {
+        HeatLook look = heat_look(entry.step);
+        char sample[3] = {' ', static_cast<char>(look.glyph), '\0'};
+        text_put(row, HEAT_LEGEND_COL, look.attr, sample);
+        text_put(row, HEAT_LEGEND_COL + 3, g_scheme.text, entry.name);
+        ++row;
+    }
+}
+
+// Waits for the keys of the screen; type-ahead from the screen before is dropped first.
+int heat_wait()
+{
+    while (key_poll_now() != KEY_NONE) {
+    }
+    for (;;) {
+        KeyCode got = key_poll();
+        bool character = key_last_was_character();
+        if (got == KEY_ESC || got == KEY_ENTER)
+            return 0;
+        if (character && (got == 'W' || got == 'w'))
+            return HEAT_DRILL;
+        if (got == KEY_F1 && !character)
+            show_help(HEAT_HELP_KEY, nullptr); // its window puts back the cells it covered
+    }
+}
+
+} // namespace
+
+HeatStep heat_step(double score)
+{
+    if (score >= HEAT_WEAKEST_FROM)
+        return HeatStep::WEAKEST;
+    if (score >= HEAT_WEAK_FROM)
+        return HeatStep::WEAK;
+    if (score >= HEAT_FAIR_FROM)
+        return HeatStep::FAIR;
+    return HeatStep::FINE;
+}
+
+std::vector<HeatStep> heat_steps(const std::vector<WeakKey>& ranked)
+{
+    std::vector<HeatStep> steps(HISTORY_KEY_MAX, HeatStep::FEW);
+    for (const WeakKey& w : ranked)
+        if (w.figures.key >= 0 && w.figures.key < HISTORY_KEY_MAX)
+            steps[w.figures.key] = heat_step(w.score);
+    return steps;
+}
+
+HeatLook heat_look(HeatStep step)
+{
+    auto i = static_cast<std::size_t>(step);
+    return heat_colour() ? COLOUR_LOOKS[i] : MONO_LOOKS[i];
+}
+
+std::vector<KeyFigures> heat_gather()
+{
+    std::vector<HistoryRecord> records;
+    if (g_student.name[0] != '\0')
+        history_load(student_path(history_file_name(g_student.name).c_str()).c_str(), &records);
+    return weakness_figures(records, g_program.stats_table);
+}
+
+std::string heat_key_line(int place, const KeyFigures& key)
+{
+    double strokes = key.strokes > 0 ? key.strokes : 1;
+    double errors = 100.0 * key.errors / strokes;      // per cent of the strokes
+    double seconds = key.hundredths / strokes / 100.0; // a stroke
+    char line[96];
+    std::snprintf(line, sizeof line, "%d %-9s %6u strokes %5.1f%% errors %5.2f s", place,
+                  weakness_key_name(key.key).c_str(), key.strokes, errors, seconds);
+    return line;
+}
+
+void heat_draw(const std::vector<KeyFigures>& totals)
+{
+    std::vector<WeakKey> ranked = weakness_rank(totals);
+    clear_screen();
+    select_keyboard('A');
+    heat_draw_keys(heat_steps(ranked));
+    text_put(0, 0, g_scheme.stats_title, HEAT_TITLE);
+    text_put(0, HEAT_HINT_COL, heat_colour() ? HEAT_HINT_COLOUR : HEAT_HINT_MONO, HEAT_HINT);
+    heat_draw_list(ranked);
+    heat_draw_legend();
+}
+
+int show_heat_map()
+{
+    HeatSaved saved = heat_save();
+    heat_draw(heat_gather());
+    int result = heat_wait();
+    clear_screen();
+    heat_restore(saved);
+    return result;
+}
