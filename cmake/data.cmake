@@ -1,7 +1,10 @@
 # Data files beside the program in the build tree (build/data) and under share/ when installed.
-# words.en, the word list of the weak-key drills, is made by tools/make_words.py.
+# Besides VKLM.LSN, the course of the PC keyboard, every other keyboard NAME has its course in
+# VKLM-NAME.LSN. words.en, the word list of the weak-key drills, is made by tools/make_words.py.
 set(KEYLOOM_DATA_FILES)
-foreach(name VKLM.LSN VKLM.DOC words.en)
+file(GLOB KEYLOOM_KEYBOARD_COURSES RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/data CONFIGURE_DEPENDS
+     ${CMAKE_CURRENT_SOURCE_DIR}/data/VKLM-*.LSN)
+foreach(name VKLM.LSN VKLM.DOC words.en ${KEYLOOM_KEYBOARD_COURSES})
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data/${name})
         add_custom_command(OUTPUT ${KEYLOOM_DATA_OUT}/${name}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${KEYLOOM_DATA_OUT}

@@ -8,8 +8,16 @@
 // section with the rows unknown, and a drill or text line that relies on a row its own section
 // has not set is a problem too. Each section starts with the main keyboard and no diagram, as
 // the main menu leaves them before a lesson.
+//
+// What the course has taught does carry over, in the order of the file, which is the order of
+// the course: a key is taught once a key list has lit it (state R or I), and a drill may use
+// the characters of the keys lit so far, on the keyboard the drill runs on. Once the Shift keys
+// are lit, the capitals of the letters taught are taught too; every other upper character of a
+// key is taught by naming it. Writings (timed drills, and drills of three lines or more on the
+// main keyboard) are prose: with a word list, each of their words must be in it.
 #include "lessons/lesson_check.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +26,7 @@
 
 #include "keyboard/keys.h"
 #include "lessons/lesson_file.h"
+#include "platform/code_page.h"
 #include "toolkit/settings.h"
 
 namespace {
@@ -34,6 +43,12 @@ constexpr int CHECK_PROMPT_ROW = 24;  // the bottom row, where the prompts stand
 constexpr int CHECK_PACE = 5; // characters a second
 constexpr std::int16_t CHECK_UNSET = std::numeric_limits<std::int16_t>::min();
 constexpr std::size_t CHECK_BODY_ROOM = LESSON_AREA_SIZE - LESSON_DRILL_ROOM;
+constexpr std::size_t CHECK_WRITING_LINES = 3; // a main-keyboard drill this long is prose
+constexpr std::size_t CHECK_WORD_LEAST = 2;    // a single letter names a key, not a word
+
+// Heads of elided words that word lists tend to lack with their apostrophe (qu'il, jusqu'à).
+constexpr const char* CHECK_ELISIONS[] = {"qu", "jusqu", "lorsqu", "puisqu", "quoiqu", "quelqu",
+                                          "presqu"};
 
 // The sections the menu asks for.
 constexpr const char* CHECK_COURSE[] = {"TUTORIAL", "LESSON01", "LESSON02", "LESSON03",
@@ -99,12 +114,21 @@ struct CheckState {
     bool told_enter = false; // so is a diagram without its Enter key
 };
 
-// The report being written, the file's sections (for L) and the section being played.
+// What the course has taught so far, on each keyboard (0 main, 1 keypad), by character.
+struct CheckTaught {
+    bool chars[2][256] = {};
+    bool shift = false; // the Shift keys are lit: capitals of the letters taught may be used
+};
+
+// The report being written, the file's sections (for L), the section being played, what the
+// sections before it taught and the word list.
 struct Checker {
     LessonReport* report;
     const std::vector<CheckSection>* sections;
     const CheckSection* section;
     CheckState state;
+    CheckTaught taught;
+    const LessonWords* words;
 };
 
 __attribute__((format(printf, 3, 4))) void check_problem(Checker& c, int line, const char* format,
@@ -141,14 +165,95 @@ std::string check_show(unsigned char c)
     return shown;
 }
 
+// The key of the keyboard's table (or of the keys beyond it) that types c, or nullptr.
+const KeyEntry* check_key_of(char keyboard, unsigned char c)
+{
+    if (c == LAYOUT_NO_CHAR)
+        return nullptr;
+    bool main = keyboard == 'A';
+    for (const KeyEntry* key : {main ? g_main_keys : g_keypad_keys,
+                                main ? g_main_extra_keys : g_keypad_extra_keys})
+        for (; key->kind != KIND_END; ++key)
+            if (key->shifted == c || key->unshifted == c)
+                return key;
+    return nullptr;
+}
+
 // True when some key of the keyboard's table types c.
 bool check_key_types(char keyboard, unsigned char c)
 {
-    const KeyEntry* key = keyboard == 'A' ? g_main_keys : g_keypad_keys;
-    for (; key->kind != KIND_END; ++key)
-        if (key->shifted == c || key->unshifted == c)
-            return true;
-    return false;
+    return check_key_of(keyboard, c) != nullptr;
+}
+
+// True when the course has taught c on the keyboard by now.
+bool check_taught(const Checker& c, char keyboard, unsigned char ch)
+{
+    int table = keyboard == 'A' ? 0 : 1;
+    if (c.taught.chars[table][ch])
+        return true;
+    const KeyEntry* key = check_key_of(keyboard, ch);
+    return table == 0 && c.taught.shift && key != nullptr && key->shifted == ch &&
+           key->unshifted != ch && code_page_is_letter(ch) &&
+           c.taught.chars[table][key->unshifted];
+}
+
+// A text of the file as the report shows it: in UTF-8.
+std::string check_utf8(std::string_view text)
+{
+    return code_page_to_utf8(text);
+}
+
+// True when c is typed by a home key of the main keyboard.
+bool check_home_key(unsigned char c)
+{
+    const KeyEntry* key = check_key_of('A', c);
+    const KeyPlace* place = key != nullptr ? key_place(key) : nullptr;
+    return place != nullptr && place->home;
+}
+
+// A reach written as home key, key, home key ("ded", "k,k", "a1a") must be one the finger of
+// that home key makes: on another keyboard the same drill would train the wrong finger.
+void check_reaches(Checker& c, const CheckLine& line)
+{
+    std::size_t start = 0;
+    while (start < line.text.size()) {
+        std::size_t end = std::min(line.text.find(' ', start), line.text.size());
+        std::string_view token(line.text.data() + start, end - start);
+        start = end + 1;
+        auto home = static_cast<unsigned char>(token.size() == 3 ? token[0] : 0);
+        auto reach = static_cast<unsigned char>(token.size() == 3 ? token[1] : 0);
+        if (token.size() != 3 || token[2] != token[0] || reach == home ||
+            !check_home_key(home) || check_home_key(reach))
+            continue;
+        if (c.words != nullptr && lesson_word_known(*c.words, token))
+            continue; // a word (the German tut), not a reach
+        const KeyEntry* from = check_key_of('A', home);
+        const KeyEntry* to = check_key_of('A', reach);
+        if (to != nullptr && to->finger != from->finger)
+            check_problem(c, line.number,
+                          "reach %s: its middle key is not struck by the finger of the home key",
+                          check_utf8(token).c_str());
+    }
+}
+
+// The words of a line: letters, with apostrophes between letters.
+std::vector<std::string> check_words_of(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        auto ch = static_cast<unsigned char>(i < line.size() ? line[i] : ' ');
+        bool inner_apostrophe = ch == '\'' && !word.empty() && i + 1 < line.size() &&
+                                code_page_is_letter(static_cast<unsigned char>(line[i + 1]));
+        if (code_page_is_letter(ch) || inner_apostrophe) {
+            word += static_cast<char>(ch);
+            continue;
+        }
+        if (word.size() >= CHECK_WORD_LEAST)
+            words.push_back(word);
+        word.clear();
+    }
+    return words;
 }
 
 // The key list of an I, K, N or R line with its escapes resolved, as the diagram reads it.
@@ -305,17 +410,32 @@ void check_run_drill(Checker& c, int line, int seconds)
     check_enter_key(c, line);
     std::size_t bytes = 1; // the drill text's zero
     LessonDrill drill{c.section->name, s.pending_line, s.keyboard, seconds, {}};
+    bool writing = seconds > 0 || (s.keyboard == 'A' && s.drill.size() >= CHECK_WRITING_LINES);
+    std::string seen;
     for (const CheckLine* l : s.drill) {
-        std::string seen;
         for (unsigned char ch : l->text) {
-            bool printable = ch >= ' ' && ch < 127;
-            if ((!printable || !check_key_types(s.keyboard, ch)) &&
-                seen.find(static_cast<char>(ch)) == std::string::npos) {
+            if (seen.find(static_cast<char>(ch)) != std::string::npos)
+                continue;
+            bool control = ch < ' ' || ch == 127;
+            if (control || !check_key_types(s.keyboard, ch)) {
                 check_problem(c, l->number, "drill character %s is on no key of the %s",
                               check_show(ch).c_str(), check_keyboard_name(s.keyboard));
                 seen += static_cast<char>(ch);
+            } else if (!check_taught(c, s.keyboard, ch)) {
+                check_problem(c, l->number,
+                              "drill character '%s' is not taught yet: no key list so far "
+                              "has lit its key",
+                              check_utf8(std::string(1, static_cast<char>(ch))).c_str());
+                seen += static_cast<char>(ch);
             }
         }
+        if (!writing && s.keyboard == 'A')
+            check_reaches(c, *l);
+        if (writing && c.words != nullptr)
+            for (const std::string& word : check_words_of(l->text))
+                if (!lesson_word_known(*c.words, word))
+                    check_problem(c, l->number, "word \"%s\" of a writing is not in the word list",
+                                  check_utf8(word).c_str());
         bytes += l->text.size() + 1;
         drill.lines.push_back(l->text);
     }
@@ -342,11 +462,16 @@ void check_key_list_line(Checker& c, const CheckLine& line)
                       state);
     std::string keys = check_key_list(line.text);
     bool drawn = false;
+    bool lights = state == 'R' || state == 'I';
     std::string seen;
     for (char key : keys) {
         auto ch = static_cast<unsigned char>(key);
         if (check_key_types(s.keyboard, ch)) {
             drawn = true;
+            if (lights) {
+                c.taught.chars[s.keyboard == 'A' ? 0 : 1][ch] = true;
+                c.taught.shift = c.taught.shift || (s.keyboard == 'A' && ch == '\n');
+            }
             bool enter = ch == '\r' || (s.keyboard != 'A' && ch == '+');
             if (enter && state != 'K' && state >= 'A' && state <= 'Z')
                 s.enter_state = state == 'N' ? 'N' : 'R';
@@ -665,10 +790,10 @@ void check_course(Checker& c, const std::vector<CheckSection>& sections)
 
 } // namespace
 
-LessonReport check_lesson_text(std::string_view text)
+LessonReport check_lesson_text(std::string_view text, const LessonWords* words)
 {
     LessonReport report;
-    Checker c{&report, nullptr, nullptr, {}};
+    Checker c{&report, nullptr, nullptr, {}, {}, words};
     std::vector<CheckLine> lines = check_split_lines(text);
     std::vector<CheckSection> sections = check_split_sections(lines);
     c.sections = &sections;
@@ -678,7 +803,7 @@ LessonReport check_lesson_text(std::string_view text)
     return report;
 }
 
-LessonReport check_lesson_file(const char* path)
+LessonReport check_lesson_file(const char* path, const LessonWords* words)
 {
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr) {
@@ -692,7 +817,7 @@ LessonReport check_lesson_file(const char* path)
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
         text.append(buffer, n);
     std::fclose(file);
-    return check_lesson_text(text);
+    return check_lesson_text(text, words);
 }
 
 std::string format_lesson_problem(const LessonProblem& problem)
@@ -701,4 +826,106 @@ std::string format_lesson_problem(const LessonProblem& problem)
     if (problem.line > 0)
         out += " line " + std::to_string(problem.line);
     return out + ": " + problem.message;
+}
+
+namespace {
+
+// The words of a word file that code page 437 can spell, each line read as UTF-8 or as
+// ISO-8859-1 (whose bytes are the first 256 characters of Unicode).
+void check_add_words(const std::string& text, bool utf8, LessonWords* words)
+{
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string_view line(text.data() + start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        std::string unicode;
+        if (utf8) {
+            unicode = line;
+        } else {
+            for (unsigned char ch : line) {
+                if (ch < 0x80) {
+                    unicode += static_cast<char>(ch);
+                } else {
+                    unicode += static_cast<char>(0xC0 | (ch >> 6));
+                    unicode += static_cast<char>(0x80 | (ch & 0x3F));
+                }
+            }
+        }
+        std::string word;
+        if (!line.empty() && code_page_from_utf8(unicode, &word))
+            words->insert(word);
+        start = end + 1;
+    }
+}
+
+// True when the whole text is UTF-8 (the word lists of today); else it is taken for
+// ISO-8859-1.
+bool check_is_utf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t more = lead < 0x80            ? 0
+                           : (lead & 0xE0) == 0xC0 ? 1
+                           : (lead & 0xF0) == 0xE0 ? 2
+                           : (lead & 0xF8) == 0xF0 ? 3
+                                                   : 4;
+        if (more > 3 || text.size() - i <= more)
+            return false;
+        for (std::size_t k = 1; k <= more; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += more + 1;
+    }
+    return true;
+}
+
+std::string check_fold_small(std::string_view word)
+{
+    std::string out(word);
+    for (char& ch : out)
+        ch = static_cast<char>(code_page_lower(static_cast<std::uint8_t>(ch)));
+    return out;
+}
+
+} // namespace
+
+bool read_lesson_words(const char* path, LessonWords* words)
+{
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr)
+        return false;
+    std::string text;
+    char buffer[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, n);
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
+        return false;
+    check_add_words(text, check_is_utf8(text), words);
+    return true;
+}
+
+bool lesson_word_known(const LessonWords& words, std::string_view word)
+{
+    if (word.empty())
+        return false;
+    std::string small = check_fold_small(word);
+    std::string capital = small;
+    capital[0] = static_cast<char>(code_page_upper(static_cast<std::uint8_t>(capital[0])));
+    if (words.count(std::string(word)) || words.count(small) || words.count(capital))
+        return true;
+    std::size_t apostrophe = word.find('\'');
+    if (apostrophe == std::string_view::npos || apostrophe == 0)
+        return false;
+    std::string head = small.substr(0, apostrophe);
+    bool elided = words.count(head + "'") > 0;
+    for (const char* elision : CHECK_ELISIONS)
+        elided = elided || head == elision;
+    return elided && lesson_word_known(words, word.substr(apostrophe + 1));
 }

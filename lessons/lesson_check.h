@@ -3,13 +3,20 @@
 // doubled sections, lines too long, sections too big for the lesson area, drill blocks that are
 // never closed or run or that do not fit their rows, typing areas reaching the prompt row, bad
 // time limits, timed writings that run out before their time at 60 words a minute, key lists and
-// drill text that no key types, chains to sections that do not exist.
-// Layer: lessons. Uses lessons/lesson_file.h, keyboard/keys.h, toolkit/settings.h.
+// drill text that no key types, drills that use keys the course has not taught yet, words of
+// writings that the language's word list lacks, chains to sections that do not exist.
+// The keys are those of the current key tables: a course is checked on its keyboard.
+// Layer: lessons. Uses lessons/lesson_file.h, keyboard/keys.h, toolkit/settings.h,
+// platform/code_page.h.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
+
+// The words of a language, in code page 437, as a word list spells them.
+using LessonWords = std::unordered_set<std::string>;
 
 // One problem, with the section it lies in and the line of the file (from 1).
 struct LessonProblem {
@@ -43,9 +50,18 @@ struct LessonReport {
     std::vector<LessonKeyList> key_lists; // in the order of the file
 };
 
-// Checks the text of a lesson file (CR LF or LF line ends).
-LessonReport check_lesson_text(std::string_view text);
+// Checks the text of a lesson file (CR LF or LF line ends); with words, the words of its
+// writings are looked up in them.
+LessonReport check_lesson_text(std::string_view text, const LessonWords* words = nullptr);
 // Reads and checks a lesson file; a file that cannot be read is reported as a problem.
-LessonReport check_lesson_file(const char* path);
+LessonReport check_lesson_file(const char* path, const LessonWords* words = nullptr);
+// Reads a word list, a word a line in UTF-8 (or, failing that, ISO-8859-1), keeping the words
+// code page 437 can spell; false when the file cannot be read.
+bool read_lesson_words(const char* path, LessonWords* words);
+// True when the list has the word as written, in small letters, or with only its first letter
+// a capital; a word with an apostrophe also when the list has its head with the apostrophe
+// (the French l', d') or the head is one of the elisions lists tend to lack (qu', jusqu'),
+// and its tail is a word.
+bool lesson_word_known(const LessonWords& words, std::string_view word);
 // One problem as a line of the checker's report: "LESSON03 line 120: message".
 std::string format_lesson_problem(const LessonProblem& problem);

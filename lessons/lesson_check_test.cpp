@@ -1,25 +1,31 @@
-// Tests of the lesson checker (each fault found at its line, none where the runner would cope)
-// and of the shipped course: no problems, and every lesson keeps to the keys taught so far.
+// Tests of the lesson checker (each fault found at its line, none where the runner would cope,
+// on the PC keyboard and on another one, words looked up as a word list spells them) and of
+// the shipped course: no problems, and every lesson keeps to the keys taught so far.
 #include "lessons/lesson_check.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "keyboard/keys.h"
+#include "keyboard/layout_file.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-// The twelve sections of a course, all empty but the last, LESSON11, whose body is given.
-// Its header is line 12 of the file, so body line k is file line 12 + k.
-constexpr int FIXTURE_HEADER_LINE = 12;
+// The twelve sections of a course, all empty but the tutorial, which lights the keys the
+// fixtures type (the letters, the semicolon and the blank of the main keyboard, the digits of
+// the keypad), and the last, LESSON11, whose body is given. Its header is line 15 of the file,
+// so body line k is file line 15 + k.
+constexpr int FIXTURE_HEADER_LINE = 15;
 
 std::string course_with(const std::string& lesson11_body)
 {
-    std::string text = "@@TUTORIAL\n";
+    std::string text = "@@TUTORIAL\n>R abcdefghijklmnopqrstuvwxyz;\n>MN\n>R0123456789\n";
     for (int i = 1; i <= 10; ++i)
         text += (i < 10 ? "@@LESSON0" : "@@LESSON") + std::to_string(i) + "\n";
     return text + "@@LESSON11\n" + lesson11_body;
@@ -49,7 +55,7 @@ const FaultCase FAULT_CASES[] = {
     {"a drill block never closed",                ">P0,0\n>D1,1\nasdf\n",                                     "never closed",                                  2},
     {"a drill block never run",                   ">D1,1\nasdf\n>D\n",                                        "never run",                                     1},
     {"a second block before the first ran",       ">D1,1\nasdf\n>D\n>D1,1\njkl;\n>D\n>U3,4\n>B\n",
-     "replaced at line 16",                                                                                                                                    1},
+     "replaced at line 19",                                                                                                                                    1},
     {"an empty drill line",                       ">D1,2\nasdf\n\n>D\n>U3,4\n>B\n",                           "empty drill line",                              3},
     {"a drill line starting with a blank",        ">D1,1\n asdf\n>D\n>U3,4\n>B\n",                            "begins with a blank",
      2                                                                                                                                                          },
@@ -100,6 +106,15 @@ const FaultCase FAULT_CASES[] = {
     {"C with one row",                            ">C5\n",                                                    "first and a last row",                          1},
     {"an unknown command",                        ">Q\n",                                                     "command letter",                                1},
     {"a last line without its line break",        ">P0,0\nHello.",                                            "no line break",                                 2},
+    {"a digit the course has not lit",            ">D1,1\nasdf 1\n>D\n>U3,4\n>B\n",                         "'1' is not taught yet",                         2},
+    {"a capital before the Shift keys are lit",   ">D1,1\nAsdf\n>D\n>U3,4\n>B\n",                           "'A' is not taught yet",                         2},
+    {"capitals once the Shift keys are lit",      ">R\\s\\n\n>D1,1\nAsdf Jkl\n>D\n>U3,4\n>B\n",           nullptr,                                         0},
+    {"Shift teaches capitals, not marks",         ">R\\s\\n\n>D1,1\nasdf:\n>D\n>U3,4\n>B\n",               "':' is not taught yet",                         3},
+    {"a mark once its key list has lit it",       ">R:\\n\n>D1,1\nasdf:\n>D\n>U3,4\n>B\n",                 nullptr,                                         0},
+    {"a key lit on the keypad, typed on the main keyboard",
+     ">D1,1\nasdf 5\n>D\n>U3,4\n>B\n",                                                                     "'5' is not taught yet",                         2},
+    {"reaches of the fingers that make them",     ">D1,1\nded kik frf juj a;a\n>D\n>U3,4\n>B\n",            nullptr,                                         0},
+    {"a reach of another finger",                 ">D1,1\nded kek\n>D\n>U3,4\n>B\n",                        "reach kek",                                     2},
 };
 
 TEST(LessonCheck, FindsEachFaultAtItsLine)
@@ -155,6 +170,127 @@ TEST(LessonCheck, ReadsDosTextFromAFile)
     report = check_lesson_file("absent.lsn");
     ASSERT_EQ(report.problems.size(), 1u);
     EXPECT_EQ(report.problems[0].message, "cannot read absent.lsn");
+}
+
+// ---- Other keyboards and the words of a language ----
+
+std::string source_file(const std::string& relative)
+{
+    std::string text;
+    std::FILE* file = std::fopen(source_path(relative).c_str(), "rb");
+    char buffer[4096];
+    std::size_t n = 0;
+    while (file != nullptr && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, n);
+    if (file != nullptr)
+        std::fclose(file);
+    return text;
+}
+
+// Installs a keyboard of the source tree's data as the key tables; keys_reset() puts the PC
+// keyboard back.
+void install_keyboard(const std::string& keyboard, const std::string& board)
+{
+    auto layout = std::make_unique<KeyboardLayout>();
+    LayoutError error;
+    ASSERT_TRUE(layout_read(source_file("data/keyboards/" + keyboard),
+                            source_file("data/keyboards/" + board), layout.get(), &error))
+        << error.reason;
+    keys_install(*layout);
+}
+
+TEST(LessonCheck, ChecksACourseOnTheInstalledKeyboard)
+{
+    // The German home row ends in \x94 (o umlaut); u umlaut (\x81) is its fourth finger's reach.
+    std::string course = course_with(">R\x94\x81\x84\\n\n>D1,1\nasdf \x94\x81\x94 \x84\x84\x84\n>D\n"
+                                     ">U3,4\n>B\n");
+    LessonReport pc = check_lesson_text(course);
+    EXPECT_EQ(pc.problems.size(), 6u) << problem_list(pc); // 3 in the key list, 3 in the drill
+    install_keyboard("de.kbd", "iso.board");
+    LessonReport de = check_lesson_text(course);
+    EXPECT_TRUE(de.problems.empty()) << problem_list(de);
+    // On the German keyboard Y and Z change places: "aya" is a reach of the left fourth finger
+    // there, and none on the PC keyboard.
+    LessonReport reach = check_lesson_text(course_with(">D1,1\naya aqa\n>D\n>U3,4\n>B\n"));
+    EXPECT_TRUE(reach.problems.empty()) << problem_list(reach);
+    keys_reset();
+    reach = check_lesson_text(course_with(">D1,1\naya aqa\n>D\n>U3,4\n>B\n"));
+    ASSERT_EQ(reach.problems.size(), 1u) << problem_list(reach);
+    EXPECT_NE(reach.problems[0].message.find("reach aya"), std::string::npos);
+}
+
+struct WordCase {
+    const char* what;
+    const char* word; // code page 437
+    bool known;
+};
+
+// The list: "the", "Paris", "don't", "l'", "eau", "il", "Gr\x81\xe1" "e" (Gruesse with u umlaut
+// and sharp s).
+const WordCase WORD_CASES[] = {
+    {"as the list has it",                  "the",             true },
+    {"first letter a capital",              "The",             true },
+    {"all capitals",                        "THE",             true },
+    {"a name with its capital",             "Paris",           true },
+    {"a name in small letters",             "paris",           true },
+    {"a word the list lacks",               "teh",             false},
+    {"an apostrophe inside the word",       "don't",           true },
+    {"a head the list has with its apostrophe", "l'eau",       true },
+    {"a capital head",                      "L'eau",           true },
+    {"an elision lists lack",               "qu'il",           true },
+    {"an unknown head",                     "x'il",            false},
+    {"a known head, an unknown tail",       "l'oeau",          false},
+    {"letters of the code page",            "Gr\x81\xe1" "e",     true },
+    {"in small letters",                    "gr\x81\xe1" "e",     true },
+};
+
+TEST(LessonWords, KnowsAWordAsTheListSpellsIt)
+{
+    LessonWords words = {"the", "Paris", "don't", "l'", "eau", "il", "Gr\x81\xe1" "e"};
+    for (const WordCase& c : WORD_CASES) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(lesson_word_known(words, c.word), c.known);
+    }
+}
+
+TEST(LessonWords, ReadsListsInUtf8AndInLatin1)
+{
+    TempDir dir;
+    dir.write("utf8", "Gr\xc3\xbc\xc3\x9f" "e\r\n\xc5\x93uvre\nl'\n\nthe\n");
+    dir.write("latin1", "Gr\xfc\xdf" "e\nthe\n");
+    LessonWords utf8;
+    ASSERT_TRUE(read_lesson_words("utf8", &utf8));
+    // The ligature of "oeuvre" is no character of the code page: that word is left out.
+    EXPECT_EQ(utf8, (LessonWords{"Gr\x81\xe1" "e", "l'", "the"}));
+    LessonWords latin1;
+    ASSERT_TRUE(read_lesson_words("latin1", &latin1));
+    EXPECT_EQ(latin1, (LessonWords{"Gr\x81\xe1" "e", "the"}));
+    LessonWords none;
+    EXPECT_FALSE(read_lesson_words("absent", &none));
+}
+
+TEST(LessonCheck, LooksUpTheWordsOfWritingsOnly)
+{
+    const LessonWords words = {"the", "cat", "sat", "on", "mat"};
+    const FaultCase cases[] = {
+        {"a timed writing of words", ">D1,1\nthe cat sat on the mat\n>D\n>U3,4\n>T1\n", nullptr, 0},
+        {"a timed writing with a slip", ">D1,1\nthe cat sat on the mta\n>D\n>U3,4\n>T1\n",
+         "word \"mta\"", 2},
+        {"three lines make a writing", ">D1,3\nthe cat\nsat on\nthe mta\n>D\n>U4,6\n>B\n",
+         "word \"mta\"", 4},
+        {"a drill of two lines is no writing", ">D1,2\nfff jjj\nfjf jfj\n>D\n>U3,4\n>B\n", nullptr, 0},
+    };
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        LessonReport report = check_lesson_text(course_with(c.body), &words);
+        if (c.expected == nullptr) {
+            EXPECT_TRUE(report.problems.empty()) << problem_list(report);
+            continue;
+        }
+        ASSERT_EQ(report.problems.size(), 1u) << problem_list(report);
+        EXPECT_NE(report.problems[0].message.find(c.expected), std::string::npos);
+        EXPECT_EQ(report.problems[0].line, FIXTURE_HEADER_LINE + c.body_line);
+    }
 }
 
 // ---- The shipped course ----

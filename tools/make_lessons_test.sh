@@ -1,0 +1,32 @@
+# The lesson files under data/ are what the generator makes of its lessons and the keyboard
+# data: it writes every course into a temporary folder, and each file must be the same, byte for
+# byte, as the one in data/ (VKLM.LSN above all, the course the program has always had).
+# Run by CTest as  bash tools/make_lessons_test.sh [source-root]; 77 (skipped) without python3
+# or without the word lists the generated courses are chosen from.
+set -u
+
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+command -v python3 > /dev/null || { echo "no python3: skipped"; exit 77; }
+for list in american-english ngerman french; do
+    [[ -r /usr/share/dict/$list ]] || { echo "no /usr/share/dict/$list: skipped"; exit 77; }
+done
+
+out=$(mktemp -d) || exit 1
+trap 'rm -rf "${out:?}"' EXIT
+python3 "$root/tools/make_lessons.py" --out "$out" > /dev/null || exit 1
+
+status=0
+count=0
+for made in "$out"/VKLM*.LSN; do
+    name=$(basename "$made")
+    count=$((count + 1))
+    if ! cmp -s "$made" "$root/data/$name"; then
+        echo "data/$name differs from what tools/make_lessons.py makes"
+        status=1
+    fi
+done
+for shipped in "$root"/data/VKLM*.LSN; do
+    [[ -e "$out/$(basename "$shipped")" ]] || { echo "data/$(basename "$shipped") has no keyboard"; status=1; }
+done
+[[ $status -eq 0 ]] && echo "$count lesson files as the generator makes them"
+exit $status
