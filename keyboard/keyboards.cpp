@@ -156,7 +156,8 @@ std::vector<KeyboardName> keyboard_names(std::vector<std::string>* unreadable)
         if (keyboard_read(files[i].c_str(), layout.get(), &why) == 0)
             names.push_back({layout->name, layout->description});
         else if (unreadable != nullptr)
-            unreadable->push_back(files[i] + ".kbd: " + why);
+            unreadable->push_back(why.rfind(files[i] + ".", 0) == 0 ? why
+                                                                    : files[i] + ".kbd: " + why);
     }
     // By name, the PC keyboard kept first ("us-colemak.kbd" sorts before "us.kbd").
     std::sort(names.begin() + 1, names.end(),

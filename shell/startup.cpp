@@ -52,11 +52,11 @@ struct StartupOption {
 // Columns: argument, what it asks for. A first argument beginning with "--" that is not here
 // is unknown.
 constexpr StartupOption STARTUP_OPTIONS[] = {
-    {"--help",    StartupAction::USAGE},
-    {"-h",        StartupAction::USAGE},
-    {"--version", StartupAction::VERSION},
-    {"-V",        StartupAction::VERSION},
-    {"--keys",    StartupAction::KEY_CODES},
+    {"--help",      StartupAction::USAGE},
+    {"-h",          StartupAction::USAGE},
+    {"--version",   StartupAction::VERSION},
+    {"-V",          StartupAction::VERSION},
+    {"--keys",      StartupAction::KEY_CODES},
     {"--report",    StartupAction::REPORT},
     {"--keyboards", StartupAction::KEYBOARDS},
 };

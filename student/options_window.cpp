@@ -158,7 +158,8 @@ bool options_take_keyboard(const KeyboardField& k)
     std::string why;
     if (shown != keyboard_current() && keyboard_choose(shown.c_str(), &why) != 0)
         error_box(why.c_str());
-    const char* remembered = g_options.keyboard.empty() ? KEYBOARD_DEFAULT : g_options.keyboard.c_str();
+    const char* remembered =
+        g_options.keyboard.empty() ? KEYBOARD_DEFAULT : g_options.keyboard.c_str();
     if (std::strcmp(keyboard_current(), remembered) == 0)
         return false;
     g_options.keyboard = keyboard_current();

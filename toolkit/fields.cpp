@@ -353,8 +353,6 @@ int field_edit_choice(FieldDef& f)
             field_help(f);
             break;
         default:
-            if (choice_offer_key(f, key))
-                break;
             if (key < 128 && std::isalpha(key)) {
                 int found = choice_find_letter(f, static_cast<char>(key));
                 if (found >= 0) {
@@ -362,6 +360,7 @@ int field_edit_choice(FieldDef& f)
                     return FIELD_NEXT;
                 }
             }
+            choice_offer_key(f, key);
             break;
         }
     }
