@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -73,7 +72,7 @@ void note_presented()
 // foreground and background digits of each row.
 std::vector<std::string> golden_rows(const std::string& name)
 {
-    std::ifstream in(source_path("keyboard/testdata/" + name), std::ios::binary);
+    std::istringstream in(source_file("keyboard/testdata/" + name));
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
