@@ -6,7 +6,7 @@
 //   keyboard=us-dvorak
 //
 // The header comes first and alone on its line; then one key=value line an option, values "on"
-// and "off" (the keyboard's a keyboard's name, its line left out while none was chosen),
+// and "off" (for the keyboard a keyboard's name, the line left out while none was chosen),
 // blanks around either side dropped, CR LF or LF, the last of a key winning. A key this
 // version does not know is kept and written back, so that a later version's options outlive a
 // session here. Anything else (no header, another header, a line without '=', a value that
