@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "keyboard/diagram.h"
+#include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
 #include "lessons/drill_stats.h"
 #include "lessons/lesson_file.h"
@@ -208,6 +209,14 @@ bool drill_drops_enter(const DrillCursor& at, KeyCode key)
     return g_options.enter_after_line && at.line_began_itself && key == KEY_ENTER;
 }
 
+// On a keyboard other than the PC's, a character none of its keys types (a letter a dead key
+// made, one typed with AltGr) is a wrong character: taken, echoed and scored, and charged to no
+// key. The PC keyboard passes over it, as it always has; so do both a key the code page lacks.
+bool drill_takes_stray(KeyCode key)
+{
+    return drill_printable(key) && std::strcmp(keyboard_current(), KEYBOARD_DEFAULT) != 0;
+}
+
 // Steps 2 to 6 of one keystroke: the start stamp, the latency, the strike and the record.
 void drill_take_key(DrillCursor& at, const char* text, KeyCode key, bool first)
 {
@@ -222,8 +231,13 @@ void drill_take_key(DrillCursor& at, const char* text, KeyCode key, bool first)
     std::uint16_t latency = clock_stamp(g_last_stamp);
     char release_state = release_state_of(key);
     int kind = strike_key('H', key, latency);
-    if (kind < 0)
+    if (kind < 0) {
+        if (drill_takes_stray(key)) {
+            record_keystroke(key, release_state);
+            drill_character(at, text, key, KIND_ORDINARY);
+        }
         return; // not on this keyboard (Esc included): it only ends the loop, if anything
+    }
     std::size_t before = drill_typed_length();
     record_keystroke(key, release_state);
     if (kind == KIND_TAB || (kind == KIND_SPACE && at.col == 0))

@@ -409,16 +409,36 @@ TEST_F(DrillFlow, AGermanStudentTypesGrusseAndEachLetterIsChargedToItsKey)
 TEST_F(DrillFlow, CharactersNoKeyOfTheKeyboardTypesAreErrorsNeverCrashes)
 {
     dos_set_data_directory((source_path("data") + "/").c_str());
-    ASSERT_EQ(keyboard_choose("de"), 0);
-    // "@" (typed with AltGr there), a circumflex-e a dead key makes, and a character the code
-    // page lacks (it arrives as 255): none has a key, so none is taken, and the letter the
-    // drill wanted there is missing when Enter ends the line.
-    set_drill("ab\n");
-    push_text("a@\x88\xFF\r");
-    run();
-    EXPECT_EQ(row_text(6), "a");
-    EXPECT_EQ(g_drill.errors, 1);
-    EXPECT_EQ(find_key('b')->errors, 1);
+    // A circumflex-e a dead key makes, "@" (typed with AltGr on the German keyboard) and a
+    // character the code page lacks (it arrives as 255). The PC keyboard passes over a character
+    // it has no key for, as it always has; the German one takes them as wrong characters,
+    // charged to no key. The 255 is passed over on both.
+    int score_of_axyd = -1;
+    struct Case {
+        const char* keyboard;
+        const char* drill;
+        const char* typed;
+        const char* echoed;
+    };
+    // The German keyboard's wrong characters score as two wrong letters would ("axyd").
+    for (Case c : {Case{"pc", "ab\n",   "a\x88\xFF" "b",  "ab"},
+                   Case{"de", "abcd\n", "axyd",           "axyd"},
+                   Case{"de", "abcd\n", "a@\x88\xFF" "d", "a@\x88" "d"}}) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_EQ(keyboard_choose(c.keyboard), 0);
+        clear_key_statistics();
+        set_drill(c.drill);
+        push_text(c.typed);
+        run();
+        EXPECT_EQ(row_text(6), c.echoed);
+        EXPECT_EQ(g_drill.characters, static_cast<int>(std::strlen(c.echoed)));
+        int wanted = c.keyboard[0] == 'p' ? 0 : score_of_axyd;
+        if (std::strcmp(c.typed, "axyd") == 0)
+            score_of_axyd = wanted = g_drill.errors;
+        EXPECT_EQ(g_drill.errors, wanted);
+        EXPECT_EQ(find_key('b')->errors, wanted > 0 ? 1 : 0) << "the wrong characters' places";
+    }
+    EXPECT_GE(score_of_axyd, 2);
     EXPECT_EQ(find_key('@'), nullptr);
     EXPECT_EQ(find_key(0), nullptr) << "the keys that type nothing there are not found by 0";
 }
