@@ -497,7 +497,7 @@ HistoryRecord history_record_of(const LessonResult& result)
     r.errors = result.errors < 0 ? 0 : result.errors;
     r.accuracy_tenths = history_tenths(figures.accuracy < 0 ? 0.0f : figures.accuracy);
     r.hundredths = result.elapsed;
-    r.wpm_tenths = history_tenths(figures.words_per_minute);
+    r.wpm_tenths = history_tenths(drill_wpm_shown(figures)); // the figure the box showed
     r.keys.reserve(result.key_count);
     for (int i = 0; i < result.key_count; ++i) {
         const ResultKey& k = result.keys[i];

@@ -294,4 +294,31 @@ TEST_F(History, AResultOfALessonIsKeptWithItsFiguresAndKeys)
     EXPECT_EQ(r.hour, 9);
 }
 
+// The statistics box shows at most 99999.9 words a minute; the history keeps what it showed.
+TEST_F(History, AResultKeepsTheWordsAMinuteTheBoxShowed)
+{
+    struct Case {
+        int typed_length;
+        std::uint16_t elapsed;
+        int wpm_tenths;
+        const char* field;
+    };
+    const Case cases[] = {
+        {225, 1,    999999, ",99999.9,"}, // 45 words in a hundredth: 270000 a minute
+        {80,  1,    960000, ",96000.0,"}, // 16 words in a hundredth, below the cap
+        {50,  6000, 100,    ",10.0,"   },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed_length);
+        LessonResult result;
+        result.section = "LESSON01";
+        result.characters = c.typed_length;
+        result.typed_length = c.typed_length;
+        result.elapsed = c.elapsed;
+        HistoryRecord r = history_record_of(result);
+        EXPECT_EQ(r.wpm_tenths, c.wpm_tenths);
+        EXPECT_NE(history_format(r).find(c.field), std::string::npos) << history_format(r);
+    }
+}
+
 } // namespace
