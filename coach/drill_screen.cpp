@@ -104,10 +104,11 @@ struct DrillSession {
     int drills = 0; // drills run in this session
 };
 
+// A notice naming the word list of the current keyboard's language.
 void drill_screen_notice(const char* format)
 {
     char text[200];
-    std::snprintf(text, sizeof text, format, WORD_LIST_FILE_NAME);
+    std::snprintf(text, sizeof text, format, word_list_current_name().c_str());
     notice_box(text);
 }
 
@@ -325,7 +326,7 @@ int run_weak_key_drill()
 {
     assert(g_program.lesson_area != nullptr); // the work area is reserved at start-up
     DrillSession session;
-    if (!word_list_load(WORD_LIST_FILE_NAME, &session.words)) {
+    if (!word_list_load(word_list_current_name().c_str(), &session.words)) {
         drill_screen_notice(NOTICE_NO_LIST);
         return -1;
     }
