@@ -210,7 +210,7 @@ TEST(Report, AWeakKeyBeyondAsciiIsWrittenInUtf8)
     EXPECT_EQ(report_run(nullptr, false, &text), 0);
     EXPECT_EQ(report_run(nullptr, true, &csv), 0);
     keys_reset();
-    dos_set_data_directory(nullptr);
+    dos_set_data_directory("");
     std::string line = text.substr(text.find('\n') + 1);
     EXPECT_NE(line.find("  \xC3\xA4 "), std::string::npos) << line;
     EXPECT_EQ(line.find('\x84'), std::string::npos);

@@ -168,7 +168,7 @@ TEST(TaughtKeys, TheHomeRowIsTheChosenKeyboards)
     EXPECT_EQ(taught.keys.count(), 10u); // Shift added, the key itself not
     EXPECT_TRUE(taught.keys.test(static_cast<std::size_t>(taught_shift_key())));
     keys_reset();
-    dos_set_data_directory(nullptr);
+    dos_set_data_directory("");
 }
 
 } // namespace

@@ -325,7 +325,7 @@ class WeakDrillOnKeyboard : public ::testing::Test {
     void TearDown() override
     {
         keys_reset();
-        dos_set_data_directory(nullptr);
+        dos_set_data_directory("");
     }
 };
 

@@ -68,7 +68,7 @@ TEST(WordList, TheListIsTheOneOfTheKeyboardsLanguage)
     ASSERT_EQ(keyboard_choose("de"), 0);
     EXPECT_EQ(word_list_current_name(), "words.de");
     keys_reset();
-    dos_set_data_directory(nullptr);
+    dos_set_data_directory("");
 }
 
 // A shipped list: its language, its size, and words it must hold and must not, in UTF-8.
