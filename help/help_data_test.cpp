@@ -26,7 +26,9 @@
 namespace {
 
 // Help keys of input fields (the menu entries carry theirs in the menu data).
-constexpr const char* FIELD_HELP_KEYS[] = {"QUITCMD.YORN", "WAITEXIT.YORN", "KL.PPORT"};
+constexpr const char* FIELD_HELP_KEYS[] = {"QUITCMD.YORN", "WAITEXIT.YORN", "KL.PPORT",
+                                           "OPT.ERRORS",   "OPT.BELL",      "OPT.ENTER",
+                                           "OPT.KEYS",     "OPT.KEYBOARD"};
 // Help keys of the coach's screens.
 constexpr const char* COACH_HELP_KEYS[] = {CHART_HELP_TOPIC, HEAT_HELP_KEY, DRILL_SCREEN_HELP};
 
@@ -154,7 +156,7 @@ TEST(HelpData, EveryHelpKeyOfTheProgramShowsItsOwnTopicWithoutAHardCut)
     std::map<std::string, std::string> first = source_first_lines();
 
     std::vector<std::string> keys = program_help_keys();
-    EXPECT_EQ(keys.size(), 24u);
+    EXPECT_EQ(keys.size(), 29u);
     for (const std::string& key : keys) {
         SCOPED_TRACE(key);
         int topic = help_topic_number(key.c_str());

@@ -45,6 +45,57 @@ std::string keyboard_error_text(const LayoutError& error)
     return text;
 }
 
+// The names of the keyboard files (the PC keyboard's first), as they stand in the folder,
+// whether they read or not.
+std::vector<std::string> keyboard_file_names()
+{
+    std::vector<std::string> names{KEYBOARD_DEFAULT};
+    std::string dir = dos_data_directory();
+    if (dir.empty())
+        return names;
+    for (const std::string& file : dos_folder_files(dir + KEYBOARD_FOLDER, ".kbd")) {
+        std::string name = file.substr(0, file.size() - 4);
+        if (name != KEYBOARD_DEFAULT)
+            names.push_back(name);
+    }
+    return names;
+}
+
+std::string keyboard_lower(const char* text)
+{
+    std::string lower;
+    for (const char* c = text; *c != '\0'; ++c)
+        lower += *c >= 'A' && *c <= 'Z' ? static_cast<char>(*c - 'A' + 'a') : *c;
+    return lower;
+}
+
+bool keyboard_ends_with(const std::string& text, const std::string& end)
+{
+    return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The file name that is wanted in any letter case, else the only one that ends in "-" and
+// wanted; "" for none, *endings then holding every name that ends so.
+std::string keyboard_match(const std::vector<std::string>& files, const std::string& wanted,
+                           std::vector<std::string>* endings)
+{
+    for (const std::string& file : files)
+        if (keyboard_lower(file.c_str()) == wanted)
+            return file;
+    for (const std::string& file : files)
+        if (keyboard_ends_with(keyboard_lower(file.c_str()), "-" + wanted))
+            endings->push_back(file);
+    return endings->size() == 1 ? endings->front() : "";
+}
+
+std::string keyboard_list_text()
+{
+    std::string list;
+    for (const KeyboardName& k : keyboard_names())
+        list += (list.empty() ? "" : ", ") + k.name;
+    return list;
+}
+
 } // namespace
 
 int keyboard_read(const char* name, KeyboardLayout* layout, std::string* why)
@@ -92,25 +143,50 @@ int keyboard_choose(const char* name, std::string* why)
     return 0;
 }
 
-std::vector<KeyboardName> keyboard_names()
+std::vector<KeyboardName> keyboard_names(std::vector<std::string>* unreadable)
 {
     const KeyboardLayout& pc = keys_pc_layout();
     std::vector<KeyboardName> names{
         {pc.name, pc.description}
     };
-    std::string dir = dos_data_directory();
-    if (dir.empty())
-        return names;
     auto layout = std::make_unique<KeyboardLayout>();
-    for (const std::string& file : dos_folder_files(dir + KEYBOARD_FOLDER, ".kbd")) {
-        std::string name = file.substr(0, file.size() - 4);
-        if (name != KEYBOARD_DEFAULT && keyboard_read(name.c_str(), layout.get(), nullptr) == 0)
+    std::vector<std::string> files = keyboard_file_names();
+    for (std::size_t i = 1; i < files.size(); ++i) {
+        std::string why;
+        if (keyboard_read(files[i].c_str(), layout.get(), &why) == 0)
             names.push_back({layout->name, layout->description});
+        else if (unreadable != nullptr)
+            unreadable->push_back(why.rfind(files[i] + ".", 0) == 0 ? why
+                                                                    : files[i] + ".kbd: " + why);
     }
     // By name, the PC keyboard kept first ("us-colemak.kbd" sorts before "us.kbd").
     std::sort(names.begin() + 1, names.end(),
               [](const KeyboardName& a, const KeyboardName& b) { return a.name < b.name; });
     return names;
+}
+
+int keyboard_resolve(const char* typed, std::string* name, std::string* why)
+{
+    std::vector<std::string> endings;
+    std::string file = keyboard_match(keyboard_file_names(), keyboard_lower(typed), &endings);
+    if (file.empty() && endings.size() > 1) {
+        *why = "it could be any of " + endings[0];
+        for (std::size_t i = 1; i < endings.size(); ++i)
+            *why += (i + 1 == endings.size() ? " and " : ", ") + endings[i];
+        return -1;
+    }
+    if (file.empty()) {
+        *why = "no keyboard of that name; the keyboards are " + keyboard_list_text();
+        return -1;
+    }
+    auto layout = std::make_unique<KeyboardLayout>();
+    std::string reason;
+    if (keyboard_read(file.c_str(), layout.get(), &reason) != 0) {
+        *why = reason;
+        return -1;
+    }
+    *name = layout->name;
+    return 0;
 }
 
 const char* keyboard_current()

@@ -20,8 +20,14 @@ struct KeyboardName {
 };
 
 // The keyboards there are: the PC keyboard first, then every keyboard of the data directory
-// whose files read whole, by name.
-std::vector<KeyboardName> keyboard_names();
+// whose files read whole, by name. *unreadable, when given, gets a line for each other file
+// of the keyboards folder saying why it is not there.
+std::vector<KeyboardName> keyboard_names(std::vector<std::string>* unreadable = nullptr);
+// Finds the keyboard a person named: a name of the list in any letter case ("US-Dvorak"), or
+// the end after the "-" of exactly one name ("dvorak" for us-dvorak). 0 with its name in
+// *name when its files read whole; -1 with *why saying what is wrong: no such keyboard (the
+// names there are listed), more than one, or a file missing or damaged (the file and why).
+int keyboard_resolve(const char* typed, std::string* name, std::string* why);
 // Reads the named keyboard into *layout without choosing it: 0, or -1 with *why saying what
 // is wrong (no such keyboard, a file missing or damaged).
 int keyboard_read(const char* name, KeyboardLayout* layout, std::string* why);

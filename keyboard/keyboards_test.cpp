@@ -226,4 +226,56 @@ TEST_F(Keyboards, StatisticsStayWithTheirRecordsWhenTheKeyboardChanges)
     EXPECT_EQ(g_main_keys[39].state, ' ') << "the new keyboard is not on the screen yet";
 }
 
+// A keyboard as a person names it: any letter case, or the part after the dash when one
+// keyboard alone ends so; what cannot be had says why, naming the keyboards there are.
+TEST_F(Keyboards, ANamedKeyboardIsFoundInAnyCaseOrByItsLastPart)
+{
+    TempDir tmp;
+    std::filesystem::copy(shipped_folder() + "keyboards", "keyboards");
+    auto write = [&](const char* file, const std::string& text) {
+        std::ofstream(tmp.path() + "/keyboards/" + file, std::ios::binary) << text;
+    };
+    write("broken.kbd", "Vantorel Keyloom keyboard format 1\nname broken\n");
+    write("uk-colemak.kbd", "Vantorel Keyloom keyboard format 1\nname uk-colemak\n");
+    dos_set_data_directory((tmp.path() + "/").c_str());
+    const std::string list = "the keyboards are pc, de, fr, uk, us, us-colemak, us-dvorak";
+
+    const struct {
+        const char* typed;
+        const char* name; // nullptr: refused
+        std::string why;  // what the refusal begins with
+    } cases[] = {
+        {"us-dvorak", "us-dvorak", ""},
+        {"US-Dvorak", "us-dvorak", ""},
+        {"PC",        "pc",        ""},
+        {"dvorak",    "us-dvorak", ""},
+        {"DVORAK",    "us-dvorak", ""},
+        {"us",        "us",        "" }, // a name of its own, though two names begin with it
+        {"colemak",   nullptr,     "it could be any of uk-colemak and us-colemak"},
+        {"broken",    nullptr,     "broken.kbd: a keyboard needs"},
+        {"dvorakk",   nullptr,     "no keyboard of that name; " + list},
+        {"vorak",     nullptr,     "no keyboard of that name"},
+        {"-dvorak",   nullptr,     "no keyboard of that name"},
+        {"../us",     nullptr,     "no keyboard of that name"},
+        {"",          nullptr,     "no keyboard of that name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::string name = "untouched";
+        std::string why;
+        EXPECT_EQ(keyboard_resolve(c.typed, &name, &why), c.name != nullptr ? 0 : -1);
+        if (c.name != nullptr) {
+            EXPECT_EQ(name, c.name);
+        } else {
+            EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
+            EXPECT_EQ(name, "untouched");
+        }
+        EXPECT_STREQ(keyboard_current(), "pc") << "finding chooses nothing";
+    }
+    std::vector<std::string> unreadable;
+    EXPECT_EQ(keyboard_names(&unreadable).size(), std::size(SHIPPED));
+    ASSERT_EQ(unreadable.size(), 2u);
+    EXPECT_EQ(unreadable[0].rfind("broken.kbd: a keyboard needs", 0), 0u) << unreadable[0];
+}
+
 } // namespace

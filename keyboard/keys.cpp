@@ -175,6 +175,28 @@ void keys_install(const KeyboardLayout& layout)
     keys_bind_all();
 }
 
+void keys_copy_tables(KeyTablesCopy* copy)
+{
+    std::memcpy(copy->main, g_main_keys, sizeof g_main_keys);
+    std::memcpy(copy->keypad, g_keypad_keys, sizeof g_keypad_keys);
+    std::memcpy(copy->main_extra, g_main_extra_keys, sizeof g_main_extra_keys);
+    std::memcpy(copy->keypad_extra, g_keypad_extra_keys, sizeof g_keypad_extra_keys);
+    copy->geometry = g_keyboard;
+    copy->diagram = g_diagram;
+    copy->letter = g_keyboard_letter;
+}
+
+void keys_put_back_tables(const KeyTablesCopy& copy)
+{
+    std::memcpy(g_main_keys, copy.main, sizeof g_main_keys);
+    std::memcpy(g_keypad_keys, copy.keypad, sizeof g_keypad_keys);
+    std::memcpy(g_main_extra_keys, copy.main_extra, sizeof g_main_extra_keys);
+    std::memcpy(g_keypad_extra_keys, copy.keypad_extra, sizeof g_keypad_extra_keys);
+    g_keyboard = copy.geometry;
+    g_diagram = copy.diagram;
+    g_keyboard_letter = copy.letter;
+}
+
 void keys_bind(RoutineOfKind main_routine, RoutineOfKind keypad_routine)
 {
     keys_main_routine = main_routine;

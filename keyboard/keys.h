@@ -83,6 +83,18 @@ struct DiagramState {
     std::int16_t shift_lit = 0; // both Shift keys show reverse labels
 };
 
+// Everything a keyboard's install changes, kept aside to be put back exactly (a keyboard
+// shown for a moment): the four tables, the geometry, the keyboard letter and the diagram.
+struct KeyTablesCopy {
+    KeyEntry main[MAIN_KEY_COUNT];
+    KeyEntry keypad[KEYPAD_KEY_COUNT];
+    KeyEntry main_extra[EXTRA_KEY_COUNT];
+    KeyEntry keypad_extra[EXTRA_KEY_COUNT];
+    KeyboardGeometry geometry;
+    DiagramState diagram;
+    char letter = 'A';
+};
+
 extern KeyEntry g_main_keys[MAIN_KEY_COUNT];
 extern KeyEntry g_keypad_keys[KEYPAD_KEY_COUNT];
 // Keys the current keyboard has beyond the tables (the ISO board's key beside the home row,
@@ -102,6 +114,10 @@ void keys_reset();
 // Builds the tables and the geometry from a checked layout; the statistics of the tables'
 // entries are kept (a record means the same key on every keyboard), display states cleared.
 void keys_install(const KeyboardLayout& layout);
+// Copies the current keyboard's tables and state into *copy.
+void keys_copy_tables(KeyTablesCopy* copy);
+// Puts a copy back: the keyboard, its statistics and its display states as they were.
+void keys_put_back_tables(const KeyTablesCopy& copy);
 // The PC keyboard as its data reads (the built-in copy).
 const KeyboardLayout& keys_pc_layout();
 // Binds every entry's draw routine by its kind, now and after every install.

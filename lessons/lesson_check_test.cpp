@@ -174,19 +174,6 @@ TEST(LessonCheck, ReadsDosTextFromAFile)
 
 // ---- Other keyboards and the words of a language ----
 
-std::string source_file(const std::string& relative)
-{
-    std::string text;
-    std::FILE* file = std::fopen(source_path(relative).c_str(), "rb");
-    char buffer[4096];
-    std::size_t n = 0;
-    while (file != nullptr && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, n);
-    if (file != nullptr)
-        std::fclose(file);
-    return text;
-}
-
 // Installs a keyboard of the source tree's data as the key tables; keys_reset() puts the PC
 // keyboard back.
 void install_keyboard(const std::string& keyboard, const std::string& board)

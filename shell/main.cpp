@@ -1,5 +1,5 @@
-// The program's entry: the informational arguments (and a refused one), the profile folder,
-// the terminal, the run, and the way out on a shutdown request from the host.
+// The program's entry: the informational arguments (and a refused one), the profile folder and
+// the keyboard, the terminal, the run, and the way out on a shutdown request from the host.
 // Layer: shell. Uses shell/startup.h, coach/report.h, platform/terminal_backend.h,
 // platform/files.h, platform/printer.h.
 #include <cerrno>
@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr int EXIT_BAD_FOLDER = 2; // the profile folder cannot be used: nothing was started
+constexpr int EXIT_BAD_FOLDER = 2;   // the profile folder cannot be used: nothing was started
+constexpr int EXIT_BAD_KEYBOARD = 2; // nor the keyboard named
 
 // Writes an informational text to standard output: 0, or 1 with a word on standard error when
 // it did not get there whole (a full disk, a closed pipe), so that a script can tell.
@@ -60,12 +61,24 @@ int main_report(int argc, char** argv, const char* dir)
     return main_print(text.c_str());
 }
 
+// --keyboards: the list on standard output, a word on standard error for each keyboard file
+// that is not in it.
+int main_keyboards()
+{
+    std::string problems;
+    std::string text = startup_keyboards_text(&problems);
+    std::fputs(problems.c_str(), stderr);
+    return main_print(text.c_str());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const char* dir = nullptr;
     argc = startup_take_dir(argc, argv, &dir);
+    const char* keyboard = nullptr;
+    argc = startup_take_value(argc, argv, "--keyboard", &keyboard);
     const char* first = argc > 1 ? argv[1] : nullptr;
     dos_set_program_path(argv[0]);
     StartupChoice choice = startup_choice(first);
@@ -75,6 +88,8 @@ int main(int argc, char** argv)
         return main_print(startup_version_text());
     if (choice.action == StartupAction::REPORT)
         return main_report(argc, argv, dir);
+    if (choice.action == StartupAction::KEYBOARDS)
+        return main_keyboards();
     if (choice.action == StartupAction::UNKNOWN) {
         std::fprintf(stderr, "keyloom: unknown option %s\n%s", first, startup_usage_text());
         return 2;
@@ -84,6 +99,11 @@ int main(int argc, char** argv)
         if (!error.empty()) {
             std::fputs(error.c_str(), stderr);
             return EXIT_BAD_FOLDER;
+        }
+        error = startup_use_keyboard(keyboard, std::getenv("KEYLOOM_KEYBOARD"));
+        if (!error.empty()) {
+            std::fputs(error.c_str(), stderr);
+            return EXIT_BAD_KEYBOARD;
         }
     }
     if (!terminal_start())

@@ -129,7 +129,7 @@ TEST_F(MainMenuTest, F3OpensTheOptionsWhichF2KeepsAndEscLeaves)
         EXPECT_FALSE(run_loop(c.keys));
         EXPECT_TRUE(virtual_script_done());
         EXPECT_TRUE(screen_watch_saw("Show errors as you type"));
-        EXPECT_TRUE(screen_watch_saw("Keyboard ........................... PC"));
+        EXPECT_TRUE(screen_watch_saw("Keyboard ........................... pc"));
         EXPECT_EQ(win_find("OPTION")->open, nullptr);
         EXPECT_EQ(g_options.show_errors, c.kept);
         EXPECT_FALSE(g_options.error_bell);

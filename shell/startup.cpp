@@ -6,14 +6,18 @@
 // platform/files.h.
 #include "shell/startup.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "coach/history.h"
 #include "coach/statistics_keys.h"
 #include "help/critical.h"
 #include "help/help.h"
+#include "keyboard/keyboards.h"
 #include "manual/print.h"
+#include "platform/code_page.h"
 #include "platform/files.h"
 #include "shell/key_codes.h"
 #include "shell/main_menu.h"
@@ -28,6 +32,7 @@ namespace {
 
 constexpr int EXIT_NO_MEMORY = 255; // -1 as the host reports it
 constexpr const char* DIR_OPTION = "--dir";
+constexpr const char* KEYBOARD_OPTION = "--keyboard";
 
 void startup_record_directory()
 {
@@ -47,33 +52,75 @@ struct StartupOption {
 // Columns: argument, what it asks for. A first argument beginning with "--" that is not here
 // is unknown.
 constexpr StartupOption STARTUP_OPTIONS[] = {
-    {"--help",    StartupAction::USAGE},
-    {"-h",        StartupAction::USAGE},
-    {"--version", StartupAction::VERSION},
-    {"-V",        StartupAction::VERSION},
-    {"--keys",    StartupAction::KEY_CODES},
-    {"--report",  StartupAction::REPORT},
+    {"--help",      StartupAction::USAGE},
+    {"-h",          StartupAction::USAGE},
+    {"--version",   StartupAction::VERSION},
+    {"-V",          StartupAction::VERSION},
+    {"--keys",      StartupAction::KEY_CODES},
+    {"--report",    StartupAction::REPORT},
+    {"--keyboards", StartupAction::KEYBOARDS},
 };
 
 } // namespace
 
-int startup_take_dir(int argc, char** argv, const char** dir)
+int startup_take_value(int argc, char** argv, const char* option, const char** value)
 {
-    *dir = nullptr;
-    std::size_t length = std::strlen(DIR_OPTION);
+    *value = nullptr;
+    std::size_t length = std::strlen(option);
     int kept = argc > 0 ? 1 : 0; // the program's own name stays first
     for (int i = kept; i < argc; ++i) {
         const char* arg = argv[i];
-        if (std::strcmp(arg, DIR_OPTION) == 0)
-            *dir = i + 1 < argc ? argv[++i] : "";
-        else if (std::strncmp(arg, DIR_OPTION, length) == 0 && arg[length] == '=')
-            *dir = arg + length + 1;
+        if (std::strcmp(arg, option) == 0)
+            *value = i + 1 < argc ? argv[++i] : "";
+        else if (std::strncmp(arg, option, length) == 0 && arg[length] == '=')
+            *value = arg + length + 1;
         else
             argv[kept++] = argv[i];
     }
     if (kept < argc)
         argv[kept] = nullptr;
     return kept;
+}
+
+int startup_take_dir(int argc, char** argv, const char** dir)
+{
+    return startup_take_value(argc, argv, DIR_OPTION, dir);
+}
+
+std::string startup_use_keyboard(const char* keyboard_arg, const char* env_value)
+{
+    const char* named = keyboard_arg;
+    std::string source = KEYBOARD_OPTION;
+    if (named == nullptr && env_value != nullptr && *env_value != '\0') {
+        named = env_value;
+        source = "KEYLOOM_KEYBOARD";
+    }
+    g_student.keyboard_asked.clear();
+    if (named == nullptr)
+        return ""; // the student's own choice, or the PC keyboard
+    if (*named == '\0')
+        return "keyloom: " + source + " needs the name of a keyboard\n";
+    std::string name;
+    std::string why;
+    if (keyboard_resolve(named, &name, &why) != 0)
+        return "keyloom: " + source + (named == keyboard_arg ? " " : "=") + named + ": " + why +
+               "\n";
+    g_student.keyboard_asked = name;
+    return "";
+}
+
+std::string startup_keyboards_text(std::string* problems)
+{
+    std::vector<std::string> unreadable;
+    std::string text;
+    for (const KeyboardName& k : keyboard_names(&unreadable)) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%-12s", k.name.c_str());
+        text += name + code_page_to_utf8(k.description) + "\n";
+    }
+    for (const std::string& line : unreadable)
+        *problems += "keyloom: not listed: " + line + "\n";
+    return text;
 }
 
 std::string startup_use_folder(const char* dir_arg, const char* env_value)
@@ -127,19 +174,23 @@ StartupChoice startup_choice(const char* first_arg)
 
 const char* startup_usage_text()
 {
-    return "Usage: keyloom [--dir DIR] [b | -u | --keys | -h | --help | -V | --version]\n"
+    return "Usage: keyloom [--dir DIR] [--keyboard NAME] [b | -u | --keys]\n"
            "       keyloom [--dir DIR] --report [DIR] [--csv]\n"
+           "       keyloom --keyboards | -h | --help | -V | --version\n"
            "A touch-typing tutor for the terminal.\n"
            "\n"
-           "  (none)         start the tutor in colour\n"
-           "  b...           start the tutor in black and white\n"
-           "  --dir DIR      keep the profiles in the folder DIR (else KEYLOOM_DIR, else here)\n"
-           "  -u             print the manual on a printer and end\n"
-           "  --keys         show the code of every key pressed (Esc twice ends)\n"
-           "  --report       print one line for every student in the folder and end\n"
-           "  --csv          with --report: print it as CSV with a header row\n"
-           "  -h, --help     show this text\n"
-           "  -V, --version  show the version\n";
+           "  (none)           start the tutor in colour\n"
+           "  b...             start the tutor in black and white\n"
+           "  --dir DIR        keep the profiles in DIR (else KEYLOOM_DIR, else here)\n"
+           "  --keyboard NAME  learn on the keyboard NAME (else KEYLOOM_KEYBOARD, else the\n"
+           "                   one the student chose last, else pc); the student keeps it\n"
+           "  --keyboards      list the keyboards and end\n"
+           "  -u               print the manual on a printer and end\n"
+           "  --keys           show the code of every key pressed (Esc twice ends)\n"
+           "  --report         print one line for every student in the folder and end\n"
+           "  --csv            with --report: print it as CSV with a header row\n"
+           "  -h, --help       show this text\n"
+           "  -V, --version    show the version\n";
 }
 
 const char* startup_version_text()

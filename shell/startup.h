@@ -13,6 +13,7 @@ enum class StartupAction {
     VERSION,    // "--version" or "-V"
     KEY_CODES,  // "--keys": show the code of every key pressed
     REPORT,     // "--report [DIR] [--csv]": the class report on standard output, no terminal
+    KEYBOARDS,  // "--keyboards": the keyboards there are, one a line, no terminal
     UNKNOWN,    // any other argument beginning with "--": the usage on standard error, status 2
 };
 
@@ -21,10 +22,19 @@ struct StartupChoice {
     int mode; // 3, or 2 for a first argument beginning with b or B
 };
 
-// Takes every "--dir DIR" and "--dir=DIR" out of the arguments, the others keeping their
-// order; returns how many are left. *dir is the folder named last (nullptr for none); a --dir
-// without a folder leaves *dir as "" .
+// Takes every "OPTION VALUE" and "OPTION=VALUE" out of the arguments, the others keeping
+// their order; returns how many are left. *value is the one named last (nullptr for none); the
+// option without a value leaves *value as "" .
+int startup_take_value(int argc, char** argv, const char* option, const char** value);
+// startup_take_value for "--dir".
 int startup_take_dir(int argc, char** argv, const char** dir);
+// Finds the keyboard --keyboard named (keyboard_arg), else the one KEYLOOM_KEYBOARD names
+// (env_value), and keeps its name for the sign-in; neither leaves the choice to the student's
+// options. Returns an empty text, or the line for standard error that says why not.
+std::string startup_use_keyboard(const char* keyboard_arg, const char* env_value);
+// The text --keyboards prints: each keyboard's name and description, in UTF-8. Each file of
+// the keyboards folder that cannot be read adds a line to *problems.
+std::string startup_keyboards_text(std::string* problems);
 // Makes the profile folder the one --dir named, else the one KEYLOOM_DIR names (env_value),
 // else the current directory. Returns an empty text, or the line for standard error that says
 // why the folder cannot be used.

@@ -3,12 +3,14 @@
 //   Vantorel Keyloom options, format 1
 //   show_errors=on
 //   enter_after_line=off
+//   keyboard=us-dvorak
 //
 // The header comes first and alone on its line; then one key=value line an option, values "on"
-// and "off", blanks around either side dropped, CR LF or LF, the last of a key winning. A key
-// this version does not know is kept and written back, so that a later version's keyboard
-// choice outlives a session here. Anything else (no header, another header, a line without
-// '=', a value that is neither on nor off, a zero byte, more than OPTIONS_MAX_BYTES) gives
+// and "off" (for the keyboard a keyboard's name, the line left out while none was chosen),
+// blanks around either side dropped, CR LF or LF, the last of a key winning. A key this
+// version does not know is kept and written back, so that a later version's options outlive a
+// session here. Anything else (no header, another header, a line without '=', a value that
+// is neither on nor off, an empty keyboard, a zero byte, more than OPTIONS_MAX_BYTES) gives
 // the defaults and one note, never a crash. A file that does not begin with our header is
 // never written over; ours is replaced as the profile is, through a new temporary file.
 // Layer: student. Uses platform/files.h, student/record.h.
@@ -27,6 +29,7 @@ StudentOptions g_options;
 namespace {
 
 constexpr const char* OPTIONS_EXTENSION = ".opt";
+constexpr const char* KEYBOARD_KEY = "keyboard";
 
 // Columns: key in the file, the option it sets.
 struct OptionKey {
@@ -86,6 +89,10 @@ bool options_take_line(const std::string& line, StudentOptions* options)
     std::string value = options_trim(line.substr(equals + 1));
     if (key.empty())
         return false;
+    if (key == KEYBOARD_KEY) {
+        options->keyboard = value;
+        return !value.empty();
+    }
     for (const OptionKey& k : OPTION_KEYS) {
         if (key != k.key)
             continue;
@@ -193,6 +200,8 @@ std::string options_format(const StudentOptions& options)
     std::string text = std::string(OPTIONS_HEADER) + "\n";
     for (const OptionKey& k : OPTION_KEYS)
         text += std::string(k.key) + "=" + (options.*k.option ? "on" : "off") + "\n";
+    if (!options.keyboard.empty())
+        text += std::string(KEYBOARD_KEY) + "=" + options.keyboard + "\n";
     for (const std::string& line : options.kept)
         text += line + "\n";
     return text;

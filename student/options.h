@@ -21,6 +21,9 @@ struct StudentOptions {
     bool error_bell = false;       // ... and the bell rings with it
     bool enter_after_line = false; // an Enter right after a line ended by itself is dropped
     bool keep_key_states = false;  // a struck key falls back to the look it had
+    // The keyboard learnt on, as the file names it; empty when never chosen (the PC keyboard).
+    // Whether there is such a keyboard is for the sign-in to find out.
+    std::string keyboard;
     // Lines of keys this version does not know (a later version's), written back as they were.
     std::vector<std::string> kept;
     // False when the file there is not ours to write over (foreign, later, unreadable).

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
@@ -39,8 +40,12 @@ const ParseCase PARSE_CASES[] = {
                                 OptionsRead::READ,    false, false, true },
     {"only the header",         "Vantorel Keyloom options, format 1",
                                 OptionsRead::READ,    false, false, true },
-    {"an unknown key is kept",  std::string(HEADER) + "keyboard=dvorak\nenter_after_line=on\n",
+    {"an unknown key is kept",  std::string(HEADER) + "sound=loud\nenter_after_line=on\n",
                                 OptionsRead::READ,    false, true,  true },
+    {"a keyboard, any name",    std::string(HEADER) + "keyboard = no such\nshow_errors=on\n",
+                                OptionsRead::READ,    true,  false, true },
+    {"an empty keyboard",       std::string(HEADER) + "show_errors=on\nkeyboard=\n",
+                                OptionsRead::DAMAGED, false, false, true },
     {"a value neither on nor off", std::string(HEADER) + "show_errors=on\nenter_after_line=yes\n",
                                 OptionsRead::DAMAGED, false, false, true },
     {"a line without =",        std::string(HEADER) + "show_errors=on\ngarbage\n",
@@ -87,14 +92,29 @@ TEST(OptionsFile, WritesWhatItReadsAndKeepsKeysItDoesNotKnow)
     StudentOptions options;
     options.error_bell = true;
     options.keep_key_states = true;
-    options.kept = {"keyboard=dvorak"};
+    options.kept = {"sound=loud"};
     std::string text = options_format(options);
     EXPECT_EQ(text, std::string(HEADER) +
                         "show_errors=off\nerror_bell=on\nenter_after_line=off\n"
-                        "keep_key_states=on\nkeyboard=dvorak\n");
+                        "keep_key_states=on\nsound=loud\n")
+        << "no keyboard line while none was chosen";
     StudentOptions back;
     ASSERT_EQ(options_parse(text, &back), OptionsRead::READ);
     EXPECT_EQ(options_format(back), text);
+    EXPECT_EQ(back.keyboard, "");
+
+    // A keyboard chosen comes back as it was written, the last of its lines winning.
+    options.keyboard = "us-dvorak";
+    text = options_format(options);
+    EXPECT_NE(text.find("keep_key_states=on\nkeyboard=us-dvorak\nsound=loud\n"),
+              std::string::npos)
+        << text;
+    ASSERT_EQ(options_parse(text, &back), OptionsRead::READ);
+    EXPECT_EQ(back.keyboard, "us-dvorak");
+    EXPECT_EQ(back.kept, std::vector<std::string>{"sound=loud"});
+    EXPECT_EQ(options_format(back), text);
+    ASSERT_EQ(options_parse(text + "keyboard=de\r\n", &back), OptionsRead::READ);
+    EXPECT_EQ(back.keyboard, "de");
 }
 
 class OptionsFolder : public ::testing::Test {

@@ -1,14 +1,22 @@
-// The options window "OPTION": one Yes/No field an option, each with its help topic, and a row
-// for the keyboard, which has no other choice yet. F2 takes what the fields show and writes it
-// to the options file when anything changed; Esc leaves every option as it was. The window
-// restores the screen under it, so it opens over the menu bar and the statistics screen alike.
-// Layer: student. Uses toolkit/windows.h, toolkit/fields.h, toolkit/boxes.h, student/options.h.
+// The options window "OPTION": one Yes/No field an option, each with its help topic, and the
+// keyboard as a field over the keyboards there are, its description under it and F4 for its
+// picture. F2 takes what the fields show, makes the keyboard shown current and writes the
+// options file when anything changed; Esc leaves every option and the keyboard as they were.
+// The window restores the screen under it, so it opens over the menu bar and the statistics
+// screen alike.
+// Layer: student. Uses toolkit/windows.h, toolkit/fields.h, toolkit/boxes.h, student/options.h,
+// keyboard/keyboards.h, keyboard/keys.h, student/keyboard_picture.h.
 #include "student/options_window.h"
 
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "keyboard/keyboards.h"
+#include "keyboard/keys.h"
+#include "student/keyboard_picture.h"
 #include "student/options.h"
 #include "toolkit/boxes.h"
 #include "toolkit/fields.h"
@@ -36,19 +44,97 @@ constexpr OptionRow OPTION_ROWS[] = {
 };
 
 constexpr int KEYBOARD_ROW = 6;
-constexpr const char* KEYBOARD_TEXT = "Keyboard ........................... PC";
+constexpr const char* KEYBOARD_PROMPT = "Keyboard ........................... ";
+constexpr const char* KEYBOARD_HELP = "OPT.KEYBOARD";
+constexpr int DESCRIPTION_ROW = 7;
 constexpr int LEGEND_ROW = 8;
-constexpr const char* LEGEND_TEXT = "F1 Help   Space Yes/No   F2 Accept   Esc Cancel";
+constexpr const char* LEGEND_TEXT = "F1 Help  Space Change  F4 Picture  F2 Accept  Esc Cancel";
+
+// The keyboard field while the window runs: the keyboards there are, the choice list over
+// their names, the answer, and the field itself once defined.
+struct KeyboardField {
+    std::vector<KeyboardName> names;
+    std::vector<const char*> choices; // the names, then ""
+    char answer[LAYOUT_NAME_MAX + 1] = {};
+    FieldDef* field = nullptr;
+};
 
 // Defines the fields over answers, one a row, showing the options as they are.
-void options_define(char (*answers)[ANSWER_LENGTH + 1])
+void options_define(char (*answers)[ANSWER_LENGTH + 1], const FieldHooks* hooks)
 {
     for (std::size_t i = 0; i < std::size(OPTION_ROWS); ++i) {
         const OptionRow& r = OPTION_ROWS[i];
         std::strcpy(answers[i], g_options.*r.option ? "Yes" : "No ");
-        field_define_prompted(OPTIONS_WINDOW, r.row, OPTIONS_COL, r.prompt, answers[i],
-                              ANSWER_LENGTH, r.help_key, YES_NO_CHOICES);
+        if (field_define_prompted(OPTIONS_WINDOW, r.row, OPTIONS_COL, r.prompt, answers[i],
+                                  ANSWER_LENGTH, r.help_key, YES_NO_CHOICES) == 0)
+            field_set_hooks(hooks);
     }
+}
+
+// Writes the description of the keyboard the field shows on the row under it.
+void options_describe(const KeyboardField& k)
+{
+    std::size_t shown = static_cast<std::size_t>(k.field->choice);
+    std::string line = shown < k.names.size() ? k.names[shown].description : "";
+    line.resize(LAYOUT_DESCRIPTION_MAX, ' '); // over the longest there may have been
+    win_print_at(OPTIONS_WINDOW, DESCRIPTION_ROW, OPTIONS_COL, line.c_str());
+}
+
+KeyboardField& options_keyboard(const FieldDef& field)
+{
+    return *static_cast<KeyboardField*>(field.hooks->data);
+}
+
+void options_keyboard_changed(const FieldDef& field)
+{
+    options_describe(options_keyboard(field));
+}
+
+// F4 on any field shows the picture of the keyboard the keyboard field shows; a keyboard
+// stepped to there is the field's answer afterwards.
+bool options_picture_key(FieldDef& field, KeyCode key)
+{
+    if (key != KEY_F4)
+        return false;
+    KeyboardField& k = options_keyboard(field);
+    if (k.field == nullptr)
+        return false;
+    int shown = keyboard_picture_run(k.names, k.field->choice);
+    if (shown != k.field->choice) {
+        field_select_choice(*k.field, shown);
+        options_describe(k);
+    }
+    return true;
+}
+
+// The keyboards to offer: every one there is, and the one in use even when its files can no
+// longer be read, so that the field never shows another keyboard than the one in use.
+void options_list_keyboards(KeyboardField* k)
+{
+    k->names = keyboard_names();
+    bool listed = false;
+    for (const KeyboardName& name : k->names)
+        listed = listed || name.name == keyboard_current();
+    if (!listed)
+        k->names.push_back({keyboard_current(), g_keyboard.description});
+    for (const KeyboardName& name : k->names)
+        k->choices.push_back(name.name.c_str());
+    k->choices.push_back("");
+}
+
+// Defines the keyboard field on the keyboard in use, with its hooks.
+void options_define_keyboard(KeyboardField* k, const FieldHooks* hooks)
+{
+    options_list_keyboards(k);
+    std::snprintf(k->answer, sizeof k->answer, "%s", keyboard_current());
+    int before = g_form.count;
+    field_define_prompted(OPTIONS_WINDOW, KEYBOARD_ROW, OPTIONS_COL, KEYBOARD_PROMPT, k->answer,
+                          LAYOUT_NAME_MAX, KEYBOARD_HELP, k->choices.data());
+    if (g_form.count == before)
+        return; // not defined: the picture has no field to show
+    field_set_hooks(hooks);
+    k->field = &g_form.fields[g_form.count - 1];
+    options_describe(*k);
 }
 
 // Takes the answers into the options; true when any of them changed.
@@ -63,18 +149,43 @@ bool options_take(const char (*answers)[ANSWER_LENGTH + 1])
     return changed;
 }
 
+// Makes the keyboard the field shows current and the options' keyboard; true when the
+// options changed. A keyboard that cannot be had is told of and the one in use stays.
+bool options_take_keyboard(const KeyboardField& k)
+{
+    std::string shown = k.answer;
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    std::string why;
+    if (shown != keyboard_current() && keyboard_choose(shown.c_str(), &why) != 0)
+        error_box(why.c_str());
+    const char* remembered =
+        g_options.keyboard.empty() ? KEYBOARD_DEFAULT : g_options.keyboard.c_str();
+    if (std::strcmp(keyboard_current(), remembered) == 0)
+        return false;
+    g_options.keyboard = keyboard_current();
+    return true;
+}
+
 } // namespace
 
 void run_options_window()
 {
     char answers[std::size(OPTION_ROWS)][ANSWER_LENGTH + 1] = {};
+    KeyboardField keyboard;
+    const FieldHooks picture{.key = options_picture_key, .data = &keyboard};
+    const FieldHooks own{
+        .key = options_picture_key, .changed = options_keyboard_changed, .data = &keyboard};
     win_open(OPTIONS_WINDOW);
-    options_define(answers);
-    win_print_at(OPTIONS_WINDOW, KEYBOARD_ROW, OPTIONS_COL, KEYBOARD_TEXT);
+    options_define(answers, &picture);
+    options_define_keyboard(&keyboard, &own);
     win_print_at(OPTIONS_WINDOW, LEGEND_ROW, OPTIONS_COL, LEGEND_TEXT);
     int result = fields_run();
     std::string why;
-    if (result != FIELD_CANCEL && options_take(answers) && options_save(&why) != 0)
-        error_box(why.c_str());
+    if (result != FIELD_CANCEL) {
+        bool changed = options_take(answers);
+        changed = options_take_keyboard(keyboard) || changed;
+        if (changed && options_save(&why) != 0)
+            error_box(why.c_str());
+    }
     win_close(OPTIONS_WINDOW);
 }

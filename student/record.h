@@ -45,6 +45,9 @@ struct StudentFile {
     // The folder of the profiles, the lock file and the options files, as a host path ending
     // in '/'; empty for the current directory.
     std::string folder;
+    // The keyboard start-up was asked for (--keyboard, else KEYLOOM_KEYBOARD), by its name;
+    // empty when neither named one. The sign-in makes it the student's choice.
+    std::string keyboard_asked;
     // Tests: called during a save once the temporary file is complete, before it replaces
     // the profile (an interruption there must leave the old profile as it was).
     void (*before_replace)() = nullptr;

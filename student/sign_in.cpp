@@ -6,7 +6,8 @@
 // While the student is signed in, the name's lock in the directory's lock file keeps a second
 // copy of the program from signing in under it: the two would save over each other's work.
 // A returning student is greeted with the last access, a new one pointed at the tutorial; then
-// the student's options are read, and an options file that could not be is told of.
+// the student's options are read, and an options file that could not be is told of, and the
+// student's keyboard is made current for the rest of the run.
 #include "student/sign_in.h"
 
 #include <cctype>
@@ -19,6 +20,7 @@
 #include "platform/code_page.h"
 #include "platform/locks.h"
 #include "student/colour_scheme.h"
+#include "student/keyboard_choice.h"
 #include "student/options.h"
 #include "student/record.h"
 #include "toolkit/boxes.h"
@@ -241,6 +243,9 @@ int sign_in(std::uint8_t* record, std::uint8_t* stats, int video_mode)
     bool found = load_student_record(record);
     sign_in_greet(record, found);
     std::string note = options_load();
+    if (!note.empty())
+        notice_box(note.c_str());
+    note = keyboard_choice_at_sign_in();
     if (!note.empty())
         notice_box(note.c_str());
     return 0;

@@ -2,6 +2,7 @@
 // editor of free-text fields and the editor of choice fields. A field's value lives in the
 // caller's buffer, which has room for length + 1 characters; every write into it stays inside
 // that room. Fields are drawn through window_put_text in the window's highlight attribute.
+// A choice field's owner may take the keys the editor leaves alone and hear of each new choice.
 // Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, help/help.h.
 #include "toolkit/fields.h"
 
@@ -278,12 +279,23 @@ int field_edit_text(const FieldDef& f)
     }
 }
 
+// Shows the choice index and tells the owner, when it asked to know.
 void choice_select(FieldDef& f, int index)
 {
-    f.choice = static_cast<std::int16_t>(index);
-    field_copy(f.buffer, f.length, f.choices[index]);
+    field_select_choice(f, index);
+    if (f.hooks != nullptr && f.hooks->changed != nullptr)
+        f.hooks->changed(f);
+}
+
+// Offers a key the editor has no use for to the owner; true when it took it. The field is
+// drawn again afterwards, since the owner may have stepped it or drawn over it.
+bool choice_offer_key(FieldDef& f, KeyCode key)
+{
+    if (f.hooks == nullptr || f.hooks->key == nullptr || !f.hooks->key(f, key))
+        return false;
     field_draw(f, f.buffer);
     cursor_move(field_screen_row(f), field_screen_col(f));
+    return true;
 }
 
 char choice_initial(const char* text)
@@ -348,6 +360,7 @@ int field_edit_choice(FieldDef& f)
                     return FIELD_NEXT;
                 }
             }
+            choice_offer_key(f, key);
             break;
         }
     }
@@ -431,6 +444,22 @@ int field_take_extended()
         return -1;
     g_form.fields[g_form.count - 1].extended = true;
     return 0;
+}
+
+int field_set_hooks(const FieldHooks* hooks)
+{
+    if (g_form.count == 0)
+        return -1;
+    g_form.fields[g_form.count - 1].hooks = hooks;
+    return 0;
+}
+
+void field_select_choice(FieldDef& f, int index)
+{
+    f.choice = static_cast<std::int16_t>(index);
+    field_copy(f.buffer, f.length, f.choices[index]);
+    field_draw(f, f.buffer);
+    cursor_move(field_screen_row(f), field_screen_col(f));
 }
 
 int fields_run()

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "toolkit/screen.h"
+
 constexpr int FIELD_ACCEPT = 0;  // F2
 constexpr int FIELD_PREV = 1;    // go to the previous field
 constexpr int FIELD_NEXT = 2;    // go to the next field, or done with this one
@@ -18,6 +20,18 @@ extern const char* const YES_NO_CHOICES[];  // "No ", "Yes", ""
 extern const char* const PRINTER_CHOICES[]; // "lpt1", "lpt2", "com1", "com2", ""
 
 struct Window;
+struct FieldDef;
+
+// What a choice field's owner does beside the editor: keys the editor has no use for (F4 ...)
+// and the choice changing. Either may be left out; data is the owner's own.
+struct FieldHooks {
+    // True when it took the key; it may step the choice (field_select_choice) or draw over
+    // the screen, as long as it puts the screen back.
+    bool (*key)(FieldDef& field, KeyCode key) = nullptr;
+    // The choice shown has changed (Space, or a letter).
+    void (*changed)(const FieldDef& field) = nullptr;
+    void* data = nullptr;
+};
 
 // One defined field.
 struct FieldDef {
@@ -31,6 +45,7 @@ struct FieldDef {
     ChoiceList choices = nullptr;
     std::int16_t choice = 0;
     bool extended = false; // takes code-page-437 characters beyond ASCII (field_take_extended)
+    const FieldHooks* hooks = nullptr; // a choice field's owner's part (field_set_hooks)
 };
 
 // The form: the fields defined since the last run.
@@ -52,5 +67,10 @@ int field_define_prompted(const char* window, int row, int col, const char* prom
 // those whose codes no key of the editor shares: 0x80 to 0xC7 and 0xE0 to 0xFF (0xFF is also
 // what a character the code page lacks arrives as). Returns -1 when no field is defined.
 int field_take_extended();
+// Gives the choice field defined last its owner's hooks, which must outlive the run; -1 when
+// no field is defined.
+int field_set_hooks(const FieldHooks* hooks);
+// Shows choice index of a choice field, as Space would (no hook is called).
+void field_select_choice(FieldDef& field, int index);
 // Runs the defined fields as one form; returns the result of the last editor.
 int fields_run();

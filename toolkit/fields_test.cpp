@@ -365,4 +365,46 @@ TEST_F(FieldsTest, F1DoesNothingWithoutAHelpKey)
     EXPECT_FALSE(g_saw_help);
 }
 
+constexpr int PORT_ROW = 13; // "QUIT01" row 3 on the screen
+
+// A choice field's owner: F4 goes to it (here it steps the field to the last choice and draws
+// over the field, which the editor puts right), every new choice is told, and the keys the
+// editor uses itself never reach it.
+std::vector<int> g_choices_told;
+std::vector<KeyCode> g_keys_offered;
+
+bool hook_key(FieldDef& field, KeyCode key)
+{
+    g_keys_offered.push_back(key);
+    if (key != KEY_F4)
+        return false;
+    text_put(PORT_ROW, 0, 0x07, "scribbled over the whole row .......");
+    field_select_choice(field, 3);
+    return true;
+}
+
+void hook_changed(const FieldDef& field)
+{
+    g_choices_told.push_back(field.choice);
+}
+
+TEST_F(FieldsTest, AChoiceFieldsOwnerTakesTheKeysTheEditorLeavesAndHearsOfEachChoice)
+{
+    g_choices_told.clear();
+    g_keys_offered.clear();
+    const FieldHooks hooks{.key = hook_key, .changed = hook_changed, .data = nullptr};
+    char port[5] = "lpt1";
+    win_open("QUIT01");
+    ASSERT_EQ(field_set_hooks(&hooks), -1) << "no field yet";
+    ASSERT_EQ(field_define_prompted("QUIT01", 3, 21, "Port ", port, 4, nullptr, PORTS), 0);
+    ASSERT_EQ(field_set_hooks(&hooks), 0);
+    press::keys({SPACE, F4, ch('7'), SPACE, ch('q'), ch('l'), F2});
+    EXPECT_EQ(fields_run(), FIELD_NEXT); // the letter ends the field
+    EXPECT_STREQ(port, "lpt1");
+    EXPECT_EQ(g_choices_told, (std::vector<int>{1, 0, 0})) << "Space, Space round, the letter";
+    EXPECT_EQ(g_keys_offered, (std::vector<KeyCode>{KEY_F4, '7', 'q'}));
+    EXPECT_EQ(virtual_text(PORT_ROW, 10 + 1 + 21 + 5, 4), "lpt1")
+        << "the field drawn again after the owner drew over it";
+}
+
 } // namespace

@@ -32,6 +32,7 @@ constexpr KeyCode KEY_CTRL_LEFT = 209;
 constexpr KeyCode KEY_F1 = 210; // help
 constexpr KeyCode KEY_F2 = 211; // accept
 constexpr KeyCode KEY_F3 = 212; // the student's options, where a screen offers them
+constexpr KeyCode KEY_F4 = 213; // a picture of the keyboard, where a window offers one
 constexpr KeyCode KEY_F10 = 219;
 constexpr KeyCode KEY_SHIFT_F1 = 220;
 constexpr KeyCode KEY_CTRL_F1 = 230;

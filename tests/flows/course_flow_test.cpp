@@ -25,19 +25,6 @@
 
 namespace {
 
-std::string source_file(const std::string& relative)
-{
-    std::string text;
-    std::FILE* file = std::fopen(source_path(relative).c_str(), "rb");
-    char buffer[4096];
-    std::size_t n = 0;
-    while (file != nullptr && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, n);
-    if (file != nullptr)
-        std::fclose(file);
-    return text;
-}
-
 // The body of a section of a lesson file, its lines without their line ends.
 std::vector<std::string> section_lines(const std::string& file, const std::string& name)
 {

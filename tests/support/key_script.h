@@ -30,7 +30,8 @@ constexpr Key ext(std::uint8_t scan_code)
 constexpr Key ENTER = ch('\r'), ESC = ch('\x1b'), BACKSPACE = ch('\b'), SPACE = ch(' ');
 constexpr Key UP = ext(72), DOWN = ext(80), LEFT = ext(75), RIGHT = ext(77), HOME = ext(71),
               END = ext(79), PGUP = ext(73), PGDN = ext(81), INS = ext(82), DEL = ext(83),
-              CTRL_HOME = ext(119), CTRL_END = ext(117), F1 = ext(59), F2 = ext(60), F3 = ext(61);
+              CTRL_HOME = ext(119), CTRL_END = ext(117), F1 = ext(59), F2 = ext(60), F3 = ext(61),
+              F4 = ext(62);
 
 // Appends the keys to the script, GAP hundredths apart.
 void keys(const std::vector<Key>& keys);

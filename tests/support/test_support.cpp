@@ -102,6 +102,14 @@ std::string source_path(const std::string& relative)
     return std::string(KEYLOOM_SOURCE_DIR) + "/" + relative;
 }
 
+std::string source_file(const std::string& relative)
+{
+    std::ifstream in(source_path(relative), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 std::string build_path(const std::string& relative)
 {
     return std::string(KEYLOOM_BINARY_DIR) + "/" + relative;

@@ -50,5 +50,7 @@ std::uint8_t attr_at(int row, int col);
 std::vector<std::string> window_interior(const char* name);
 // Path of a file in the source tree ("data/VKLM.LSN").
 std::string source_path(const std::string& relative);
+// The bytes of a file in the source tree; empty when it cannot be read.
+std::string source_file(const std::string& relative);
 // Path of a file in the build tree ("data/VKLM.HLP").
 std::string build_path(const std::string& relative);

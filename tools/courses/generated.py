@@ -669,18 +669,5 @@ def lesson07(course):
     add_drill(s, "every special character.", [
         fit(list(plan.symbols), DRILL_WIDTH),
         fit(list(reversed(plan.symbols)), DRILL_WIDTH)], words=False)
-    s.keyboard_diagram(course.keys_all, "")
-    s.note("""
-        Free practice: type whatever you like, with every key you know, for as long
-        as you like. Nothing is wrong here, and Enter starts a new line. Press Esc
-        when you have had enough; the figures show your speed.
-        Press Enter to start.
-        """)
-    s.practice((0, 5))
-    s.note("""
-        Lesson 7 is done: you know every key of the typewriter keyboard. Lesson 8
-        teaches the numeric keypad at the right of the keyboard; lessons 9 and 10
-        are timed writings, and lesson 11 builds endurance.
-        Press Enter to finish the lesson.
-        """)
+    common.lesson07_end(s)
     return s
