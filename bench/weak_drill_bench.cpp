@@ -41,7 +41,8 @@ void BM_WeakDrillBuild(benchmark::State& state)
     bench_use_shipped_data();
     WordList words;
     TaughtKeys taught;
-    if (!word_list_load(WORD_LIST_FILE_NAME, &words) || !taught_keys_load(COURSE_END, &taught)) {
+    if (!word_list_load(word_list_current_name().c_str(), &words) ||
+        !taught_keys_load(COURSE_END, &taught)) {
         state.SkipWithError("the data files were not found beside the benchmark");
         return;
     }
@@ -65,7 +66,7 @@ void BM_WeakDrillFromFiles(benchmark::State& state)
     for (auto _ : state) {
         WordList words;
         TaughtKeys taught;
-        if (!word_list_load(WORD_LIST_FILE_NAME, &words) ||
+        if (!word_list_load(word_list_current_name().c_str(), &words) ||
             !taught_keys_load(COURSE_END, &taught)) {
             state.SkipWithError("the data files were not found beside the benchmark");
             break;
@@ -119,7 +120,8 @@ void BM_WeakDrillOpen100k(benchmark::State& state)
         std::vector<KeyFigures> figures = weakness_figures(records, nullptr);
         WordList words;
         TaughtKeys taught;
-        if (records.size() != BENCH_HISTORY_LINES || !word_list_load(WORD_LIST_FILE_NAME, &words) ||
+        if (records.size() != BENCH_HISTORY_LINES ||
+            !word_list_load(word_list_current_name().c_str(), &words) ||
             !taught_keys_load(COURSE_END, &taught)) {
             state.SkipWithError("the history or the data files could not be read");
             break;

@@ -90,6 +90,8 @@ constexpr const char* NOTICE_NO_WORDS =
 struct DrillScreenSaved {
     KeyEntry main_keys[MAIN_KEY_COUNT];
     KeyEntry keypad_keys[KEYPAD_KEY_COUNT];
+    KeyEntry main_extra_keys[EXTRA_KEY_COUNT]; // the keys beyond the tables count strokes too
+    KeyEntry keypad_extra_keys[EXTRA_KEY_COUNT];
     char keyboard = 'A';
     DrillState drill;
     LessonFile lesson;
@@ -104,10 +106,11 @@ struct DrillSession {
     int drills = 0; // drills run in this session
 };
 
+// A notice naming the word list of the current keyboard's language.
 void drill_screen_notice(const char* format)
 {
     char text[200];
-    std::snprintf(text, sizeof text, format, WORD_LIST_FILE_NAME);
+    std::snprintf(text, sizeof text, format, word_list_current_name().c_str());
     notice_box(text);
 }
 
@@ -115,6 +118,8 @@ void drill_screen_save(DrillScreenSaved* saved)
 {
     std::memcpy(saved->main_keys, g_main_keys, sizeof g_main_keys);
     std::memcpy(saved->keypad_keys, g_keypad_keys, sizeof g_keypad_keys);
+    std::memcpy(saved->main_extra_keys, g_main_extra_keys, sizeof g_main_extra_keys);
+    std::memcpy(saved->keypad_extra_keys, g_keypad_extra_keys, sizeof g_keypad_extra_keys);
     saved->keyboard = g_keyboard_letter;
     saved->drill = g_drill;
     saved->lesson = g_lesson;
@@ -126,6 +131,8 @@ void drill_screen_restore(const DrillScreenSaved& saved)
 {
     std::memcpy(g_main_keys, saved.main_keys, sizeof g_main_keys);
     std::memcpy(g_keypad_keys, saved.keypad_keys, sizeof g_keypad_keys);
+    std::memcpy(g_main_extra_keys, saved.main_extra_keys, sizeof g_main_extra_keys);
+    std::memcpy(g_keypad_extra_keys, saved.keypad_extra_keys, sizeof g_keypad_extra_keys);
     select_keyboard(saved.keyboard);
     g_drill = saved.drill;
     g_lesson = saved.lesson;
@@ -164,23 +171,23 @@ int drill_screen_attr(NoteAttr attr)
     return g_scheme.text;
 }
 
-// The keyboard as a lesson shows it: every key a frame, the taught keys labelled (Shift lit
-// once first, since its labels show only after), Backspace and Enter labelled, the weak keys
-// lit.
+// The keyboard as a lesson shows it: every key a frame (a dead key and the keys beyond the
+// table too), the taught keys labelled (Shift lit once first, since its labels show only
+// after), Backspace and Enter labelled, the weak keys lit. Keys are drawn by entry, never
+// looked up by a character, which a key typing nothing without Shift has none of.
 void drill_screen_diagram(const WeakDrill& drill, const TaughtKeys& taught)
 {
     g_diagram.enter_state = ' ';
-    for (int i = 0; i < MAIN_KEY_COUNT - 1; ++i)
-        show_key('K', g_main_keys[i].unshifted);
+    show_whole_keyboard('K');
     int shift = taught_shift_key();
     if (taught.keys.test(static_cast<std::size_t>(shift)))
-        show_key('R', g_main_keys[shift].unshifted);
+        show_entry('R', &g_main_keys[shift]);
     for (int i = 0; i < MAIN_KEY_COUNT - 1; ++i)
         if (taught.keys.test(static_cast<std::size_t>(i)) ||
             g_main_keys[i].kind == KIND_BACKSPACE || g_main_keys[i].kind == KIND_ENTER)
-            show_key('N', g_main_keys[i].unshifted);
+            show_entry('N', &g_main_keys[i]);
     for (int key : drill.keys)
-        show_key('R', g_main_keys[key].unshifted);
+        show_entry('R', &g_main_keys[key]);
 }
 
 // One key's column of the pause's table: its name, error rate and time a stroke.
@@ -293,6 +300,7 @@ void drill_screen_run(const WeakDrill& drill, const DrillScreenSaved& saved,
     history_keep(record);
     weakness_add_history({record}, &session->figures);
     std::memcpy(g_main_keys, saved.main_keys, sizeof g_main_keys);
+    std::memcpy(g_main_extra_keys, saved.main_extra_keys, sizeof g_main_extra_keys);
 }
 
 // The drills of a session, until Esc at a pause; -1 when no drill can be made.
@@ -325,7 +333,7 @@ int run_weak_key_drill()
 {
     assert(g_program.lesson_area != nullptr); // the work area is reserved at start-up
     DrillSession session;
-    if (!word_list_load(WORD_LIST_FILE_NAME, &session.words)) {
+    if (!word_list_load(word_list_current_name().c_str(), &session.words)) {
         drill_screen_notice(NOTICE_NO_LIST);
         return -1;
     }

@@ -70,12 +70,15 @@ constexpr HeatLegendRow HEAT_LEGEND[] = {
 };
 static_assert(std::size(HEAT_LEGEND) == HEAT_STEPS);
 
-// What show_heat_map puts back: the diagram's state, the keyboard and every display state.
+// What show_heat_map puts back: the diagram's state, the keyboard and every display state, of
+// the keys beyond the tables too.
 struct HeatSaved {
     DiagramState diagram;
     char keyboard = 'A';
     char main_states[MAIN_KEY_COUNT] = {};
     char keypad_states[KEYPAD_KEY_COUNT] = {};
+    char main_extra_states[EXTRA_KEY_COUNT] = {};
+    char keypad_extra_states[EXTRA_KEY_COUNT] = {};
 };
 
 bool heat_colour()
@@ -83,15 +86,27 @@ bool heat_colour()
     return g_program.video_mode == 3;
 }
 
+void heat_save_states(const KeyEntry* table, int count, char* states)
+{
+    for (int i = 0; i < count; ++i)
+        states[i] = table[i].state;
+}
+
+void heat_restore_states(KeyEntry* table, int count, const char* states)
+{
+    for (int i = 0; i < count; ++i)
+        table[i].state = states[i];
+}
+
 HeatSaved heat_save()
 {
     HeatSaved saved;
     saved.diagram = g_diagram;
     saved.keyboard = g_keyboard_letter;
-    for (int i = 0; i < MAIN_KEY_COUNT; ++i)
-        saved.main_states[i] = g_main_keys[i].state;
-    for (int i = 0; i < KEYPAD_KEY_COUNT; ++i)
-        saved.keypad_states[i] = g_keypad_keys[i].state;
+    heat_save_states(g_main_keys, MAIN_KEY_COUNT, saved.main_states);
+    heat_save_states(g_keypad_keys, KEYPAD_KEY_COUNT, saved.keypad_states);
+    heat_save_states(g_main_extra_keys, EXTRA_KEY_COUNT, saved.main_extra_states);
+    heat_save_states(g_keypad_extra_keys, EXTRA_KEY_COUNT, saved.keypad_extra_states);
     return saved;
 }
 
@@ -99,10 +114,10 @@ void heat_restore(const HeatSaved& saved)
 {
     g_diagram = saved.diagram;
     g_keyboard_letter = saved.keyboard;
-    for (int i = 0; i < MAIN_KEY_COUNT; ++i)
-        g_main_keys[i].state = saved.main_states[i];
-    for (int i = 0; i < KEYPAD_KEY_COUNT; ++i)
-        g_keypad_keys[i].state = saved.keypad_states[i];
+    heat_restore_states(g_main_keys, MAIN_KEY_COUNT, saved.main_states);
+    heat_restore_states(g_keypad_keys, KEYPAD_KEY_COUNT, saved.keypad_states);
+    heat_restore_states(g_main_extra_keys, EXTRA_KEY_COUNT, saved.main_extra_states);
+    heat_restore_states(g_keypad_extra_keys, EXTRA_KEY_COUNT, saved.keypad_extra_states);
 }
 
 // Paints the face inside a frame: every cell in the look's attribute, the glyph top right.
@@ -121,10 +136,12 @@ void heat_paint_face(const KeyBox& box, const HeatLook& look)
     rect_restore(box.top + 1, box.left + 1, width, height, cells);
 }
 
+// Every key of the keyboard, by entry: a dead key that types nothing without Shift is drawn as
+// well, and the keys beyond the table, which no history records, are painted as keys of too
+// few strokes.
 void heat_draw_keys(const std::vector<HeatStep>& steps)
 {
-    for (int i = 0; i < MAIN_KEY_COUNT - 1; ++i)
-        show_key('I', g_main_keys[i].unshifted);
+    show_whole_keyboard('I');
     for (int i = 0; i < MAIN_KEY_COUNT - 1; ++i) {
         const KeyEntry& key = g_main_keys[i];
         HeatLook look = heat_look(steps[i]);
@@ -132,6 +149,8 @@ void heat_draw_keys(const std::vector<HeatStep>& steps)
         if (key.kind == KIND_SHIFT)
             heat_paint_face(diagram_right_shift_box(), look);
     }
+    for (const KeyEntry* e = g_main_extra_keys; e->kind != KIND_END; ++e)
+        heat_paint_face(diagram_key_box(*e), heat_look(HeatStep::FEW));
 }
 
 void heat_draw_list(const std::vector<WeakKey>& ranked)

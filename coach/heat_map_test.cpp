@@ -11,7 +11,9 @@
 
 #include "coach/history.h"
 #include "keyboard/diagram.h"
+#include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
+#include "platform/files.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
 #include "student/colour_scheme.h"
@@ -257,11 +259,11 @@ TEST_F(HeatMap, HelpOverTheMap)
     EXPECT_EQ(screens[2], screens[0]);
 }
 
-// Every field of every entry of both key tables.
+// Every field of every entry of both key tables and of the keys beyond them.
 std::vector<std::string> key_tables()
 {
     std::vector<std::string> out;
-    for (const KeyEntry* table : {g_main_keys, g_keypad_keys})
+    for (const KeyEntry* table : {g_main_keys, g_keypad_keys, g_main_extra_keys, g_keypad_extra_keys})
         for (const KeyEntry* e = table; e->kind != KIND_END; ++e) {
             char line[160];
             std::snprintf(line, sizeof line, "%d %d '%c' %d %d %u %u %u %u %u %u %d %p", e->shifted,
@@ -297,6 +299,48 @@ TEST_F(HeatMap, DiagramAndKeyTablesLeftAsTheyWere)
     EXPECT_EQ(g_diagram.shift_lit, before.shift_lit);
     for (int row = 0; row < 25; ++row)
         EXPECT_EQ(row_text(row), "") << "row " << row;
+}
+
+// The frame of a key is on the screen: its four corners.
+void expect_framed(const KeyBox& b)
+{
+    EXPECT_EQ(virtual_char(b.top, b.left), 0xDA);
+    EXPECT_EQ(virtual_char(b.top, b.left + b.width - 1), 0xBF);
+    EXPECT_EQ(virtual_char(b.top + b.height - 1, b.left), 0xC0);
+    EXPECT_EQ(virtual_char(b.top + b.height - 1, b.left + b.width - 1), 0xD9);
+}
+
+// The German keyboard: every key is drawn, the dead key right of the sharp s (which types
+// nothing without Shift) and the ISO board's key beside the home row (outside the table)
+// among them, and the tables are as they were afterwards, that key's state too.
+TEST_F(HeatMap, EveryKeyOfTheGermanKeyboardIsDrawn)
+{
+    dos_set_data_directory((source_path("data") + "/").c_str());
+    ASSERT_EQ(keyboard_choose("de"), 0);
+    constexpr int KEY_EQUAL = 1; // the dead key
+    ASSERT_EQ(g_main_keys[KEY_EQUAL].unshifted, LAYOUT_NO_CHAR);
+    ASSERT_NE(g_main_extra_keys[0].kind, KIND_END);
+
+    heat_draw(stepped_keys());
+    for (const KeyEntry* table : {g_main_keys, g_main_extra_keys})
+        for (const KeyEntry* e = table; e->kind != KIND_END; ++e) {
+            SCOPED_TRACE(testing::Message() << "key " << e - table << " of table " << table);
+            expect_framed(diagram_key_box(*e));
+        }
+    expect_framed(diagram_right_shift_box());
+    KeyBox dead = diagram_key_box(g_main_keys[KEY_EQUAL]);
+    EXPECT_EQ(virtual_char(dead.top + 1, dead.left + 2), '`'); // its label with Shift
+    KeyBox beside = diagram_key_box(g_main_extra_keys[0]);
+    EXPECT_EQ(virtual_char(beside.top + 2, beside.left + 2), '#');
+    EXPECT_EQ(attr_at(beside.top + 2, beside.left + 2), heat_look(HeatStep::FEW).attr);
+
+    g_main_extra_keys[0].state = 'R'; // as a lesson may leave them
+    g_main_keys[KEY_A].state = 'N';
+    std::vector<std::string> tables = key_tables();
+    run_with({press::ESC});
+    EXPECT_EQ(key_tables(), tables);
+    keys_reset();
+    dos_set_data_directory("");
 }
 
 // The signed-in student's own files: j weak in the history, e in the profile's slots.

@@ -24,7 +24,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -152,15 +151,24 @@ bool history_split(std::string_view line, std::string* scratch, std::string_view
     return at == line.size();
 }
 
-// Reads decimal digits from text at *at into *value; false for none or too large a number.
-bool history_digits(std::string_view text, std::size_t* at, std::uint32_t* value)
+// Reads the decimal digits at *p (no further than end) into *value, moving *p past them; false
+// for none, for more than ten, or for too large a number. The keys field holds some eighty
+// numbers a line, so this loop is the reader's hottest: a digit costs a subtraction, a compare
+// and a multiply-add (a run of more than ten digits may wrap v, but is refused by its length).
+inline bool history_digits(const char** p, const char* end, std::uint32_t* value)
 {
+    const char* start = *p;
+    const char* q = start;
     std::uint64_t v = 0;
-    std::size_t start = *at;
-    while (*at < text.size() && text[*at] >= '0' && text[*at] <= '9' && *at - start < 10)
-        v = v * 10 + static_cast<std::uint64_t>(text[(*at)++] - '0');
-    if (*at == start || v > HISTORY_NUMBER_MAX)
+    for (; q != end; ++q) {
+        auto digit = static_cast<unsigned>(static_cast<unsigned char>(*q)) - unsigned{'0'};
+        if (digit > 9)
+            break;
+        v = v * 10 + digit;
+    }
+    if (static_cast<std::size_t>(q - start) - 1 >= 10 || v > HISTORY_NUMBER_MAX) // 1 to 10 digits
         return false;
+    *p = q;
     *value = static_cast<std::uint32_t>(v);
     return true;
 }
@@ -168,26 +176,40 @@ bool history_digits(std::string_view text, std::size_t* at, std::uint32_t* value
 // A whole field of digits.
 bool history_number(std::string_view text, int* value)
 {
-    std::size_t at = 0;
+    const char* p = text.data();
+    const char* end = p + text.size();
     std::uint32_t v = 0;
-    if (!history_digits(text, &at, &v) || at != text.size() || v > 0x7FFFFFFF)
+    if (!history_digits(&p, end, &v) || p != end || v > 0x7FFFFFFF)
         return false;
     *value = static_cast<int>(v);
+    return true;
+}
+
+// Exactly width digits at p, as a number.
+bool history_width_digits(const char* p, int width, int* value)
+{
+    int v = 0;
+    for (int i = 0; i < width; ++i) {
+        auto digit = static_cast<unsigned>(static_cast<unsigned char>(p[i])) - unsigned{'0'};
+        if (digit > 9)
+            return false;
+        v = v * 10 + static_cast<int>(digit);
+    }
+    *value = v;
     return true;
 }
 
 // A decimal number of exactly places decimals ("97.5" with 1), as a whole count of them.
 bool history_fixed(std::string_view text, int places, int* value)
 {
-    std::size_t point = text.find('.');
-    if (point == std::string_view::npos || text.size() - point - 1 != static_cast<std::size_t>(places))
-        return false;
-    int whole = 0;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    std::uint32_t whole = 0;
     int part = 0;
-    if (!history_number(text.substr(0, point), &whole) ||
-        !history_number(text.substr(point + 1), &part) || whole > 20000000)
+    if (!history_digits(&p, end, &whole) || whole > 20000000 || end - p != places + 1 ||
+        *p != '.' || !history_width_digits(p + 1, places, &part))
         return false;
-    *value = whole * (places == 1 ? 10 : 100) + part;
+    *value = static_cast<int>(whole) * (places == 1 ? 10 : 100) + part;
     return true;
 }
 
@@ -201,13 +223,13 @@ bool history_time(std::string_view text, HistoryRecord* r)
     constexpr int HIGH[] = {9999, 12, 31, 23, 59, 59};
     if (text.size() != 19)
         return false;
-    std::size_t at = 0;
+    const char* p = text.data();
     for (int i = 0; i < 6; ++i) {
-        if (!history_number(text.substr(at, WIDTHS[i]), &parts[i]) || parts[i] < LOW[i] ||
+        if (!history_width_digits(p, WIDTHS[i], &parts[i]) || parts[i] < LOW[i] ||
             parts[i] > HIGH[i])
             return false;
-        at += WIDTHS[i];
-        if (i < 5 && text[at++] != AFTER[i])
+        p += WIDTHS[i];
+        if (i < 5 && *p++ != AFTER[i])
             return false;
     }
     *r = HistoryRecord{};
@@ -230,26 +252,37 @@ bool history_kind(std::string_view text, HistoryKind* kind)
     return false;
 }
 
-// The keys field: groups of four numbers parted by ':', the groups by single blanks.
-bool history_keys(std::string_view text, std::vector<HistoryKey>* keys)
+// A ':' at *p, passed over.
+bool history_colon(const char** p, const char* end)
 {
-    keys->clear();
-    if (!text.empty())
-        keys->reserve(1 + std::count(text.begin(), text.end(), ' '));
-    std::size_t at = 0;
-    while (at < text.size()) {
-        if (!keys->empty() && text[at++] != ' ')
+    if (*p == end || **p != ':')
+        return false;
+    ++*p;
+    return true;
+}
+
+// The keys field: groups of four numbers parted by ':', the groups by single blanks. The
+// groups are gathered in scratch, which keeps its room from line to line, and copied to keys
+// once, so that a record's keys take one allocation of their exact size.
+bool history_keys(std::string_view text, std::vector<HistoryKey>* scratch,
+                  std::vector<HistoryKey>* keys)
+{
+    scratch->clear();
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p != end) {
+        if (!scratch->empty() && *p++ != ' ')
             return false;
-        std::uint32_t v[4] = {};
-        for (int i = 0; i < 4; ++i) {
-            if ((i > 0 && (at >= text.size() || text[at++] != ':')) ||
-                !history_digits(text, &at, &v[i]))
-                return false;
-        }
-        if (v[0] >= HISTORY_KEY_MAX)
+        // Four plain variables, not an array: each number stays in a register.
+        std::uint32_t key = 0, strokes = 0, errors = 0, hundredths = 0;
+        if (!history_digits(&p, end, &key) || !history_colon(&p, end) ||
+            !history_digits(&p, end, &strokes) || !history_colon(&p, end) ||
+            !history_digits(&p, end, &errors) || !history_colon(&p, end) ||
+            !history_digits(&p, end, &hundredths) || key >= HISTORY_KEY_MAX)
             return false;
-        keys->push_back(HistoryKey{static_cast<int>(v[0]), v[1], v[2], v[3]});
+        scratch->push_back(HistoryKey{static_cast<int>(key), strokes, errors, hundredths});
     }
+    keys->assign(scratch->begin(), scratch->end());
     return true;
 }
 
@@ -264,7 +297,8 @@ bool history_section(std::string_view text, std::string* section)
 }
 
 // One data line into a record; false when any field cannot be read.
-bool history_take_line(std::string_view line, std::string* scratch, HistoryRecord* r)
+bool history_take_line(std::string_view line, std::string* scratch,
+                       std::vector<HistoryKey>* key_scratch, HistoryRecord* r)
 {
     std::string_view f[HISTORY_FIELDS];
     if (!history_split(line, scratch, f) || !history_time(f[0], r) ||
@@ -276,7 +310,7 @@ bool history_take_line(std::string_view line, std::string* scratch, HistoryRecor
         return false;
     if (r->section.find_first_of("\r\n") != std::string::npos)
         return false; // never written: a line break in a section goes out as a blank
-    return history_keys(f[9], &r->keys);
+    return history_keys(f[9], key_scratch, &r->keys);
 }
 
 // A line without the CR of its CR LF.
@@ -329,6 +363,7 @@ struct HistoryReader {
     bool first = true;
     bool done = false; // not ours, or of a later format: nothing more is read
     std::string scratch[HISTORY_FIELDS];
+    std::vector<HistoryKey> key_scratch; // the keys of the line being read
     HistoryRecord record;
 };
 
@@ -349,7 +384,7 @@ void history_reader_take(HistoryReader* r, std::string_view line, bool whole,
     }
     if (line == HISTORY_COLUMNS || (line.empty() && whole))
         return;
-    if (whole && history_take_line(line, r->scratch, &r->record))
+    if (whole && history_take_line(line, r->scratch, &r->key_scratch, &r->record))
         out->push_back(std::move(r->record));
     else
         ++r->result.skipped;
@@ -462,7 +497,7 @@ HistoryRecord history_record_of(const LessonResult& result)
     r.errors = result.errors < 0 ? 0 : result.errors;
     r.accuracy_tenths = history_tenths(figures.accuracy < 0 ? 0.0f : figures.accuracy);
     r.hundredths = result.elapsed;
-    r.wpm_tenths = history_tenths(figures.words_per_minute);
+    r.wpm_tenths = history_tenths(drill_wpm_shown(figures)); // the figure the box showed
     r.keys.reserve(result.key_count);
     for (int i = 0; i < result.key_count; ++i) {
         const ResultKey& k = result.keys[i];

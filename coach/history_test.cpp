@@ -111,6 +111,11 @@ TEST(HistoryParse, ADamagedLineIsPassedOverAndTheRestRead)
         "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97.1,41.37,30.4,\"1:2:3:4  5:1:1:1\"\r\n",
         "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97.1,41.37,30.4,\"200:1:1:1\"\r\n", // key 200
         "2026-03-05T13:05:07,timed,LESSON04,2,99999999999,3,97.1,41.37,30.4,\"\"\r\n",
+        "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97.1,41.37,30.4,\"1:2:3:00000000004\"\r\n",
+        "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97.1,41.37,30.4,\"1:2:3:4000000001\"\r\n",
+        "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97.1.1,41.37,30.4,\"\"\r\n",   // two points
+        "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97.1,41.37,20000001.0,\"\"\r\n",
+        "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97.1,41.37,30.4,\"1:2:3:4 \"\r\n", // a blank
         "2026-03-05T13:05:07,timed,\xFF\xFE,2,104,3,97.1,41.37,30.4,\"\"\r\n", // not UTF-8
         "\x01\x02\x03 garbage\r\n",
     };
@@ -123,6 +128,18 @@ TEST(HistoryParse, ADamagedLineIsPassedOverAndTheRestRead)
         ASSERT_EQ(back.size(), 2u);
         EXPECT_EQ(back[1], sample_record());
     }
+}
+
+TEST(HistoryParse, NumbersOfUpToTenDigitsReadLeadingZerosAndAll)
+{
+    std::vector<HistoryRecord> back =
+        parse(history_head() + "2026-03-05T13:05:07,timed,LESSON04,0000000002,104,3,097.1,41.37,"
+                               "20000000.0,\"1:2:3:0000000004 64:0:0:4000000000\"\r\n");
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].number, 2);
+    EXPECT_EQ(back[0].accuracy_tenths, 971);
+    EXPECT_EQ(back[0].wpm_tenths, 200000000);
+    EXPECT_EQ(back[0].keys, (std::vector<HistoryKey>{{1, 2, 3, 4}, {64, 0, 0, 4000000000u}}));
 }
 
 TEST(HistoryParse, ALastLineCutShortAnywhereIsPassedOver)
@@ -275,6 +292,33 @@ TEST_F(History, AResultOfALessonIsKeptWithItsFiguresAndKeys)
     EXPECT_EQ(r.keys, (std::vector<HistoryKey>{{14, 50, 0, 5990}}));
     EXPECT_EQ(r.year, 2026); // the virtual clock's date
     EXPECT_EQ(r.hour, 9);
+}
+
+// The statistics box shows at most 99999.9 words a minute; the history keeps what it showed.
+TEST_F(History, AResultKeepsTheWordsAMinuteTheBoxShowed)
+{
+    struct Case {
+        int typed_length;
+        std::uint16_t elapsed;
+        int wpm_tenths;
+        const char* field;
+    };
+    const Case cases[] = {
+        {225, 1,    999999, ",99999.9,"}, // 45 words in a hundredth: 270000 a minute
+        {80,  1,    960000, ",96000.0,"}, // 16 words in a hundredth, below the cap
+        {50,  6000, 100,    ",10.0,"   },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed_length);
+        LessonResult result;
+        result.section = "LESSON01";
+        result.characters = c.typed_length;
+        result.typed_length = c.typed_length;
+        result.elapsed = c.elapsed;
+        HistoryRecord r = history_record_of(result);
+        EXPECT_EQ(r.wpm_tenths, c.wpm_tenths);
+        EXPECT_NE(history_format(r).find(c.field), std::string::npos) << history_format(r);
+    }
 }
 
 } // namespace

@@ -152,8 +152,10 @@ ReportLine report_student(const std::string& folder, const std::string& file_nam
     std::vector<KeyFigures> history_keys;
     weakness_add_history(records, &history_keys);
     std::vector<WeakKey> ranked = weakness_rank(weakness_merge(history_keys, profile_keys));
+    // A key's name is in the code page (the German keyboard's a-umlaut is byte 132); the report
+    // goes to standard output, in UTF-8 like the names.
     for (std::size_t i = 0; i < ranked.size() && i < REPORT_WEAK_KEYS; ++i)
-        line.weak_keys.push_back(weakness_key_name(ranked[i].figures.key));
+        line.weak_keys.push_back(code_page_to_utf8(weakness_key_name(ranked[i].figures.key)));
     return line;
 }
 

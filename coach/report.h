@@ -22,7 +22,7 @@ struct ReportLine {
     int latest_accuracy_tenths = 0;
     int best_wpm_tenths = 0;   // the best of each over the history
     int best_accuracy_tenths = 0;
-    std::vector<std::string> weak_keys; // weakest first, by their names
+    std::vector<std::string> weak_keys; // weakest first, by their names, in UTF-8
     std::string note;          // what could not be read; empty when all was
 };
 

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "coach/history.h"
+#include "keyboard/keyboards.h"
+#include "keyboard/keys.h"
+#include "platform/files.h"
 #include "student/record.h"
 #include "tests/support/test_support.h"
 #include "toolkit/settings.h"
@@ -189,6 +192,31 @@ TEST(Report, AFolderThatCannotBeReadIsRefused)
     EXPECT_EQ(out.substr(0, 30), "keyloom: cannot report on miss");
     EXPECT_EQ(out.back(), '\n');
     EXPECT_EQ(out.find('\n'), out.size() - 1);
+}
+
+// The names of the keys are those of the keyboard chosen; the report writes them in UTF-8.
+TEST(Report, AWeakKeyBeyondAsciiIsWrittenInUtf8)
+{
+    TempDir dir;
+    dos_set_data_directory((source_path("data") + "/").c_str());
+    ASSERT_EQ(keyboard_choose("de"), 0);
+    constexpr int KEY_QUOTE = 3; // a-umlaut on the German keyboard
+    ASSERT_EQ(g_main_keys[KEY_QUOTE].unshifted, 0x84);
+    std::vector<HistoryKey> keys = {{19, 10, 0, 200}, {22, 10, 0, 200}, {24, 10, 0, 200},
+                                    {KEY_QUOTE, 10, 6, 400}};
+    dir.write("Max.pro", good_profile());
+    dir.write("Max.csv", history_head() + history_format(result(301, 955, keys)));
+    std::string text, csv;
+    EXPECT_EQ(report_run(nullptr, false, &text), 0);
+    EXPECT_EQ(report_run(nullptr, true, &csv), 0);
+    keys_reset();
+    dos_set_data_directory("");
+    std::string line = text.substr(text.find('\n') + 1);
+    EXPECT_NE(line.find("  \xC3\xA4 "), std::string::npos) << line;
+    EXPECT_EQ(line.find('\x84'), std::string::npos);
+    std::vector<std::vector<std::string>> rows = parse_csv(csv);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][9].substr(0, 3), "\xC3\xA4 ");
 }
 
 } // namespace

@@ -97,11 +97,15 @@ int taught_shift_key()
     return MAIN_KEY_COUNT - 1; // no Shift key: the end entry, which no drill names
 }
 
+// Each home key by the character it types without Shift, so that a keyboard whose home keys
+// type other characters (Dvorak's o on the PC's s) is taught its own.
 TaughtKeys taught_home_row()
 {
     TaughtKeys taught;
-    for (const char* c = TAUGHT_HOME_ROW; *c != '\0'; ++c)
-        taught_add(&taught, static_cast<std::uint8_t>(*c));
+    for (int i = 0; i < MAIN_KEY_COUNT - 1; ++i)
+        if (g_keyboard.main[i].home)
+            taught_add(&taught, g_main_keys[i].unshifted);
+    taught_add(&taught, ' ');
     return taught;
 }
 
@@ -109,6 +113,8 @@ void taught_add(TaughtKeys* taught, std::uint8_t c)
 {
     if (c == '\t')
         c = ' ';
+    if (c == LAYOUT_NO_CHAR)
+        return; // what a key holds where it types nothing
     for (int i = 0; i < MAIN_KEY_COUNT - 1; ++i) {
         const KeyEntry& key = g_main_keys[i];
         if (key.unshifted != c && key.shifted != c)
@@ -119,6 +125,13 @@ void taught_add(TaughtKeys* taught, std::uint8_t c)
             taught->keys.set(static_cast<std::size_t>(taught_shift_key()));
         return;
     }
+    for (const KeyEntry* e = g_main_extra_keys; e->kind != KIND_END; ++e)
+        if (e->unshifted == c || e->shifted == c) {
+            taught->chars.set(c);
+            if (e->unshifted != c)
+                taught->keys.set(static_cast<std::size_t>(taught_shift_key()));
+            return;
+        }
 }
 
 TaughtKeys taught_keys_of_text(std::string_view text, int position)

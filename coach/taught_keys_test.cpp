@@ -9,6 +9,9 @@
 #include <sstream>
 #include <string>
 
+#include "keyboard/keyboards.h"
+#include "keyboard/keys.h"
+#include "platform/files.h"
 #include "shell/state.h"
 #include "tests/support/test_support.h"
 
@@ -127,6 +130,45 @@ TEST(TaughtKeys, TheShippedCourseTeachesItsPlan)
         EXPECT_EQ(taught_text(taught), taught_text(expected));
         EXPECT_EQ(taught.keys, expected.keys);
     }
+}
+
+// A new student is taught the home keys of the keyboard chosen, by what they type there, and
+// the space bar; no Shift, though the PC's ";" is Shift's on the German keyboard. The ISO
+// board's key beside the home row is outside the table: its character is taught, no key.
+struct HomeCase {
+    const char* keyboard;
+    const char* chars; // in byte order; the German o-umlaut is 0x94
+};
+
+const HomeCase HOMES[] = {
+    {"pc",        " ;adfjkls"    },
+    {"de",        " adfjkls\x94"},
+    {"fr",        " dfjklmqs"    },
+    {"us-dvorak", " aehnostu"    },
+};
+
+TEST(TaughtKeys, TheHomeRowIsTheChosenKeyboards)
+{
+    reset_program_state();
+    dos_set_data_directory((source_path("data") + "/").c_str());
+    for (const HomeCase& c : HOMES) {
+        SCOPED_TRACE(c.keyboard);
+        ASSERT_EQ(keyboard_choose(c.keyboard), 0);
+        TaughtKeys taught = taught_home_row();
+        EXPECT_EQ(taught_text(taught), c.chars);
+        EXPECT_FALSE(taught.keys.test(static_cast<std::size_t>(taught_shift_key())));
+        EXPECT_EQ(taught.keys.count(), std::string(c.chars).size());
+    }
+    ASSERT_EQ(keyboard_choose("de"), 0);
+    TaughtKeys taught = taught_home_row();
+    taught_add(&taught, '#'); // the key beside the home row
+    taught_add(&taught, '\''); // the same key with Shift
+    EXPECT_TRUE(taught.chars.test('#'));
+    EXPECT_TRUE(taught.chars.test('\''));
+    EXPECT_EQ(taught.keys.count(), 10u); // Shift added, the key itself not
+    EXPECT_TRUE(taught.keys.test(static_cast<std::size_t>(taught_shift_key())));
+    keys_reset();
+    dos_set_data_directory("");
 }
 
 } // namespace

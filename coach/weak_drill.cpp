@@ -1,8 +1,15 @@
-// Weak-key drills. The words come from the word list, and only those typed with taught keys
-// alone are used. A key is carried by the words in one of a few ways: a letter by the words
-// that hold it, the space bar by the blanks between words, Shift by capitalised words, and a
-// punctuation mark by its place in ordinary English (after a word, between two, around one).
-// Keys no word carries (digits, brackets, Tab, Backspace, Enter) are never chosen.
+// Weak-key drills. The words come from the word list of the keyboard's language, and only
+// those typed with taught keys alone are used. A key is carried by the words in one of a few
+// ways: a letter by the words that hold it, the space bar by the blanks between words, Shift by
+// capitalised words (a word of the list with its capital, as German writes nouns, or one given
+// a capital first letter), and a punctuation mark by its place in ordinary prose (after a word,
+// between two, around one). Keys no word carries (digits, brackets, Tab, Backspace, Enter) are
+// never chosen.
+//
+// Letters are those of the code page (a to z, the accented letters, ß), and a letter's capital
+// is whatever its key types with Shift, so that each keyboard has the capitals it can type:
+// the German u-umlaut key's is U-umlaut, the French e-acute key types a digit with Shift and
+// gives e-acute no capital. A capital is typed once its key and Shift are taught.
 //
 // A line is filled word by word, the chosen keys taking turns, each line starting with another
 // key; for each turn a few words that carry the key are drawn and the one holding most of the
@@ -11,20 +18,24 @@
 // still take turns. The draws come from a small generator of our own, so a seed gives
 // the same drill on every machine.
 // Layer: coach. Uses coach/weakness.h, coach/taught_keys.h, coach/word_list.h,
-// coach/history.h, student/record.h, keyboard/keys.h.
+// coach/history.h, student/record.h, keyboard/keys.h, platform/code_page.h.
 #include "coach/weak_drill.h"
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstring>
 
 #include "keyboard/keys.h"
+#include "platform/code_page.h"
 
 namespace {
 
 constexpr int WEAK_DRAWS = 6;       // words drawn for a turn; the one with most weak letters wins
 constexpr int WEAK_LINE_MISSES = 4; // tokens that did not fit before a line is taken as full
-constexpr int WEAK_LETTERS = 26;
+constexpr int WEAK_KEYS = MAIN_KEY_COUNT - 1; // the main table's keys, its end entry left out
+constexpr int WEAK_CHARS = 256;
+constexpr int WEAK_NO_KEY = -1;
 
 // Where a mark goes: after a word, between two words, or around one.
 enum class MarkPlace { AFTER, BETWEEN, AROUND };
@@ -63,18 +74,22 @@ struct WeakRandom {
     std::size_t below(std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(next() % n); }
 };
 
-// The words made of taught keys, and which of them hold each letter or may be capitalised.
+// The words made of taught keys, which of them hold each letter key or may be capitalised, and
+// what the key table says of every character.
 struct WeakPool {
     const WordList* list = nullptr;
+    std::array<int, WEAK_CHARS> key_of{};           // the main key typing a character, or -1
+    std::array<std::uint8_t, WEAK_CHARS> capital{}; // a letter's capital on its key, or 0
+    std::bitset<WEAK_CHARS> typed;                  // the characters the taught keys type
     std::vector<int> usable;
-    std::array<std::vector<int>, WEAK_LETTERS> holding;
-    std::vector<int> capital; // usable words whose capital first letter is taught as well
+    std::array<std::vector<int>, WEAK_KEYS> holding; // usable words typed with each letter key
+    std::vector<int> capitals; // usable words with a capital first letter, or that can take one
 };
 
-// How one chosen key is carried: the letter, or the mark.
+// How one chosen key is carried: the letter key, or the mark.
 struct WeakCarrier {
     WeakCarry how = WeakCarry::NONE;
-    char letter = 0;
+    int key = WEAK_NO_KEY;
     const WeakMark* mark = nullptr;
 };
 
@@ -83,43 +98,104 @@ struct WeakMaker {
     const WeakPool* pool;
     WeakRandom random;
     std::vector<WeakCarrier> carriers;
-    std::array<bool, WEAK_LETTERS> weak_letters{};
-    std::vector<int> uses; // times each word of the list was drawn
-    int last = -1;         // the word drawn last
+    std::array<bool, WEAK_KEYS> weak_letters{}; // the chosen letter keys
+    std::vector<int> uses;                      // times each word of the list was drawn
+    int last = -1;                              // the word drawn last
 };
 
 bool weak_is_letter(std::uint8_t c)
 {
-    return c >= 'a' && c <= 'z';
+    return code_page_is_letter(c);
 }
 
-char weak_upper(char c)
+// The capital of a letter on the current keyboard: what the letter's key types with Shift, when
+// that is another letter; 0 when the key has none (the German sharp s, the French e-acute).
+std::uint8_t weak_upper(std::uint8_t c)
 {
-    return static_cast<char>(c - 'a' + 'A');
+    if (!weak_is_letter(c))
+        return 0;
+    for (int i = 0; i < WEAK_KEYS; ++i) {
+        const KeyEntry& key = g_main_keys[i];
+        if (key.unshifted == c)
+            return key.shifted != c && weak_is_letter(key.shifted) ? key.shifted : 0;
+    }
+    return 0;
+}
+
+// A character is typed with the taught keys when the course has had the student type it, and
+// a capital letter as well once its key and Shift are taught.
+bool weak_typed(const TaughtKeys& taught, const WeakPool& pool, std::uint8_t c)
+{
+    if (taught.chars.test(c))
+        return true;
+    int key = pool.key_of[c];
+    return key != WEAK_NO_KEY && weak_is_letter(c) && g_main_keys[key].shifted == c &&
+           weak_is_letter(g_main_keys[key].unshifted) &&
+           taught.keys.test(static_cast<std::size_t>(key)) &&
+           taught.keys.test(static_cast<std::size_t>(taught_shift_key()));
+}
+
+// What the key table says of every character: its key, its capital, and whether it is typed.
+void weak_pool_chars(const TaughtKeys& taught, WeakPool* pool)
+{
+    pool->key_of.fill(WEAK_NO_KEY);
+    for (int c = WEAK_CHARS - 1; c > 0; --c) {
+        auto ch = static_cast<std::uint8_t>(c);
+        // The first key of the table that types it, as find_key would find it.
+        for (int i = WEAK_KEYS - 1; i >= 0; --i)
+            if (g_main_keys[i].unshifted == ch || g_main_keys[i].shifted == ch)
+                pool->key_of[c] = i;
+        pool->capital[c] = weak_upper(ch);
+    }
+    for (int c = 1; c < WEAK_CHARS; ++c)
+        if (find_key(static_cast<std::uint8_t>(c)) != nullptr &&
+            weak_typed(taught, *pool, static_cast<std::uint8_t>(c)))
+            pool->typed.set(static_cast<std::size_t>(c));
+}
+
+// A word of letters that the taught keys type: lower case, or with a capital first letter.
+bool weak_word_typed(const std::string& w, const WeakPool& pool)
+{
+    if (w.empty())
+        return false;
+    for (char c : w) {
+        auto ch = static_cast<std::uint8_t>(c);
+        if (!weak_is_letter(ch) || !pool.typed.test(ch) || pool.key_of[ch] == WEAK_NO_KEY)
+            return false;
+    }
+    return true;
+}
+
+// A word's first letter is a capital: it is typed with Shift.
+bool weak_starts_capital(const std::string& w, const WeakPool& pool)
+{
+    auto first = static_cast<std::uint8_t>(w[0]);
+    return g_main_keys[pool.key_of[first]].shifted == first &&
+           g_main_keys[pool.key_of[first]].unshifted != first;
 }
 
 WeakPool weak_pool(const TaughtKeys& taught, const WordList& words)
 {
     WeakPool pool;
     pool.list = &words;
+    weak_pool_chars(taught, &pool);
     for (std::size_t i = 0; i < words.words.size(); ++i) {
         const std::string& w = words.words[i];
-        bool typed = !w.empty();
-        for (char c : w)
-            typed = typed && weak_is_letter(static_cast<std::uint8_t>(c)) &&
-                    taught.chars.test(static_cast<std::uint8_t>(c));
-        if (!typed)
+        if (!weak_word_typed(w, pool))
             continue;
         int index = static_cast<int>(i);
         pool.usable.push_back(index);
-        std::array<bool, WEAK_LETTERS> seen{};
-        for (char c : w)
-            if (!seen[c - 'a']) {
-                seen[c - 'a'] = true;
-                pool.holding[c - 'a'].push_back(index);
+        std::array<bool, WEAK_KEYS> seen{};
+        for (char c : w) {
+            int key = pool.key_of[static_cast<std::uint8_t>(c)];
+            if (!seen[key]) {
+                seen[key] = true;
+                pool.holding[key].push_back(index);
             }
-        if (taught.chars.test(static_cast<std::uint8_t>(weak_upper(w[0]))))
-            pool.capital.push_back(index);
+        }
+        std::uint8_t capital = pool.capital[static_cast<std::uint8_t>(w[0])];
+        if (weak_starts_capital(w, pool) || (capital != 0 && pool.typed.test(capital)))
+            pool.capitals.push_back(index);
     }
     return pool;
 }
@@ -132,13 +208,18 @@ bool weak_mark_taught(const WeakMark& mark, const TaughtKeys& taught)
     return true;
 }
 
+// A character of the mark; never the nothing (0) a key types where it types nothing.
+bool weak_mark_has(const WeakMark& mark, std::uint8_t c)
+{
+    return c != LAYOUT_NO_CHAR && std::strchr(mark.chars, c) != nullptr;
+}
+
 // The first mark row holding a character the key types, when all its characters are taught.
 const WeakMark* weak_mark_of(const KeyEntry& key, const TaughtKeys& taught)
 {
     for (const WeakMark& mark : WEAK_MARKS) {
-        bool typed = std::strchr(mark.chars, key.unshifted) != nullptr ||
-                     std::strchr(mark.chars, key.shifted) != nullptr;
-        if (typed && key.unshifted != 0 && weak_mark_taught(mark, taught))
+        bool typed = weak_mark_has(mark, key.unshifted) || weak_mark_has(mark, key.shifted);
+        if (typed && weak_mark_taught(mark, taught))
             return &mark;
     }
     return nullptr;
@@ -147,20 +228,20 @@ const WeakMark* weak_mark_of(const KeyEntry& key, const TaughtKeys& taught)
 WeakCarrier weak_carrier(int key, const TaughtKeys& taught, const WeakPool& pool)
 {
     WeakCarrier carrier;
-    if (key < 0 || key >= MAIN_KEY_COUNT - 1 || !taught.keys.test(static_cast<std::size_t>(key)) ||
+    if (key < 0 || key >= WEAK_KEYS || !taught.keys.test(static_cast<std::size_t>(key)) ||
         pool.usable.empty())
         return carrier;
     const KeyEntry& entry = g_main_keys[key];
     if (weak_is_letter(entry.unshifted)) {
-        if (!pool.holding[entry.unshifted - 'a'].empty())
-            carrier = {WeakCarry::LETTER, static_cast<char>(entry.unshifted), nullptr};
+        if (!pool.holding[key].empty())
+            carrier = {WeakCarry::LETTER, key, nullptr};
     } else if (entry.kind == KIND_SPACE) {
         carrier.how = WeakCarry::SPACE;
     } else if (entry.kind == KIND_SHIFT) {
-        if (!pool.capital.empty())
+        if (!pool.capitals.empty())
             carrier.how = WeakCarry::SHIFT;
     } else if (const WeakMark* mark = weak_mark_of(entry, taught); mark != nullptr) {
-        carrier = {WeakCarry::MARK, 0, mark};
+        carrier = {WeakCarry::MARK, WEAK_NO_KEY, mark};
     }
     return carrier;
 }
@@ -170,14 +251,14 @@ std::uint32_t weak_strokes(const std::vector<KeyFigures>& figures, int key)
     return key >= 0 && static_cast<std::size_t>(key) < figures.size() ? figures[key].strokes : 0;
 }
 
-// A home key's place in the home row, or the row's length for any other key.
+// The order keys are offered in when their strokes tie: the home keys from left to right
+// (their columns), then the space bar, then every other key.
 int weak_home_place(int key)
 {
-    const char* found = std::strchr(TAUGHT_HOME_ROW, g_main_keys[key].unshifted);
-    int length = static_cast<int>(std::strlen(TAUGHT_HOME_ROW));
-    return found != nullptr && g_main_keys[key].unshifted != 0
-               ? static_cast<int>(found - TAUGHT_HOME_ROW)
-               : length;
+    constexpr int SPACE_PLACE = 100; // after every column of the home row
+    if (g_keyboard.main[key].home)
+        return g_main_keys[key].col;
+    return g_main_keys[key].kind == KIND_SPACE ? SPACE_PLACE : SPACE_PLACE + 1;
 }
 
 std::vector<int> weak_choose(const std::vector<KeyFigures>& figures, const TaughtKeys& taught,
@@ -193,7 +274,7 @@ std::vector<int> weak_choose(const std::vector<KeyFigures>& figures, const Taugh
             chosen.push_back(w.figures.key);
     // Too few keys ranked: the least practised of the rest, home keys first.
     std::vector<int> rest;
-    for (int key = 0; key < MAIN_KEY_COUNT - 1; ++key)
+    for (int key = 0; key < WEAK_KEYS; ++key)
         if (carried(key))
             rest.push_back(key);
     std::stable_sort(rest.begin(), rest.end(), [&](int a, int b) {
@@ -207,15 +288,15 @@ std::vector<int> weak_choose(const std::vector<KeyFigures>& figures, const Taugh
     return chosen;
 }
 
-// How many of the chosen letters a word holds, each counted once.
+// How many of the chosen letter keys a word is typed with, each counted once.
 int weak_letter_count(const WeakMaker& m, const std::string& word)
 {
-    std::array<bool, WEAK_LETTERS> seen{};
+    std::array<bool, WEAK_KEYS> seen{};
     int count = 0;
     for (char c : word) {
-        int i = c - 'a';
-        if (m.weak_letters[i] && !seen[i]) {
-            seen[i] = true;
+        int key = m.pool->key_of[static_cast<std::uint8_t>(c)];
+        if (m.weak_letters[key] && !seen[key]) {
+            seen[key] = true;
             ++count;
         }
     }
@@ -232,7 +313,7 @@ const std::string& weak_draw(WeakMaker& m, const std::vector<int>& candidates)
     for (int d = 0; d < WEAK_DRAWS; ++d) {
         int index = candidates[m.random.below(candidates.size())];
         int uses = m.uses[index];
-        int score = index == m.last ? -WEAK_DRAWS * WEAK_LETTERS
+        int score = index == m.last ? -WEAK_DRAWS * WEAK_KEYS
                     : uses > 0      ? -uses
                                     : 1 + weak_letter_count(m, words[index]);
         if (best < 0 || score > best_score) {
@@ -251,10 +332,11 @@ std::string weak_token(WeakMaker& m, const WeakCarrier& carrier)
     const WeakPool& pool = *m.pool;
     switch (carrier.how) {
     case WeakCarry::LETTER:
-        return weak_draw(m, pool.holding[carrier.letter - 'a']);
+        return weak_draw(m, pool.holding[carrier.key]);
     case WeakCarry::SHIFT: {
-        std::string word = weak_draw(m, pool.capital);
-        word[0] = weak_upper(word[0]);
+        std::string word = weak_draw(m, pool.capitals);
+        if (!weak_starts_capital(word, pool))
+            word[0] = static_cast<char>(pool.capital[static_cast<std::uint8_t>(word[0])]);
         return word;
     }
     case WeakCarry::MARK: {
@@ -303,7 +385,7 @@ std::vector<std::string> weak_lines(const std::vector<int>& keys, const TaughtKe
             continue;
         m.carriers.push_back(carrier);
         if (carrier.how == WeakCarry::LETTER)
-            m.weak_letters[carrier.letter - 'a'] = true;
+            m.weak_letters[carrier.key] = true;
     }
     std::vector<std::string> lines;
     if (m.carriers.empty())

@@ -1,7 +1,7 @@
 // Weak-key drills: the five weakest keys among those taught so far, and three lines of real
 // words that carry them, every word typed with taught keys only.
 // Layer: coach. Uses coach/weakness.h, coach/taught_keys.h, coach/word_list.h,
-// coach/history.h, student/record.h, keyboard/keys.h.
+// coach/history.h, student/record.h, keyboard/keys.h, platform/code_page.h.
 #pragma once
 
 #include <cstddef>

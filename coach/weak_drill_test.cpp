@@ -5,14 +5,19 @@
 #include "coach/weak_drill.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "coach/word_list.h"
+#include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
+#include "shell/state.h"
 #include "student/record.h"
 #include "tests/support/test_support.h"
 #include "toolkit/settings.h"
@@ -172,20 +177,53 @@ TEST(WeakDrillChoice, HowWordsCarryAKey)
     }
 }
 
-// The words of a line, their marks and capitals taken off.
+// The words of a line as typed, their marks taken off.
 std::vector<std::string> words_of(const std::string& line)
 {
     std::vector<std::string> words;
     std::string word;
     for (char c : line + " ") {
-        if (std::isalpha(static_cast<unsigned char>(c))) {
-            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (code_page_is_letter(static_cast<std::uint8_t>(c))) {
+            word += c;
         } else if (!word.empty()) {
             words.push_back(word);
             word.clear();
         }
     }
     return words;
+}
+
+// A letter typed with Shift on the current keyboard: a capital.
+bool is_capital(char c)
+{
+    int key = key_of(c);
+    auto ch = static_cast<std::uint8_t>(c);
+    return key >= 0 && code_page_is_letter(ch) && g_main_keys[key].shifted == ch &&
+           g_main_keys[key].unshifted != ch;
+}
+
+// A word of the list, as it stands or given a capital first letter.
+bool from_list(const std::set<std::string>& list, std::string word)
+{
+    if (list.count(word) > 0)
+        return true;
+    if (!is_capital(word[0]))
+        return false;
+    word[0] = static_cast<char>(g_main_keys[key_of(word[0])].unshifted);
+    return list.count(word) > 0;
+}
+
+// A character the taught keys type: one the course had typed, or a capital once its key and
+// Shift are taught.
+bool typeable(const TaughtKeys& taught, char c)
+{
+    auto ch = static_cast<std::uint8_t>(c);
+    if (find_key(ch) == nullptr)
+        return false;
+    if (taught.chars.test(ch))
+        return true;
+    return is_capital(c) && taught.keys.test(static_cast<std::size_t>(key_of(c))) &&
+           taught.keys.test(static_cast<std::size_t>(taught_shift_key()));
 }
 
 // The chosen keys a line types.
@@ -196,11 +234,35 @@ std::set<int> keys_typed(const std::string& line, const std::vector<int>& chosen
         int key = key_of(c);
         if (std::count(chosen.begin(), chosen.end(), key) > 0)
             typed.insert(key);
-        if (std::isupper(static_cast<unsigned char>(c)) &&
-            std::count(chosen.begin(), chosen.end(), taught_shift_key()) > 0)
+        if (is_capital(c) && std::count(chosen.begin(), chosen.end(), taught_shift_key()) > 0)
             typed.insert(taught_shift_key());
     }
     return typed;
+}
+
+// What every drill must be: three lines about as wide as a lesson's, of words of the list
+// typed with the taught keys alone, several chosen keys in every line and each in one.
+void expect_drill(const std::vector<std::string>& lines, const std::vector<int>& keys,
+                  const TaughtKeys& taught, const std::set<std::string>& list)
+{
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(WEAK_DRILL_LINES));
+    std::set<int> typed;
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(code_page_to_utf8(line));
+        EXPECT_LE(line.size(), WEAK_DRILL_WIDTH);
+        EXPECT_GT(line.size(), WEAK_DRILL_WIDTH - 20);
+        EXPECT_NE(line.front(), ' ');
+        EXPECT_NE(line.back(), ' ');
+        EXPECT_EQ(line.find("  "), std::string::npos);
+        for (char ch : line)
+            EXPECT_TRUE(typeable(taught, ch)) << static_cast<int>(static_cast<std::uint8_t>(ch));
+        for (const std::string& w : words_of(line))
+            EXPECT_TRUE(from_list(list, w)) << code_page_to_utf8(w);
+        std::set<int> in_line = keys_typed(line, keys);
+        EXPECT_GE(in_line.size(), 3u); // several of the keys in every line
+        typed.insert(in_line.begin(), in_line.end());
+    }
+    EXPECT_EQ(typed, std::set<int>(keys.begin(), keys.end()));
 }
 
 struct LinesCase {
@@ -219,33 +281,15 @@ const LinesCase LINES[] = {
 TEST(WeakDrillLines, TaughtKeysOnlyEveryChosenKeyRealWordsALessonDrillsWidth)
 {
     const WordList& list = shipped_words();
+    std::set<std::string> words(list.words.begin(), list.words.end());
     for (const LinesCase& c : LINES) {
         SCOPED_TRACE(c.what);
         TaughtKeys taught = taught_of(c.taught);
         std::vector<int> keys;
         for (const char* k = c.keys; *k != '\0'; ++k)
             keys.push_back(*k == '\n' ? taught_shift_key() : key_of(*k));
-        for (std::uint64_t seed : {1ull, 2ull, 77ull}) {
-            std::vector<std::string> lines = weak_drill_lines(keys, taught, list, seed);
-            ASSERT_EQ(lines.size(), static_cast<std::size_t>(WEAK_DRILL_LINES));
-            std::set<int> typed;
-            for (const std::string& line : lines) {
-                SCOPED_TRACE(line);
-                EXPECT_LE(line.size(), WEAK_DRILL_WIDTH);
-                EXPECT_GT(line.size(), WEAK_DRILL_WIDTH - 20);
-                EXPECT_NE(line.front(), ' ');
-                EXPECT_NE(line.back(), ' ');
-                EXPECT_EQ(line.find("  "), std::string::npos);
-                for (char ch : line)
-                    EXPECT_TRUE(taught.chars.test(static_cast<unsigned char>(ch))) << ch;
-                for (const std::string& w : words_of(line))
-                    EXPECT_TRUE(std::binary_search(list.words.begin(), list.words.end(), w)) << w;
-                std::set<int> in_line = keys_typed(line, keys);
-                EXPECT_GE(in_line.size(), 3u); // several of the keys in every line
-                typed.insert(in_line.begin(), in_line.end());
-            }
-            EXPECT_EQ(typed, std::set<int>(keys.begin(), keys.end()));
-        }
+        for (std::uint64_t seed : {1ull, 2ull, 77ull})
+            expect_drill(weak_drill_lines(keys, taught, list, seed), keys, taught, words);
     }
 }
 
@@ -268,6 +312,104 @@ TEST(WeakDrillLines, NoWordOfTheTaughtKeysGivesNoDrill)
     WeakDrill drill = weak_drill_build({}, taught_of(HOME), list, 1);
     EXPECT_TRUE(drill.keys.empty());
     EXPECT_TRUE(drill.lines.empty());
+}
+
+// Another keyboard, with its course and the word list of its language.
+class WeakDrillOnKeyboard : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        reset_program_state();
+        dos_set_data_directory((source_path("data") + "/").c_str());
+    }
+    void TearDown() override
+    {
+        keys_reset();
+        dos_set_data_directory("");
+    }
+};
+
+struct KeyboardCase {
+    const char* what;
+    const char* keyboard;
+    int position;                  // in its course: -1 a new student, 11 the course done
+    std::vector<FigureRow> weak;   // besides the even home keys
+    const char* first;             // the keys chosen first, in any order (code page 437)
+    bool capitals;                 // whether the drill may hold a capital
+};
+
+// Twenty strokes of 20 hundredths each on the home keys a s d f j k l: the median student.
+const KeyboardCase KEYBOARD_CASES[] = {
+    {"German: the sharp s and the u-umlaut weakest", "de", 11,
+     {{'\xE1', 20, 6, 800}, {'\x81', 20, 5, 800}}, "\xE1\x81", true},
+    {"German before Shift is taught: no capital nouns", "de", 4, {{'\x81', 20, 6, 800}}, "\x81",
+     false},
+    {"French: the e-acute weakest, a key without a capital", "fr", 11, {{'\x82', 20, 6, 800}},
+     "\x82", true},
+    {"Dvorak, a new student: its own home keys", "us-dvorak", -1, {}, "", false},
+};
+
+TEST_F(WeakDrillOnKeyboard, TheKeyboardsWordsOnItsTaughtKeysCarryItsWeakKeys)
+{
+    for (const KeyboardCase& c : KEYBOARD_CASES) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(keyboard_choose(c.keyboard), 0);
+        WordList list;
+        ASSERT_TRUE(word_list_load(word_list_current_name().c_str(), &list));
+        std::set<std::string> words(list.words.begin(), list.words.end());
+        TaughtKeys taught;
+        ASSERT_TRUE(taught_keys_load(c.position, &taught));
+        EXPECT_EQ(taught.keys.test(static_cast<std::size_t>(taught_shift_key())), c.capitals);
+        std::vector<FigureRow> rows = c.weak;
+        for (char home : {'a', 's', 'd', 'f', 'j', 'k', 'l'})
+            if (c.position >= 0)
+                rows.push_back({home, 20, 0, 400});
+        std::vector<KeyFigures> figures = figures_of(rows);
+        for (std::uint64_t seed : {1ull, 5ull, 9ull}) {
+            SCOPED_TRACE(seed);
+            WeakDrill drill = weak_drill_build(figures, taught, list, seed);
+            ASSERT_EQ(drill.keys.size(), static_cast<std::size_t>(WEAK_DRILL_KEYS));
+            for (int key : drill.keys)
+                EXPECT_TRUE(taught.keys.test(static_cast<std::size_t>(key))) << key;
+            std::size_t weak = std::strlen(c.first);
+            EXPECT_EQ(std::set<int>(drill.keys.begin(), drill.keys.begin() + weak), keys_of(c.first));
+            expect_drill(drill.lines, drill.keys, taught, words);
+            for (const std::string& line : drill.lines)
+                for (char ch : line)
+                    EXPECT_TRUE(c.capitals || !is_capital(ch)) << code_page_to_utf8(line);
+        }
+    }
+}
+
+TEST_F(WeakDrillOnKeyboard, ANewStudentOnDvorakDrillsDvoraksHomeKeys)
+{
+    ASSERT_EQ(keyboard_choose("us-dvorak"), 0);
+    WordList list;
+    ASSERT_TRUE(word_list_load(word_list_current_name().c_str(), &list));
+    TaughtKeys taught;
+    ASSERT_TRUE(taught_keys_load(-1, &taught));
+    WeakDrill drill = weak_drill_build({}, taught, list, 3);
+    for (int key : drill.keys)
+        EXPECT_NE(std::strchr("aoeuhtns", g_main_keys[key].unshifted), nullptr) << key;
+    for (const std::string& line : drill.lines)
+        EXPECT_EQ(line.find_first_not_of("aoeuhtns "), std::string::npos) << line;
+}
+
+// The French key left of 1 types a superscript two, and nothing with Shift: no mark of the
+// drills is that nothing.
+TEST_F(WeakDrillOnKeyboard, AKeyThatTypesNothingWithShiftCarriesNoMark)
+{
+    ASSERT_EQ(keyboard_choose("fr"), 0);
+    WordList list;
+    ASSERT_TRUE(word_list_load(word_list_current_name().c_str(), &list));
+    TaughtKeys taught;
+    ASSERT_TRUE(taught_keys_load(11, &taught));
+    int key = key_of('\xFD');
+    ASSERT_GE(key, 0);
+    ASSERT_EQ(g_main_keys[key].shifted, LAYOUT_NO_CHAR);
+    ASSERT_TRUE(taught.keys.test(static_cast<std::size_t>(key)));
+    EXPECT_EQ(weak_drill_carry(key, taught, list), WeakCarry::NONE);
+    EXPECT_EQ(weak_drill_carry(key_of(','), taught, list), WeakCarry::MARK);
 }
 
 } // namespace

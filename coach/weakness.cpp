@@ -107,11 +107,16 @@ std::vector<WeakKey> weakness_rank(const std::vector<KeyFigures>& totals)
 std::string weakness_key_name(int key)
 {
     bool keypad = key >= KEYPAD_KEY_BASE && key < KEYPAD_KEY_BASE + KEYPAD_KEY_COUNT - 1;
-    std::uint8_t c = 0;
+    const KeyEntry* entry = nullptr;
     if (key >= 0 && key < MAIN_KEY_COUNT - 1)
-        c = g_main_keys[key].unshifted;
+        entry = &g_main_keys[key];
     else if (keypad)
-        c = g_keypad_keys[key - KEYPAD_KEY_BASE].unshifted;
+        entry = &g_keypad_keys[key - KEYPAD_KEY_BASE];
+    // A key that types nothing without Shift (the German dead key right of the sharp s) goes by
+    // what it types with it.
+    std::uint8_t c = 0;
+    if (entry != nullptr)
+        c = entry->unshifted != LAYOUT_NO_CHAR ? entry->unshifted : entry->shifted;
     std::string name;
     switch (c) {
     case 0: return "#" + std::to_string(key);

@@ -48,6 +48,7 @@ std::vector<KeyFigures> weakness_figures(const std::vector<HistoryRecord>& recor
                                          const std::uint8_t* stats);
 // The keys with at least WEAKNESS_MIN_STROKES strokes, weakest first (ties by key number).
 std::vector<WeakKey> weakness_rank(const std::vector<KeyFigures>& totals);
-// How a key is named to the student: its unshifted character, "space" for the space bar,
-// "#n" for a number not in the tables.
+// How a key is named to the student: its unshifted character (its shifted one where it types
+// nothing unshifted), in the code page; "space" for the space bar, "#n" for a number not in the
+// tables or a key that types nothing.
 std::string weakness_key_name(int key);

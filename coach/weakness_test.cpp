@@ -8,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "keyboard/keyboards.h"
+#include "keyboard/keys.h"
+#include "platform/files.h"
+#include "shell/state.h"
 #include "student/record.h"
+#include "tests/support/test_support.h"
 #include "toolkit/settings.h"
 
 namespace {
@@ -116,6 +121,15 @@ TEST(Weakness, KeysAreNamedByTheirCharacter)
     EXPECT_EQ(weakness_key_name(KEY_A), "a");
     EXPECT_EQ(weakness_key_name(64 + 1), "pad 1");
     EXPECT_EQ(weakness_key_name(120), "#120");
+    // The German keyboard: a-umlaut in the code page, and the dead key right of the sharp s,
+    // which types nothing without Shift, by its grave accent.
+    reset_program_state();
+    dos_set_data_directory((source_path("data") + "/").c_str());
+    ASSERT_EQ(keyboard_choose("de"), 0);
+    EXPECT_EQ(weakness_key_name(3), "\x84");
+    EXPECT_EQ(weakness_key_name(1), "`");
+    keys_reset();
+    dos_set_data_directory("");
 }
 
 } // namespace

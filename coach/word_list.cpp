@@ -1,51 +1,77 @@
-// The word list: read whole through the file layer, a line at a time into words. Only plain
-// lower-case words are taken, so that every character of a drill made from them is one the
-// key tables know; a damaged or foreign file gives fewer words, never a crash.
-// Layer: coach. Uses platform/files.h.
+// The word lists: read whole through the file layer, a line at a time into words, each line
+// turned from UTF-8 into the code page first. Only letters are taken, so that every character
+// of a drill made from them is one a keyboard's tables may hold; a damaged or foreign file
+// gives fewer words, never a crash.
+// Layer: coach. Uses platform/files.h, platform/code_page.h, keyboard/keyboards.h.
 #include "coach/word_list.h"
 
 #include <cerrno>
 
+#include "keyboard/keyboards.h"
+#include "platform/code_page.h"
 #include "platform/files.h"
 
 namespace {
 
 constexpr std::size_t WORD_LIST_CHUNK = 64 * 1024; // bytes read at a time
-// The file is read no further than this: the list shipped is about 130 kB.
+// The file is read no further than this: the longest list shipped is about 300 kB.
 constexpr std::size_t WORD_LIST_BYTES_MOST = 4 * 1024 * 1024;
+// A UTF-8 line longer than this cannot be a word (a letter takes at most two bytes).
+constexpr std::size_t WORD_LINE_LONGEST = 2 * WORD_LONGEST;
 
-bool word_list_is_word(std::string_view line)
+bool word_list_is_capital(std::uint8_t c)
 {
-    if (line.empty() || line.size() > WORD_LONGEST)
+    return code_page_lower(c) != c;
+}
+
+// Letters only, none a capital but the first.
+bool word_list_is_word(std::string_view word)
+{
+    if (word.empty() || word.size() > WORD_LONGEST)
         return false;
-    for (char c : line)
-        if (c < 'a' || c > 'z')
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        auto c = static_cast<std::uint8_t>(word[i]);
+        if (!code_page_is_letter(c) || (i > 0 && word_list_is_capital(c)))
             return false;
+    }
     return true;
 }
 
-void word_list_take(std::string_view line, WordList* out)
+void word_list_take(std::string_view line, std::string* word, WordList* out)
 {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     if (line.empty())
         return;
-    if (!word_list_is_word(line))
+    word->clear();
+    if (line.size() > WORD_LINE_LONGEST || !code_page_from_utf8(line, word) ||
+        !word_list_is_word(*word))
         ++out->skipped;
     else if (out->words.size() < WORD_LIST_MOST)
-        out->words.emplace_back(line);
+        out->words.push_back(*word);
 }
 
 } // namespace
 
+std::string word_list_file_name(const char* language)
+{
+    return std::string(WORD_LIST_STEM) + language;
+}
+
+std::string word_list_current_name()
+{
+    return word_list_file_name(keyboard_language());
+}
+
 void word_list_parse(std::string_view text, WordList* out)
 {
+    std::string word;
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
         if (end == std::string_view::npos)
             end = text.size();
-        word_list_take(text.substr(at, end - at), out);
+        word_list_take(text.substr(at, end - at), &word, out);
         at = end + 1;
     }
 }
@@ -60,7 +86,8 @@ bool word_list_load(const char* name, WordList* out)
     std::string text;
     std::string chunk(WORD_LIST_CHUNK, '\0');
     std::size_t n = 0;
-    while (text.size() < WORD_LIST_BYTES_MOST && (n = dos_read(file, chunk.data(), chunk.size())) > 0)
+    while (text.size() < WORD_LIST_BYTES_MOST &&
+           (n = dos_read(file, chunk.data(), chunk.size())) > 0)
         text.append(chunk, 0, n);
     dos_close(file);
     errno = 0;

@@ -363,16 +363,11 @@ std::uint8_t diagram_escape_key(char letter)
     }
 }
 
-// Draws the keys of one table up to its end entry, each asked for by the character it
-// types without Shift (or with it, where it types nothing without).
+// Draws the keys of one table up to its end entry.
 void diagram_whole_table(char s, KeyEntry* table)
 {
-    for (KeyEntry* e = table; e->kind != KIND_END; ++e) {
-        e->state = s;
-        std::uint8_t asked = e->unshifted != LAYOUT_NO_CHAR ? e->unshifted : e->shifted;
-        if (e->draw != nullptr)
-            e->draw(s, e, asked);
-    }
+    for (KeyEntry* e = table; e->kind != KIND_END; ++e)
+        show_entry(s, e);
 }
 
 } // namespace
@@ -419,6 +414,14 @@ void show_key_list(const char* line)
         show_key(s, named);
         ++p;
     }
+}
+
+void show_entry(char s, KeyEntry* key)
+{
+    key->state = s;
+    std::uint8_t asked = key->unshifted != LAYOUT_NO_CHAR ? key->unshifted : key->shifted;
+    if (key->draw != nullptr)
+        key->draw(s, key, asked);
 }
 
 void show_whole_keyboard(char s)

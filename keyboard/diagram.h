@@ -16,6 +16,10 @@ void bind_draw_routines();
 int show_key(char s, std::uint8_t c);
 // Applies a key-list command line (">", state letter, keys).
 void show_key_list(const char* line);
+// Shows one key of the tables in state s, asked for by the character it types without Shift
+// (or with it, where it types nothing without): a key that types nothing unshifted, such as a
+// dead key, is drawn too, which show_key cannot be asked for.
+void show_entry(char s, KeyEntry* key);
 // Draws every key of the current table, and the keys beyond it, in state s.
 void show_whole_keyboard(char s);
 // The frame of a key on the screen (key_box); for the Shift entry, the left Shift key's;

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr std::uint16_t BLINK_AFTER = 45; // hundredths between two looks of the Enter key
-constexpr float WPM_SHOWN_MAX = 99999.9f; // the widest figure the line has room for
 constexpr int PROMPT_ROW = 24;
 constexpr int PROMPT_COL = 28;
 constexpr int LEAVE_ROW = 3;
@@ -49,10 +48,7 @@ constexpr StatsLine STATS_LINES[] = {
     {3, "Accuracy rating    %5.1f%%", nullptr, [](const StatsValues& v) { return v.figures.accuracy; }},
     {5, "Elapsed seconds    %5.1f",   nullptr, [](const StatsValues& v) { return v.figures.seconds; }},
     {7, "Number of words      %3d",   [](const StatsValues& v) { return v.figures.words; }},
-    {8, "Words per minute   %5.1f",   nullptr, [](const StatsValues& v) {
-         // A few characters within a hundredth or two make figures of 100000 and more.
-         float wpm = v.figures.words_per_minute;
-         return wpm > WPM_SHOWN_MAX ? WPM_SHOWN_MAX : wpm; }},
+    {8, "Words per minute   %5.1f",   nullptr, [](const StatsValues& v) { return drill_wpm_shown(v.figures); }},
 };
 // clang-format on
 
@@ -164,6 +160,12 @@ DrillFigures drill_figures(int characters, int typed_length, int errors, std::ui
                              ? 0.0f
                              : static_cast<float>(f.words) / (f.seconds / 60.0f);
     return f;
+}
+
+float drill_wpm_shown(const DrillFigures& figures)
+{
+    return figures.words_per_minute > STATS_WPM_SHOWN_MAX ? STATS_WPM_SHOWN_MAX
+                                                          : figures.words_per_minute;
 }
 
 bool drill_stats_line(int row, int characters, int errors, const DrillFigures& figures, char* line)

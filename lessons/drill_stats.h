@@ -7,6 +7,7 @@
 #include <cstdint>
 
 constexpr std::size_t STATS_LINE_SIZE = 27; // a box line: 26 characters and the zero
+constexpr float STATS_WPM_SHOWN_MAX = 99999.9f; // the widest figure the box's line has room for
 
 // The six figures of the box.
 struct DrillFigures {
@@ -18,6 +19,9 @@ struct DrillFigures {
 
 // Computes the figures from characters, typed length, errors and elapsed hundredths.
 DrillFigures drill_figures(int characters, int typed_length, int errors, std::uint16_t elapsed);
+// Words per minute as the box shows them: the figure, or STATS_WPM_SHOWN_MAX when it is larger
+// (a few characters within a hundredth or two make figures of 100000 and more).
+float drill_wpm_shown(const DrillFigures& figures);
 // Formats the box line of interior row 1, 2, 3, 5, 7 or 8 into line (STATS_LINE_SIZE bytes);
 // false, and an empty line, for the rows that stay empty.
 bool drill_stats_line(int row, int characters, int errors, const DrillFigures& figures, char* line);

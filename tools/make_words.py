@@ -1,25 +1,39 @@
 #!/usr/bin/env python3
-"""Writes data/words.en, the word list the weak-key drills are made from, from the system's
-American English word list (the wamerican package's file).
+"""Writes the word lists the weak-key drills are made from, one for each language of the
+keyboards' courses: data/words.en from the system's American English word list (the wamerican
+package's file), data/words.de from its German one (wngerman), data/words.fr from its French one
+(wfrench).
 
-Run it from the top of the source tree when the list should be made again:
+Run it from the top of the source tree when a list should be made again:
 
-    python3 tools/make_words.py [WORD_LIST]
+    python3 tools/make_words.py [--out FOLDER] [LANGUAGE [WORD_LIST]]
 
-WORD_LIST defaults to /usr/share/dict/american-english. The output is one lower-case word a
-line, plain ASCII, LF line ends, sorted. What is kept:
+LANGUAGE is en, de or fr (all three when it is left out); WORD_LIST defaults to the system's
+list for that language; FOLDER, to data/ (tools/make_words_test.sh has the lists made in a
+folder of its own and compares them with those under data/). The output is one word a line in UTF-8, LF line ends, sorted by code
+point. What is kept:
 
-  - words of 2 to 7 letters a to z only: no capital (names of people and places), no
-    apostrophe (possessives and contractions), no accented letter;
-  - two-letter words only when they are real words (most two-letter entries of the list are
-    abbreviations or units);
-  - words with a vowel (a, e, i, o, u or y): the others are abbreviations ("bldg", "tsp");
-  - no roman numerals ("xiv"), no abbreviation with a vowel that we know of ("adj", "acct"),
+  - words of 2 to 7 letters of the language, written in lower case: no capital (names of
+    people and places), no apostrophe (possessives, contractions, elisions), no hyphen, no
+    digit; in German, nouns too, which are written with a capital (see below);
+  - only letters that code page 437, the program's character set, has: a French word with
+    an oe ligature is left out;
+  - two-letter words only when they are real words (most two-letter entries of the lists are
+    abbreviations, units or musical notes);
+  - words with a vowel: the others are abbreviations ("bldg", "bzw", "qqn");
+  - no roman numerals ("xiv"), no abbreviation with a vowel that we know of ("adj", "usw"),
     nothing vulgar or slurring;
-  - of the plural and third-person forms of five letters or more, only those whose stem the
-    list lacks: "flasks" goes, since "flask" has the same letters; the short ones ("lads",
-    "asks") stay, because a drill on a few keys needs every word it can get.
-That leaves about twenty thousand words.
+  - English and French: of the plural and third-person forms of five letters or more, only
+    those whose stem the list lacks: "flasks" goes, since "flask" has the same letters; the
+    short ones ("lads", "asks") stay, because a drill on a few keys needs every word it can
+    get;
+  - French: no past historic or imperfect subjunctive of five letters or more ("grogna" of
+    the listed "grogner", "abusât", "vînmes"), tenses seldom written;
+  - German: a word with a capital first letter is taken as a noun, and kept, only when the
+    list has its plural and the plural's dative ("Abende" and "Abenden" for "Abend", "Bäume"
+    and "Bäumen" for "Baum", "Vögel" and "Vögeln" for "Vogel", "Lehrern" and "Lehrers" for
+    "Lehrer"); a name ("Aachen", "Peter") has none of those.
+That leaves some twenty thousand words a language.
 """
 
 import os
@@ -27,64 +41,238 @@ import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUTPUT = os.path.join(HERE, os.pardir, "data", "words.en")
-DEFAULT_SOURCE = "/usr/share/dict/american-english"
+DATA = os.path.join(HERE, os.pardir, "data")
 
 SHORTEST = 2
 LONGEST = 7
 PLURAL_FROM = 5  # plural forms this long or longer go when their stem is listed
 
-TWO_LETTER = set("""
-    ad ah am an as at aw ax ay be by do go ha he hi ho if in is it lo ma me my no of oh on
-    or ow ox pa so to uh um up us we ye yo
-""".split())
-
 ROMAN = re.compile(r"^m{0,4}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,3})$")
-ROMAN_WORDS = {"mix", "dim", "mid", "lid", "vim", "mil"}  # words that also read as numerals
-
-ABBREVIATIONS = set("""
-    abbr acct adj adv approx assn asst atty avdp avg blvd conj corp dept doz etc govt ibid
-    masc misc natl obj prep pron viz vol vols
-""".split())
-
-# Vulgar words and slurs, and words they begin.
-UNWANTED = set("""
-    ass asses arse bastard bitch bitchy boob boobs bugger butthead chink cock coon cooch crap
-    crappy cunt dago damn dick dildo dyke fag fagot faggot fags gook gooks homo honky jackass jap
-    japs kike kikes nazi negro nigga nigger piss pissed porn porno prick pussy queer rape
-    raped rapes rapist retard screw shit shitty slut sluts smut spic spick tit tits titty
-    turd twat wank whore whores wop wops
-""".split())
-UNWANTED_STEMS = ("fuck", "shit", "cunt", "nigg", "whor", "bitch", "porn", "rapi")
 
 
-def wanted(word, listed):
-    if not re.fullmatch(r"[a-z]{%d,%d}" % (SHORTEST, LONGEST), word):
+class Language:
+    """What makes a word of one language's list."""
+
+    def __init__(self, **fields):
+        self.__dict__.update(fields)
+
+
+ENGLISH = Language(
+    code="en",
+    source="/usr/share/dict/american-english",
+    package="wamerican",
+    letters="a-z",
+    vowels="aeiouy",
+    two_letter=set("""
+        ad ah am an as at aw ax ay be by do go ha he hi ho if in is it lo ma me my no of oh on
+        or ow ox pa so to uh um up us we ye yo
+    """.split()),
+    roman_words={"mix", "dim", "mid", "lid", "vim", "mil"},  # words that also read as numerals
+    abbreviations=set("""
+        abbr acct adj adv approx assn asst atty avdp avg blvd conj corp dept doz etc govt ibid
+        masc misc natl obj prep pron viz vol vols
+    """.split()),
+    # Vulgar words and slurs, and words they begin.
+    unwanted=set("""
+        ass asses arse bastard bitch bitchy boob boobs bugger butthead chink cock coon cooch crap
+        crappy cunt dago damn dick dildo dyke fag fagot faggot fags gook gooks homo honky jackass
+        jap japs kike kikes nazi negro nigga nigger piss pissed porn porno prick pussy queer rape
+        raped rapes rapist retard screw shit shitty slut sluts smut spic spick tit tits titty
+        turd twat wank whore whores wop wops
+    """.split()),
+    unwanted_stems=("fuck", "shit", "cunt", "nigg", "whor", "bitch", "porn", "rapi"),
+    plurals="s",
+    nouns=False,
+    rare_verb_forms=False,
+)
+
+GERMAN = Language(
+    code="de",
+    source="/usr/share/dict/ngerman",
+    package="wngerman",
+    letters="a-zäöüß",
+    vowels="aeiouyäöü",
+    two_letter=set("""
+        ab am an da du er es im in ja je ob oh so um wo zu Ei Öl
+    """.split()),
+    roman_words=set(),
+    abbreviations=set("""
+        allg bes betr engl etc evtl geb gen inkl max med min sog usw
+    """.split()),
+    unwanted=set("""
+        arsch bumsen fotze hure huren kacke kanake kanaken neger nutte nutten pimmel pisse
+        pissen puff schlampe schwuchtel titte titten wichse wichsen wichser
+    """.split()),
+    unwanted_stems=("fick", "arsch", "scheiß", "scheiss", "fotz", "hure", "nutt", "wichs",
+                    "schwuchtel", "neger", "kanak", "titt", "muschi", "nazi", "piss"),
+    plurals="",
+    nouns=True,
+    rare_verb_forms=False,
+)
+
+FRENCH = Language(
+    code="fr",
+    source="/usr/share/dict/french",
+    package="wfrench",
+    letters="a-zàâçèéêëîïôùûüúÿ",
+    vowels="aeiouyàâéèêëîïôùûüúÿ",
+    two_letter=set("""
+        ah ai as au ça çà ce de do du dû eh en es et eu fa ha il je la là le lu ma me mi mû ne
+        né ni nu oh on or os ou où ré sa se si su ta te tu un us va vu
+    """.split()),
+    roman_words={"dix"},
+    abbreviations=set("""
+        min
+    """.split()),
+    unwanted=set("""
+        bita bité bitée bitées bités bordel chia chiant chie chient chies chié chiée chiées
+        chiés con conne connes cons cul culs fout foutent foutez foutu foutue foutus merde
+        merdes nègre nègres pédé pédés pute putes salaud salauds zob
+    """.split()),
+    unwanted_stems=("encul", "branl", "couill", "salop", "putai", "chiott", "pétass", "bougnoul",
+                    "youpin", "gouin", "négro", "nique", "niquer", "connard", "connass", "bite",
+                    "bitai", "bitan", "bitas", "biti", "biton", "chier", "foutr", "merd",
+                    "emmerd"),
+    plurals="sx",
+    nouns=False,
+    rare_verb_forms=True,
+)
+
+LANGUAGES = {language.code: language for language in (ENGLISH, GERMAN, FRENCH)}
+
+# Endings of the past historic and the imperfect subjunctive of the verbs in -er, which a
+# verb's stem takes ("grogn" + "a"); the other persons are eight letters or more.
+RARE_VERB_ENDINGS = ("a", "ai", "as", "âmes", "âtes", "ât", "asse", "asses")
+RARE_FROM = 5       # such forms this long or longer go when the verb is listed
+RARE_STEM_LEAST = 3  # a stem shorter than this is a word of its own ("masse", "chasse")
+RARE_NOT = {"agenda", "manga", "opéra", "razzia", "sauna"}  # nouns that read as such forms
+# The same tenses of the other verbs, whatever their stem: their endings are theirs alone
+# ("vînmes", "rosît", "reçût"), but for the present of the verbs in -aître and -oître
+# ("plaît") and the nouns in -oût ("ragoût").
+RARE_ENDINGS = ("âmes", "âtes", "îmes", "îtes", "ûmes", "ûtes")
+RARE_T_ENDINGS = ("ît", "ût")
+RARE_T_NOT_AFTER = "ao"
+
+UMLAUTS = {"a": "ä", "o": "ö", "u": "ü"}
+# Names that have a noun's plural all the same ("Völker" is the plural of "Volk").
+NOT_NOUNS = {"Volker"}
+
+
+def in_code_page(word):
+    try:
+        word.encode("cp437")
+    except UnicodeEncodeError:
         return False
-    if len(word) == 2:
-        return word in TWO_LETTER
-    if not re.search(r"[aeiouy]", word):
-        return False
-    if ROMAN.match(word) and word not in ROMAN_WORDS:
-        return False
-    if word in ABBREVIATIONS or word in UNWANTED or word.startswith(UNWANTED_STEMS):
-        return False
-    if len(word) >= PLURAL_FROM and word.endswith("s"):
-        if word[:-1] in listed or (word.endswith("es") and word[:-2] in listed):
-            return False
     return True
 
 
-def main():
-    source = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_SOURCE
+def umlauted(word):
+    """The word with its last a, o, u or au (not its first letter) made an umlaut, or None."""
+    for i in range(len(word) - 1, 0, -1):
+        if word[i] == "u" and word[i - 1] == "a" and i > 1:
+            return word[:i - 1] + "äu" + word[i + 1:]
+        if word[i] in UMLAUTS:
+            return word[:i] + UMLAUTS[word[i]] + word[i + 1:]
+    return None
+
+
+def german_noun(word, listed):
+    """A capitalised word whose plural the list has, and the plural's dative where that
+    differs: a noun, not a name. ("Simone" is a name of its own, not the plural of "Simon",
+    and the list has no "Simonen".)"""
+    # Pairs of forms that must both be listed: the plural and its dative (or the genitive).
+    plurals = [(word + "e", word + "en"), (word + "en", word + "en")]
+    # A plural in -er needs the genitive in -es as well: a town has "-er" and "-ern" forms of
+    # its own, the people of it ("Aachener", "Aachenern"), but no "Aachenes".
+    er_plural = word + "es" in listed
+    if er_plural:
+        plurals.append((word + "er", word + "ern"))
+    if word.endswith("e"):
+        plurals.append((word + "n", word + "n"))
+    if word.endswith(("el", "en", "er")):
+        plurals.append((word + "n", word + "s"))  # the dative plural and the genitive
+    changed = umlauted(word)
+    if changed:
+        plurals.append((changed + "e", changed + "en"))
+        if er_plural:
+            plurals.append((changed + "er", changed + "ern"))
+        if word.endswith(("el", "er")):
+            plurals.append((changed, changed + "n"))
+        if word.endswith("en"):
+            plurals.append((changed, changed))
+    return word not in NOT_NOUNS and any(a in listed and b in listed for a, b in plurals)
+
+
+def rare_verb_form(word, listed):
+    if len(word) < RARE_FROM or word in RARE_NOT:
+        return False
+    if word.endswith(RARE_ENDINGS):
+        return True
+    if word.endswith(RARE_T_ENDINGS) and word[-3] not in RARE_T_NOT_AFTER:
+        return True
+    for ending in RARE_VERB_ENDINGS:
+        stem = word[:-len(ending)]
+        if word.endswith(ending) and len(stem) >= RARE_STEM_LEAST and stem + "er" in listed:
+            return True
+    return False
+
+
+def plural_of_listed(language, word, listed):
+    if len(word) < PLURAL_FROM or not language.plurals or word[-1] not in language.plurals:
+        return False
+    return word[:-1] in listed or (word.endswith("es") and word[:-2] in listed)
+
+
+def wanted(language, word, listed):
+    letters = language.letters
+    lower = re.fullmatch(r"[%s]{%d,%d}" % (letters, SHORTEST, LONGEST), word)
+    capital = language.nouns and re.fullmatch(
+        r"[%s][%s]{%d,%d}" % (letters.upper(), letters, SHORTEST - 1, LONGEST - 1), word)
+    if not (lower or capital) or not in_code_page(word):
+        return False
+    if len(word) == 2:
+        return word in language.two_letter
+    folded = word.lower()
+    if not re.search("[%s]" % language.vowels, folded):
+        return False
+    if ROMAN.match(folded) and folded not in language.roman_words:
+        return False
+    if folded in language.abbreviations or folded in language.unwanted:
+        return False
+    if folded.startswith(language.unwanted_stems):
+        return False
+    if capital and not german_noun(word, listed):
+        return False
+    if plural_of_listed(language, word, listed):
+        return False
+    return not (language.rare_verb_forms and rare_verb_form(word, listed))
+
+
+def make(language, source, folder):
     if not os.path.exists(source):
-        sys.exit("%s: no such word list (the wamerican package installs it)" % source)
+        sys.exit("%s: no such word list (the %s package installs it)" % (source, language.package))
     with open(source, encoding="utf-8", errors="replace") as f:
         listed = {line.strip() for line in f}
-    words = sorted(w for w in listed if wanted(w, listed))
-    with open(OUTPUT, "w", encoding="ascii", newline="\n") as f:
+    words = sorted(w for w in listed if wanted(language, w, listed))
+    name = "words." + language.code
+    with open(os.path.join(folder, name), "w", encoding="utf-8", newline="\n") as f:
         f.write("".join(w + "\n" for w in words))
-    print("%d words written to data/words.en" % len(words))
+    print("%d words written to %s" % (len(words), os.path.relpath(os.path.join(folder, name))))
+
+
+def main():
+    args = sys.argv[1:]
+    folder = DATA
+    if args[:1] == ["--out"] and len(args) > 1:
+        folder, args = args[1], args[2:]
+    if (args and args[0] not in LANGUAGES) or len(args) > 2:
+        sys.exit("usage: make_words.py [--out FOLDER] [%s [WORD_LIST]]" % "|".join(LANGUAGES))
+    if args:
+        language = LANGUAGES[args[0]]
+        make(language, args[1] if len(args) > 1 else language.source, folder)
+        return
+    for language in LANGUAGES.values():
+        make(language, language.source, folder)
 
 
 if __name__ == "__main__":

@@ -24,7 +24,7 @@ output=$(cmake --install "$build" --prefix "$prefix" 2>&1) || {
 }
 
 [[ -x "$prefix/bin/keyloom" ]] || fail "bin/keyloom is missing or not executable"
-for name in VKLM.LSN VKLM.DOC VKLM.HLP VKLM.HDX words.en; do
+for name in VKLM.LSN VKLM.DOC VKLM.HLP VKLM.HDX words.en words.de words.fr; do
     [[ -s "$prefix/share/keyloom/$name" ]] || fail "share/keyloom/$name is missing or empty"
     cmp -s "$build/data/$name" "$prefix/share/keyloom/$name" ||
         fail "share/keyloom/$name differs from the build's data/$name"

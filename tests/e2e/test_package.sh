@@ -40,10 +40,11 @@ root="$scratch/root"
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x failed"
 for path in usr/bin/keyloom usr/share/keyloom/VKLM.LSN usr/share/keyloom/VKLM.DOC \
     usr/share/keyloom/VKLM.HLP usr/share/keyloom/VKLM.HDX usr/share/keyloom/words.en \
+    usr/share/keyloom/words.de usr/share/keyloom/words.fr \
     usr/share/man/man1/keyloom.1; do
     [[ -s "$root/$path" ]] || fail "the package lacks $path"
 done
-for name in VKLM.LSN VKLM.DOC VKLM.HLP VKLM.HDX words.en; do
+for name in VKLM.LSN VKLM.DOC VKLM.HLP VKLM.HDX words.en words.de words.fr; do
     cmp -s "$build/data/$name" "$root/usr/share/keyloom/$name" || fail "$name differs from the build's"
 done
 [[ -x "$root/usr/bin/keyloom" ]] || fail "usr/bin/keyloom is not executable"

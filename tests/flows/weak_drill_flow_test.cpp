@@ -12,9 +12,12 @@
 #include "coach/drill_screen.h"
 #include "coach/history.h"
 #include "keyboard/diagram.h"
+#include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
 #include "lessons/drill.h"
 #include "lessons/lesson_file.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
 #include "student/colour_scheme.h"
@@ -232,5 +235,82 @@ TEST_P(WeakDrillFlow, WithoutTheWordListANoticeSaysSoAndNothingRuns)
 
 // Colour, and the monochrome adapter's mode.
 INSTANTIATE_TEST_SUITE_P(Modes, WeakDrillFlow, ::testing::Values(3, 7));
+
+// The German keyboard's course (in the code page, as lesson files are): the home row with its
+// o-umlaut, then u-umlaut, e, r and n; no Shift.
+constexpr const char* COURSE_DE = "@@TUTORIAL\n"
+                                  ">D1,1\nfj fj\n>D\n>U3,3\n>B\n"
+                                  "@@LESSON01\n"
+                                  ">D1,1\nasdfg hjkl\x94 \x81 ern\n>D\n>U3,3\n>B\n";
+// Its word list, in UTF-8: words of those keys, a noun (its capital needs Shift) and a word
+// with an untaught q.
+constexpr const char* WORDS_DE = "für\nhören\nlösen\ngrün\nkühl\nfühlen\nrühren\nsagen\n"
+                                 "lernen\nHände\nquer\n";
+constexpr const char* TAUGHT_DE = "asdfghjkl\x94\x81" "ern ";
+
+// A student of the German course, signed in, with the u-umlaut typed slowly and wrongly.
+class WeakDrillGermanFlow : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        reset_program_state();
+        screen_watch_start();
+        bind_draw_routines();
+        g_typist = Typist{};
+        g_virtual.on_present = typist_watch;
+        dos_set_data_directory((source_path("data") + "/").c_str());
+        ASSERT_EQ(keyboard_choose("de"), 0);
+        dos_set_data_directory(""); // the course and the word list come from dir alone
+        std::snprintf(g_student.name, sizeof g_student.name, "Max");
+        std::snprintf(g_student.file_name, sizeof g_student.file_name, "Max.pro");
+        init_student_record(g_program.student_record);
+        record_set_last_lesson(g_program.student_record, 1);
+        dir.write(lesson_file_name(), COURSE_DE);
+        HistoryRecord r;
+        r.section = "LESSON01";
+        for (const char* c = TAUGHT_DE; *c != '\0'; ++c) {
+            int key = static_cast<int>(find_key(static_cast<std::uint8_t>(*c)) - g_main_keys);
+            bool weak = *c == '\x81';
+            r.keys.push_back(HistoryKey{key, 20, weak ? 8u : 0u, weak ? 1200u : 400u});
+        }
+        ASSERT_NE(history_append(r), DosAppend::FAILED);
+    }
+    void TearDown() override
+    {
+        g_virtual.on_present = nullptr;
+        keys_reset();
+    }
+    TempDir dir;
+};
+
+TEST_F(WeakDrillGermanFlow, ADrillOfGermanWordsOnTheTaughtKeysIsTyped)
+{
+    EXPECT_EQ(lesson_file_name(), "VKLM-de.LSN");
+    dir.write("words.de", WORDS_DE);
+    g_typist.after = {'\x1b'};
+    push_key('\r', 10);
+    EXPECT_EQ(run_weak_key_drill(), 0);
+    EXPECT_TRUE(virtual_script_done());
+
+    ASSERT_EQ(g_typist.drills.size(), 1u);
+    const std::string& text = g_typist.drills[0];
+    SCOPED_TRACE(code_page_to_utf8(text));
+    EXPECT_EQ(text.find_first_not_of(std::string(TAUGHT_DE) + "\n"), std::string::npos);
+    EXPECT_NE(text.find('\x81'), std::string::npos); // the weakest key, u-umlaut
+    std::vector<HistoryRecord> records;
+    history_load("Max.csv", &records);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].kind, HistoryKind::COACH);
+    EXPECT_EQ(records[1].errors, 0);
+    EXPECT_EQ(records[1].characters, static_cast<int>(text.size()) - 3);
+}
+
+TEST_F(WeakDrillGermanFlow, WithoutTheGermanWordListANoticeNamesIt)
+{
+    dir.write("words.en", WORDS); // the English list is no help on this keyboard
+    EXPECT_EQ(run_weak_key_drill(), -1);
+    EXPECT_TRUE(screen_watch_saw("Cannot read the word list words.de"));
+    EXPECT_FALSE(g_typist.pause_seen);
+}
 
 } // namespace
