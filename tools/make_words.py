@@ -70,7 +70,7 @@ ENGLISH = Language(
     roman_words={"mix", "dim", "mid", "lid", "vim", "mil"},  # words that also read as numerals
     abbreviations=set("""
         abbr acct adj adv approx assn asst atty avdp avg blvd conj corp dept doz etc govt ibid
-        masc misc natl obj prep pron viz vol vols
+        masc misc natl obj prep pron spec specs viz vol vols
     """.split()),
     # Vulgar words and slurs, and words they begin.
     unwanted=set("""
