@@ -13,7 +13,10 @@
 #include "coach/history.h"
 #include "coach/weakness.h"
 #include "platform/code_page.h"
+#include "keyboard/keyboards.h"
+#include "keyboard/keys.h"
 #include "platform/files.h"
+#include "student/options.h"
 #include "student/record.h"
 #include "toolkit/settings.h"
 
@@ -57,7 +60,10 @@ std::size_t report_width(std::string_view text)
 void report_pad(std::string* out, std::string_view text, std::size_t width)
 {
     *out += text;
-    for (std::size_t n = report_width(text); n < width; ++n)
+    std::size_t n = report_width(text);
+    if (n >= width && n > 0)
+        *out += ' '; // a figure wider than its column still stands apart from the next
+    for (; n < width; ++n)
         *out += ' ';
 }
 
@@ -152,10 +158,20 @@ ReportLine report_student(const std::string& folder, const std::string& file_nam
     std::vector<KeyFigures> history_keys;
     weakness_add_history(records, &history_keys);
     std::vector<WeakKey> ranked = weakness_rank(weakness_merge(history_keys, profile_keys));
+    // Keys are named by what they type on the student's own keyboard, which the options file
+    // beside the profile names (else the keyboard of this run); the tables are put back after.
+    KeyTablesCopy tables;
+    keys_copy_tables(&tables);
+    std::string keyboard = options_keyboard_at(folder + options_file_name(name.c_str()));
+    if (!keyboard.empty() && keyboard != keyboard_current() &&
+        keyboard_choose(keyboard.c_str()) != 0)
+        report_add_note(&line, "keyboard " + keyboard + " not found, keys named as on " +
+                                   keyboard_current());
     // A key's name is in the code page (the German keyboard's a-umlaut is byte 132); the report
     // goes to standard output, in UTF-8 like the names.
     for (std::size_t i = 0; i < ranked.size() && i < REPORT_WEAK_KEYS; ++i)
         line.weak_keys.push_back(code_page_to_utf8(weakness_key_name(ranked[i].figures.key)));
+    keys_put_back_tables(tables);
     return line;
 }
 

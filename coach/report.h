@@ -1,7 +1,7 @@
 // The class report: for every student with a profile in a folder, one line of the profile's
 // progress, the history's latest and best results and the weakest keys, as text or as CSV.
 // Needs no terminal. Layer: coach. Uses coach/history.h, coach/weakness.h, student/record.h,
-// platform/files.h, platform/code_page.h.
+// student/options.h, keyboard/keyboards.h, platform/files.h, platform/code_page.h.
 #pragma once
 
 #include <string>

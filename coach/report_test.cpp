@@ -13,6 +13,7 @@
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
 #include "platform/files.h"
+#include "student/options.h"
 #include "student/record.h"
 #include "tests/support/test_support.h"
 #include "toolkit/settings.h"
@@ -217,6 +218,46 @@ TEST(Report, AWeakKeyBeyondAsciiIsWrittenInUtf8)
     std::vector<std::vector<std::string>> rows = parse_csv(csv);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1][9].substr(0, 3), "\xC3\xA4 ");
+}
+
+// Each student's keys are named by the keyboard of their options file, whatever this run's.
+TEST(Report, KeysAreNamedByTheStudentsOwnKeyboard)
+{
+    TempDir dir;
+    dos_set_data_directory((source_path("data") + "/").c_str());
+    constexpr int KEY_S = 39; // "s" on the PC keyboard, "o" at its place on Dvorak
+    std::vector<HistoryKey> keys = {{19, 10, 0, 200}, {22, 10, 0, 200}, {24, 10, 0, 200},
+                                    {KEY_S, 10, 6, 400}};
+    for (const char* name : {"Dee", "Pat"}) {
+        dir.write(std::string(name) + ".pro", good_profile());
+        dir.write(std::string(name) + ".csv", history_head() + history_format(result(301, 955, keys)));
+    }
+    dir.write("Dee.opt", std::string(OPTIONS_HEADER) + "\r\nkeyboard=us-dvorak\r\n");
+    dir.write("Pat.opt", std::string(OPTIONS_HEADER) + "\r\nkeyboard=xx\r\n");
+    std::vector<ReportLine> lines;
+    int error = 0;
+    ASSERT_TRUE(report_gather("", &lines, &error));
+    dos_set_data_directory("");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].weak_keys.at(0), "o");
+    EXPECT_EQ(lines[1].weak_keys.at(0), "s");
+    EXPECT_EQ(lines[1].note, "keyboard xx not found, keys named as on pc");
+    EXPECT_STREQ(keyboard_current(), "pc") << "the run's keyboard is put back";
+    EXPECT_EQ(g_main_keys[KEY_S].unshifted, 's');
+}
+
+// A figure wider than its column still stands apart from the next one.
+TEST(Report, WideFiguresKeepTheirColumnsApart)
+{
+    ReportLine line;
+    line.name = "Ann";
+    line.profile = true;
+    line.results = 1;
+    line.latest_wpm_tenths = line.best_wpm_tenths = 43810;
+    line.latest_accuracy_tenths = line.best_accuracy_tenths = 1000;
+    line.weak_keys = {"a"};
+    std::string text = report_text({line});
+    EXPECT_NE(text.find("4381.0 / 100.0% 4381.0 / 100.0% a"), std::string::npos) << text;
 }
 
 } // namespace

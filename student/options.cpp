@@ -173,6 +173,17 @@ std::string options_file_name(const char* name)
     return std::string(name) + OPTIONS_EXTENSION;
 }
 
+std::string options_keyboard_at(const std::string& path)
+{
+    std::string text;
+    StudentOptions read;
+    if (!options_read_file(path, &text) || options_parse(text, &read) != OptionsRead::READ) {
+        errno = 0;
+        return "";
+    }
+    return read.keyboard;
+}
+
 OptionsRead options_parse(const std::string& text, StudentOptions* options)
 {
     *options = StudentOptions{};

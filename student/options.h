@@ -48,6 +48,9 @@ std::string options_file_name(const char* name);
 OptionsRead options_parse(const std::string& text, StudentOptions* options);
 // The text of an options file holding options.
 std::string options_format(const StudentOptions& options);
+// The keyboard the options file at path names, for readers other than the student's own
+// session (the class report); empty when it names none or is not an options file of ours.
+std::string options_keyboard_at(const std::string& path);
 // Reads the options file of the student signed in into g_options; returns the note the
 // student is to see, or an empty text when there is nothing to tell.
 std::string options_load();
