@@ -144,8 +144,8 @@ void drill_screen_restore(const DrillScreenSaved& saved)
     cursor_hide();
 }
 
-// The seed of the next drill: the run's seed, taken from the clock at the first drill, and
-// the count of drills made, so that no two drills of a run are drawn alike.
+// Where the next drill's random choice starts: a number taken from the clock at the run's
+// first drill, plus the count of drills made, so that no two drills of a run are drawn alike.
 std::uint64_t drill_screen_next_seed()
 {
     if (g_drill_screen.seed == 0) {
