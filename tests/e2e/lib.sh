@@ -292,6 +292,22 @@ e2e_expect_noted_status() {
     e2e_check "${what}exit status $1" test "$(cat "$E2E_DIR/exit-status")" = "$1"
 }
 
+# Writes a small course into the working directory, where it comes before the shipped one:
+# a tutorial whose only drill is "abc", and a lesson 1 of one line. DOS line ends, as the
+# program's own lesson file has them.
+e2e_write_small_course() {
+    printf '%s\r\n' \
+        '@@TUTORIAL' \
+        'Welcome to the tutorial' \
+        '>D2,2' \
+        'abc' \
+        '>D' \
+        '>U5,6' \
+        '>B' \
+        '@@LESSON01' \
+        'Lesson one' >"$E2E_DIR/VKLM.LSN"
+}
+
 e2e_sign_in() {
     e2e_wait_for "Enter your first name or nickname"
     e2e_send_text "$1"

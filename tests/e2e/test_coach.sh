@@ -92,18 +92,8 @@ key_strokes() { sed -E 's/.*,"(.*)"$/\1/' <<<"$1" | tr ' ' '\n' | awk -F: '{n +=
 # Bytes of the profile: COUNT bytes from OFFSET as unsigned decimals.
 profile_bytes() { od -An -tu1 -j "$2" -N "$3" "$E2E_DIR/$1" | tr -s ' ' | sed 's/^ //; s/ $//'; }
 
-# The lesson file, with DOS line ends as the program's own file has them. The data directory
-# beside the program supplies words.en; this file in the working directory comes first.
-printf '%s\r\n' \
-    '@@TUTORIAL' \
-    'Welcome to the tutorial' \
-    '>D2,2' \
-    'abc' \
-    '>D' \
-    '>U5,6' \
-    '>B' \
-    '@@LESSON01' \
-    'Lesson one' >"$E2E_DIR/VKLM.LSN"
+# The data directory beside the program supplies words.en; the small course comes first.
+e2e_write_small_course
 
 e2e_start_noting_status
 e2e_sign_in Ann "Welcome to Vantorel Keyloom"

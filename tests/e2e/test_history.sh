@@ -28,16 +28,7 @@ take_tutorial() {
     e2e_wait_gone " Drill Statistics "
 }
 
-printf '%s\r\n' \
-    '@@TUTORIAL' \
-    'Welcome to the tutorial' \
-    '>D2,2' \
-    'abc' \
-    '>D' \
-    '>U5,6' \
-    '>B' \
-    '@@LESSON01' \
-    'Lesson one' >"$E2E_DIR/VKLM.LSN"
+e2e_write_small_course
 
 take_tutorial Ann
 e2e_wait_for " Select this option to run your next lesson"

@@ -17,17 +17,7 @@ quit_program() {
     e2e_expect_noted_status 0
 }
 
-# The lesson file, with DOS line ends as the program's own file has them.
-printf '%s\r\n' \
-    '@@TUTORIAL' \
-    'Welcome to the tutorial' \
-    '>D2,2' \
-    'abc' \
-    '>D' \
-    '>U5,6' \
-    '>B' \
-    '@@LESSON01' \
-    'Lesson one' >"$E2E_DIR/VKLM.LSN"
+e2e_write_small_course
 
 start_program
 e2e_wait_for "Enter your first name or nickname"
