@@ -15,6 +15,7 @@
 #include "platform/code_page.h"
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
+#include "keyboard/layout_file.h"
 #include "platform/files.h"
 #include "student/options.h"
 #include "student/record.h"
@@ -67,6 +68,17 @@ void report_pad(std::string* out, std::string_view text, std::size_t width)
         *out += ' ';
 }
 
+// Text of a file or a file name, for the terminal: in UTF-8, each control character (an escape
+// that would start a terminal sequence among them) shown as "?".
+std::string report_shown(std::string_view text)
+{
+    std::string plain(text);
+    for (char& c : plain)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return code_page_to_utf8(plain);
+}
+
 // "<name>.pro", the extension in any case.
 bool report_is_profile(const std::string& host_name)
 {
@@ -107,7 +119,7 @@ void report_read_profile(const std::string& path, ReportLine* line, std::vector<
     for (std::size_t field : {RECORD_DATE, RECORD_TIME, RECORD_AMPM}) {
         std::string text = record_text(record.data(), field);
         if (!text.empty())
-            line->last_access += (line->last_access.empty() ? "" : " ") + code_page_to_utf8(text);
+            line->last_access += (line->last_access.empty() ? "" : " ") + report_shown(text);
     }
     const std::uint8_t* stats = record.data() + RECORD_STATS;
     for (int slot = 0; slot < LESSON_SLOTS; ++slot) {
@@ -132,7 +144,7 @@ ReportLine report_student(const std::string& folder, const std::string& file_nam
 {
     ReportLine line;
     std::string name = file_name.substr(0, file_name.size() - 4);
-    line.name = code_page_to_utf8(name);
+    line.name = report_shown(name);
     std::vector<KeyFigures> profile_keys;
     report_read_profile(folder + file_name, &line, &profile_keys);
 
@@ -165,8 +177,10 @@ ReportLine report_student(const std::string& folder, const std::string& file_nam
     std::string keyboard = options_keyboard_at(folder + options_file_name(name.c_str()));
     if (!keyboard.empty() && keyboard != keyboard_current() &&
         keyboard_choose(keyboard.c_str()) != 0)
-        report_add_note(&line, "keyboard " + keyboard + " not found, keys named as on " +
-                                   keyboard_current());
+        // The name is the file's, so it is shown only when it is one a keyboard could have:
+        // a terminal must not be handed whatever bytes a file holds.
+        report_add_note(&line, "keyboard " + (layout_name_valid(keyboard.c_str()) ? keyboard : "?") +
+                                   " not found, keys named as on " + keyboard_current());
     // A key's name is in the code page (the German keyboard's a-umlaut is byte 132); the report
     // goes to standard output, in UTF-8 like the names.
     for (std::size_t i = 0; i < ranked.size() && i < REPORT_WEAK_KEYS; ++i)

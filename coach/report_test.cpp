@@ -228,20 +228,22 @@ TEST(Report, KeysAreNamedByTheStudentsOwnKeyboard)
     constexpr int KEY_S = 39; // "s" on the PC keyboard, "o" at its place on Dvorak
     std::vector<HistoryKey> keys = {{19, 10, 0, 200}, {22, 10, 0, 200}, {24, 10, 0, 200},
                                     {KEY_S, 10, 6, 400}};
-    for (const char* name : {"Dee", "Pat"}) {
+    for (const char* name : {"Dee", "Pat", "Rex"}) {
         dir.write(std::string(name) + ".pro", good_profile());
         dir.write(std::string(name) + ".csv", history_head() + history_format(result(301, 955, keys)));
     }
     dir.write("Dee.opt", std::string(OPTIONS_HEADER) + "\r\nkeyboard=us-dvorak\r\n");
     dir.write("Pat.opt", std::string(OPTIONS_HEADER) + "\r\nkeyboard=xx\r\n");
+    dir.write("Rex.opt", std::string(OPTIONS_HEADER) + "\r\nkeyboard=\x1B[2J\r\n");
     std::vector<ReportLine> lines;
     int error = 0;
     ASSERT_TRUE(report_gather("", &lines, &error));
     dos_set_data_directory("");
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].weak_keys.at(0), "o");
     EXPECT_EQ(lines[1].weak_keys.at(0), "s");
     EXPECT_EQ(lines[1].note, "keyboard xx not found, keys named as on pc");
+    EXPECT_EQ(lines[2].note, "keyboard ? not found, keys named as on pc") << "no escape goes out";
     EXPECT_STREQ(keyboard_current(), "pc") << "the run's keyboard is put back";
     EXPECT_EQ(g_main_keys[KEY_S].unshifted, 's');
 }
@@ -258,6 +260,23 @@ TEST(Report, WideFiguresKeepTheirColumnsApart)
     line.weak_keys = {"a"};
     std::string text = report_text({line});
     EXPECT_NE(text.find("4381.0 / 100.0% 4381.0 / 100.0% a"), std::string::npos) << text;
+}
+
+// Names and record texts come from files: no control character of theirs reaches the terminal.
+TEST(Report, ControlCharactersOfFilesAreShownAsQuestionMarks)
+{
+    TempDir dir;
+    std::string record = good_profile();
+    record[RECORD_DATE] = '\x1B';
+    dir.write("\x1B[2JX.pro", record);
+    std::vector<ReportLine> lines;
+    int error = 0;
+    ASSERT_TRUE(report_gather("", &lines, &error));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].name, "?[2JX");
+    EXPECT_EQ(lines[0].last_access.substr(0, 1), "?");
+    EXPECT_EQ(report_text(lines).find('\x1B'), std::string::npos);
+    EXPECT_EQ(report_csv(lines).find('\x1B'), std::string::npos);
 }
 
 } // namespace
