@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include "coach/progress_chart.h"
+#include "platform/virtual_backend.h"
 #include "shell/state.h"
 #include "student/record.h"
 #include "student/sign_in.h"
 #include "tests/support/lock_holder.h"
 #include "tests/support/screen_watch.h"
 #include "tests/support/test_support.h"
+#include "toolkit/settings.h"
 
 namespace {
 
