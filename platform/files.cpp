@@ -8,10 +8,12 @@
 // without waiting (if at all) and then refused as a missing file would be, so no name planted
 // in a shared directory can hang a read or feed it without end; a file is read no further than
 // it was long when it was opened. Writes never go through a symbolic link, and the temporary
-// file of a replacement is created new under a name nobody can guess.
+// file of a replacement is created new under a name nobody can guess. The lock file this
+// process holds is never opened here, whatever name a link in the folder gives it.
 // A file name is in code page 437, as all the program's text; the host spells its last part in
 // UTF-8 (an accented letter of a student's name).
-// Layer: platform. Uses platform/code_page.h, the host's stdio, dirent, fcntl, getrandom and
+// Layer: platform. Uses platform/code_page.h, platform/locks.h (the lock file's identity),
+// the host's stdio, dirent, fcntl, getrandom and
 // unistd.
 #include "platform/files.h"
 
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "platform/code_page.h"
+#include "platform/locks.h"
 
 struct DosFile {
     std::FILE* stream = nullptr;
@@ -198,6 +201,15 @@ int dos_get(DosFile* file)
     return c;
 }
 
+// True for a regular file other than the lock file this process holds: the lock file is no
+// companion of a student under any name a link gives it, and under the POSIX locks that stand
+// in for OFD locks the close after a read would even let go of every lock held.
+bool dos_usable(const struct stat& st)
+{
+    return S_ISREG(st.st_mode) && !dos_lock_file_is(static_cast<std::uint64_t>(st.st_dev),
+                                                    static_cast<std::uint64_t>(st.st_ino));
+}
+
 // What a name that is there but no regular file counts as: a directory is one, anything else
 // (a FIFO, a device, a socket) a file that is not there.
 int dos_not_regular_error(const struct stat& st)
@@ -211,7 +223,7 @@ int dos_not_regular_error(const struct stat& st)
 int dos_open_read_fd(const std::string& host, long long* length)
 {
     struct stat st;
-    if (::stat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (::stat(host.c_str(), &st) == 0 && !dos_usable(st)) {
         errno = dos_not_regular_error(st);
         return -1;
     }
@@ -221,7 +233,7 @@ int dos_open_read_fd(const std::string& host, long long* length)
         return -1;
     }
     bool known = ::fstat(fd, &st) == 0;
-    if (!known || !S_ISREG(st.st_mode)) {
+    if (!known || !dos_usable(st)) {
         int error = known ? dos_not_regular_error(st) : ENOENT;
         ::close(fd);
         errno = error;
@@ -239,7 +251,7 @@ int dos_open_read_fd(const std::string& host, long long* length)
 int dos_open_write_fd(const std::string& host)
 {
     struct stat st;
-    if (::lstat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (::lstat(host.c_str(), &st) == 0 && !dos_usable(st)) {
         errno = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
         return -1;
     }
@@ -249,7 +261,7 @@ int dos_open_write_fd(const std::string& host)
         dos_report(errno, DosOperation::OTHER, false);
         return -1;
     }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !dos_usable(st)) {
         ::close(fd);
         errno = EACCES;
         return -1;
@@ -410,7 +422,7 @@ std::vector<std::string> dos_folder_files(const std::string& folder, const char*
         std::size_t n = std::strlen(e->d_name);
         struct stat st;
         if (n > end_size && std::strcmp(e->d_name + n - end_size, ending) == 0 &&
-            ::fstatat(::dirfd(d), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode))
+            ::fstatat(::dirfd(d), e->d_name, &st, 0) == 0 && dos_usable(st))
             names.emplace_back(e->d_name);
     }
     ::closedir(d);
@@ -637,7 +649,7 @@ int dos_remove(const char* name)
 bool dos_exists(const char* name)
 {
     struct stat st;
-    return ::stat(dos_host_name(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::stat(dos_host_name(name).c_str(), &st) == 0 && dos_usable(st);
 }
 
 namespace {
@@ -646,6 +658,11 @@ namespace {
 // -1 for a link, a FIFO, a device or a directory at the name (EACCES, EISDIR).
 int dos_open_append_fd(const std::string& host, struct stat* st)
 {
+    // The lock file is never opened, not even to be refused after.
+    if (::lstat(host.c_str(), st) == 0 && S_ISREG(st->st_mode) && !dos_usable(*st)) {
+        errno = EACCES;
+        return -1;
+    }
     int fd = ::open(host.c_str(),
                     O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                     0666);
@@ -654,7 +671,7 @@ int dos_open_append_fd(const std::string& host, struct stat* st)
         dos_report(error, DosOperation::OTHER, false);
         return -1;
     }
-    if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
+    if (::fstat(fd, st) != 0 || !dos_usable(*st)) {
         ::close(fd);
         errno = EACCES;
         return -1;

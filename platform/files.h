@@ -41,7 +41,8 @@ void dos_set_critical_handler(DosCriticalHandler handler);
 // Opens a file by name; nullptr on failure (errno set, hardware trouble reported). Only a
 // regular file is opened: for reading, anything else fails as a missing file (ENOENT; EISDIR
 // for a directory) without waiting, and read no further than it was long when opened; a write
-// never goes through a symbolic link.
+// never goes through a symbolic link. The lock file this process holds (platform/locks.h) is
+// no regular file here, whatever name a link gives it: missing for reading, EACCES for writing.
 DosFile* dos_open(const char* name, DosMode mode);
 // Creates a new temporary file for binary writing beside the file `name`: "<stem>.$$$" and
 // random letters, made here and now (never an existing file, never through a link). Stores
@@ -100,7 +101,7 @@ DosAppend dos_append_line(const char* name, const std::string& head, const std::
 
 // The names of the regular files of a folder (a host path, "" for the current one) whose
 // names end in `ending`, sorted; empty when the folder cannot be read. A link counts as what
-// it points at.
+// it points at; the lock file this process holds is left out under any name.
 std::vector<std::string> dos_folder_files(const std::string& folder, const char* ending);
 
 // The folder a user named, as a whole host path ending in '/' (links resolved), for names to be

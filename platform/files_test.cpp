@@ -1,6 +1,7 @@
 // Tests of the DOS-style file layer: text-mode line ends both ways, bounded line reads, names
 // found without regard to case, DOS path spellings, failures that leave errno, and names in a
-// shared directory that are no regular files or are links planted there.
+// shared directory that are no regular files or are links planted there, the lock file among
+// them.
 #include "platform/files.h"
 
 #include <cctype>
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/locks.h"
+#include "tests/support/lock_holder.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -477,6 +480,46 @@ TEST(Files, ReplacingALinkReplacesTheLinkNotWhatItPointsAt)
     }
     EXPECT_EQ(tmp.read("outside/victim"), "keep");
     EXPECT_FALSE(tmp.exists("outside/new"));
+}
+
+// The lock file this process holds, linked at a student's file names: no read, write, append
+// or listing reaches it, the lock stays held throughout, and a replacement of a hard link's
+// name leaves the lock file as it was.
+TEST(Files, TheLockFileHeldHereIsNoFileUnderAnyName)
+{
+    TempDir tmp;
+    dos_lock_reset();
+    ASSERT_EQ(dos_lock_name("VKLM.LCK", "Ann"), DosLock::TAKEN);
+    struct LinkCase {
+        const char* name;
+        bool hard;
+    };
+    constexpr LinkCase cases[] = {
+        {"Ann.pro", false}, {"Ann.opt", true}, {"Ann.csv", false}, {"Bob.pro", true},
+    };
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.hard ? ::link("VKLM.LCK", c.name) : ::symlink("VKLM.LCK", c.name), 0);
+        for (DosMode mode : {DosMode::READ_TEXT, DosMode::READ_BINARY}) {
+            errno = 0;
+            EXPECT_EQ(dos_open(c.name, mode), nullptr);
+            EXPECT_EQ(errno, ENOENT);
+        }
+        for (DosMode mode : {DosMode::WRITE_TEXT, DosMode::WRITE_BINARY})
+            EXPECT_EQ(dos_open(c.name, mode), nullptr);
+        EXPECT_EQ(dos_append_line(c.name, "head\n", "line\n"), DosAppend::FAILED);
+        EXPECT_FALSE(dos_exists(c.name));
+        EXPECT_EQ(lock_in_child("VKLM.LCK", "ann"), DosLock::IN_USE);
+    }
+    EXPECT_TRUE(dos_folder_files("", ".pro").empty());
+    EXPECT_EQ(tmp.read("VKLM.LCK"), "");
+
+    tmp.write("Bob.$$$", "saved");
+    EXPECT_EQ(dos_replace("Bob.$$$", "Bob.pro"), 0);
+    EXPECT_EQ(tmp.read("Bob.pro"), "saved");
+    EXPECT_EQ(tmp.read("VKLM.LCK"), "");
+    EXPECT_EQ(lock_in_child("VKLM.LCK", "ann"), DosLock::IN_USE);
+    dos_lock_reset();
 }
 
 TEST(Files, TheCurrentDirectoryIsReportedOnDriveC)

@@ -1,6 +1,8 @@
 // Tests of name locks with a second process: a name held there cannot be taken here in any
-// letter case, another name can, a holder that dies leaves the name free, and a lock file that
-// cannot be had (a directory, a link, a pipe at its name) gives "unsupported" and is left alone.
+// letter case, another name can, a holder that dies leaves the name free, no other open and
+// close of the lock file lets go of a lock, a new lock file is writable by every account, and a
+// lock file that cannot be had (a directory, a link, a pipe at its name, a file holding data)
+// gives "unsupported" and is left alone.
 #include "platform/locks.h"
 
 #include <fcntl.h>
@@ -78,7 +80,8 @@ TEST_F(NameLocks, ALockFileThatCannotBeHadIsUnsupportedAndLeftAlone)
     ASSERT_EQ(::symlink("target", "link"), 0);
     ASSERT_EQ(::mkfifo("fifo", 0600), 0);
     ASSERT_EQ(::mkdir("folder", 0700), 0);
-    for (const char* planted : {"link", "fifo", "folder", "missing/VKLM.LCK"}) {
+    ASSERT_EQ(::link("target", "profile"), 0); // somebody's file linked at the lock file's name
+    for (const char* planted : {"link", "fifo", "folder", "missing/VKLM.LCK", "profile"}) {
         SCOPED_TRACE(planted);
         dos_lock_reset();
         EXPECT_EQ(dos_lock_name(planted, "ann"), DosLock::UNSUPPORTED);
@@ -90,6 +93,55 @@ TEST_F(NameLocks, ALockFileThatCannotBeHadIsUnsupportedAndLeftAlone)
         EXPECT_EQ(dos_lock_name("readonly/VKLM.LCK", "ann"), DosLock::UNSUPPORTED);
         ::chmod("readonly", 0700);
     }
+}
+
+// Another open of the lock file, under its own name or a link's, and its close: a record
+// lock of the process would go with that close, the lock of the open file description stays.
+TEST_F(NameLocks, ALockOutlivesEveryOtherOpenAndCloseOfItsFile)
+{
+    ASSERT_EQ(dos_lock_name(LOCK_FILE, "Ann"), DosLock::TAKEN);
+    ASSERT_EQ(::symlink(LOCK_FILE, "soft"), 0);
+    ASSERT_EQ(::link(LOCK_FILE, "hard"), 0);
+    for (const char* name : {LOCK_FILE, "soft", "hard"}) {
+        SCOPED_TRACE(name);
+        int fd = ::open(name, O_RDONLY);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+        EXPECT_EQ(lock_in_child(LOCK_FILE, "ann"), DosLock::IN_USE);
+    }
+    EXPECT_EQ(dos_lock_name(LOCK_FILE, "Ann"), DosLock::TAKEN);
+}
+
+TEST_F(NameLocks, TheLockFileIsKnownByItsIdentityWhileOpen)
+{
+    dir.write("other", "");
+    struct stat lock {};
+    struct stat other {};
+    EXPECT_EQ(dos_lock_name(LOCK_FILE, "Ann"), DosLock::TAKEN);
+    ASSERT_EQ(::stat(LOCK_FILE, &lock), 0);
+    ASSERT_EQ(::stat("other", &other), 0);
+    EXPECT_TRUE(dos_lock_file_is(lock.st_dev, lock.st_ino));
+    EXPECT_FALSE(dos_lock_file_is(other.st_dev, other.st_ino));
+    dos_lock_reset();
+    EXPECT_FALSE(dos_lock_file_is(lock.st_dev, lock.st_ino));
+}
+
+// A lock file made under a umask that keeps others from writing is writable by all the same;
+// one that is there already keeps the mode its owner gave it.
+TEST_F(NameLocks, ANewLockFileIsWritableByEveryAccountAndAnOldOneKeepsItsMode)
+{
+    mode_t old_mask = ::umask(022);
+    EXPECT_EQ(dos_lock_name(LOCK_FILE, "Ann"), DosLock::TAKEN);
+    ::umask(old_mask);
+    struct stat st {};
+    ASSERT_EQ(::stat(LOCK_FILE, &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
+
+    dos_lock_reset();
+    ASSERT_EQ(::chmod(LOCK_FILE, 0640), 0);
+    EXPECT_EQ(dos_lock_name(LOCK_FILE, "Ann"), DosLock::TAKEN);
+    ASSERT_EQ(::stat(LOCK_FILE, &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 } // namespace

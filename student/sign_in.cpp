@@ -60,6 +60,9 @@ constexpr const char* NAME_IN_USE = "%s is already signed in";
 constexpr const char* LOCKS_UNSUPPORTED =
     "Sign-ins cannot be locked in this directory;;Two copies of the program under one name;"
     "would each save over the other's progress";
+constexpr const char* LOCK_FILE_READ_ONLY =
+    "Sign-ins cannot be locked: this account;may not write the lock file VKLM.LCK;;"
+    "A teacher can fix it: chmod 666 VKLM.LCK";
 
 // The program's own file beside the profiles, whose locks say who is signed in.
 constexpr const char* LOCK_FILE = "VKLM.LCK";
@@ -121,11 +124,12 @@ std::string sign_in_shown_name(const char* name)
 }
 
 // Takes the lock of the name for the rest of the run; false when another copy of the program
-// has this student signed in. Where no lock can be taken the student is told once, and the
-// sign-in goes on without one.
+// has this student signed in. Where no lock can be taken the student is told once, and why
+// when the lock file is there but not this account's to write; the sign-in goes on without.
 bool sign_in_lock(const char* name)
 {
-    switch (dos_lock_name(student_path(LOCK_FILE).c_str(), name)) {
+    DosLock taken = dos_lock_name(student_path(LOCK_FILE).c_str(), name);
+    switch (taken) {
     case DosLock::TAKEN:
         return true;
     case DosLock::IN_USE: {
@@ -135,10 +139,11 @@ bool sign_in_lock(const char* name)
         return false;
     }
     case DosLock::UNSUPPORTED:
+    case DosLock::READ_ONLY:
         break;
     }
     errno = 0; // the notice tells; no later box should repeat the failure
-    notice_box(LOCKS_UNSUPPORTED);
+    notice_box(taken == DosLock::READ_ONLY ? LOCK_FILE_READ_ONLY : LOCKS_UNSUPPORTED);
     return true;
 }
 
