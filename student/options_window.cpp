@@ -1,7 +1,8 @@
 // The options window "OPTION": one Yes/No field an option, each with its help topic, and the
 // keyboard as a field over the keyboards there are, its description under it and F4 for its
-// picture. F2 takes what the fields show, makes the keyboard shown current and writes the
-// options file when anything changed; Esc leaves every option and the keyboard as they were.
+// picture. F2 takes what the fields show, makes the keyboard shown current when it is another
+// than the one in use and writes the options file when anything changed (a remembered keyboard
+// is only replaced by one chosen here); Esc leaves every option and the keyboard as they were.
 // The window restores the screen under it, so it opens over the menu bar and the statistics
 // screen alike.
 // Layer: student. Uses toolkit/windows.h, toolkit/fields.h, toolkit/boxes.h, student/options.h,
