@@ -59,9 +59,8 @@ constexpr const char* NOTE_NOT_PLAIN =
     "%s is not a plain file:;your options cannot be kept in it;;"
     "The default options are used, and options;you change hold for this run only;"
     "Remove or rename it to keep your options";
-constexpr const char* NOTE_LEFT_OUT =
-    "Your options file %s is full;;%d lines Keyloom does not use;"
-    "were left out of it, the oldest first";
+constexpr const char* NOTE_LEFT_OUT = "Your options file %s is full;;%d lines Keyloom does not use;"
+                                      "were left out of it, the oldest first";
 constexpr const char* WHY_NOT_OURS = "Keyloom does not write over %s";
 constexpr const char* WHY_NOT_PLAIN = "%s is not a plain file: options not kept";
 constexpr const char* WHY_UNSAVED = "Unable to save %s";
