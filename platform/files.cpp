@@ -652,6 +652,17 @@ bool dos_exists(const char* name)
     return ::stat(dos_host_name(name).c_str(), &st) == 0 && dos_usable(st);
 }
 
+bool dos_exists_not_regular(const char* name)
+{
+    std::string host = dos_host_name(name);
+    struct stat st;
+    if (::lstat(host.c_str(), &st) != 0)
+        return false;
+    if (S_ISLNK(st.st_mode) && ::stat(host.c_str(), &st) != 0)
+        return true; // a link that leads nowhere
+    return !S_ISREG(st.st_mode);
+}
+
 namespace {
 
 // Opens a regular file for appending and reading its beginning, creating it when missing;

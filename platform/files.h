@@ -84,6 +84,9 @@ int dos_replace(const char* from, const char* name);
 int dos_remove(const char* name);
 // True when a file of this name (matched as dos_open matches) exists and is a regular file.
 bool dos_exists(const char* name);
+// True when something of this name (matched as dos_open matches) is there but is no regular
+// file: a directory, a FIFO, a device, a socket, or a link to one of them or to nothing.
+bool dos_exists_not_regular(const char* name);
 
 // What dos_append_line did.
 enum class DosAppend {

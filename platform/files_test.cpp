@@ -244,6 +244,31 @@ TEST(Files, NamesThatAreNoRegularFileReadAsMissing)
     dos_set_critical_handler(nullptr);
 }
 
+// What reads as missing is told apart from what is missing: anything there that is no regular
+// file, a link to nothing included, and not a regular file or a link to one.
+TEST(Files, ANameThatIsThereButNoRegularFileIsToldApartFromAMissingOne)
+{
+    TempDir tmp;
+    tmp.write("plain.txt", "text");
+    std::filesystem::create_directory("folder");
+    const struct {
+        const char* kind;
+        bool other;
+    } cases[] = {
+        {"fifo", true},          {"link:/dev/null", true}, {"link:nowhere", true},
+        {"link:folder", true},   {"link:plain.txt", false}, {"missing", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::filesystem::remove("Ann.opt");
+        if (std::string(c.kind) != "missing")
+            plant("Ann.opt", c.kind);
+        EXPECT_EQ(dos_exists_not_regular("ann.OPT"), c.other);
+    }
+    EXPECT_TRUE(dos_exists_not_regular("folder"));
+    EXPECT_FALSE(dos_exists_not_regular("plain.txt"));
+}
+
 TEST(Files, DataFilesThatAreNoRegularFileGiveWayToTheDataDirectory)
 {
     TempDir tmp;

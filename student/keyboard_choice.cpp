@@ -65,7 +65,9 @@ std::string keyboard_choice_at_sign_in()
     std::string before = g_options.keyboard;
     g_options.keyboard = wanted.name;
     if (options_save(&why) == 0)
-        return "";
+        return why; // a note when the save left out lines to stay within its size
     g_options.keyboard = before; // what the file still says
+    if (why.empty())
+        return ""; // told already that nothing is kept
     return keyboard_choice_note(NOTE_NOT_KEPT, why, "");
 }

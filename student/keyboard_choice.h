@@ -17,5 +17,5 @@ KeyboardWanted keyboard_choice_wanted(const std::string& asked, const std::strin
 // Makes the student's keyboard current after the options are read (g_student.keyboard_asked,
 // g_options.keyboard) and writes an asked one to the options file. Returns the note the
 // student is to see (a remembered keyboard that cannot be had, a choice that could not be
-// kept), or an empty text.
+// kept, lines the options file had to leave out to keep it), or an empty text.
 std::string keyboard_choice_at_sign_in();

@@ -4,7 +4,10 @@
 #include "student/keyboard_choice.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "keyboard/keyboards.h"
 #include "platform/files.h"
@@ -80,6 +83,37 @@ TEST_F(KeyboardChoice, AChoiceThatCannotBeKeptHoldsForTheRunWithOneNote)
     EXPECT_TRUE(screen_watch_saw("Keyloom does not write over ann.opt"));
     EXPECT_EQ(dir.read("ann.opt"), "my own notes\n");
     EXPECT_EQ(g_options.keyboard, "") << "the options hold what the file says";
+}
+
+// A keyboard asked for at start-up is kept as the other options are: beside a FIFO at the name
+// it holds for the run with the one note of the FIFO; in a file so full that it would grow
+// beyond the size the reader takes, with the note of the lines left out.
+TEST_F(KeyboardChoice, AnAskedKeyboardIsKeptOrToldOfAsTheOtherOptionsAre)
+{
+    ASSERT_EQ(::mkfifo((dir.path() + "/ann.opt").c_str(), 0600), 0);
+    g_student.keyboard_asked = "de";
+    sign_in_as("ann");
+    EXPECT_STREQ(keyboard_current(), "de");
+    EXPECT_TRUE(screen_watch_saw("ann.opt is not a plain file:"));
+    EXPECT_FALSE(screen_watch_saw("Your keyboard is used for this run only")) << "told once";
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.path() + "/ann.opt"));
+    std::filesystem::remove(dir.path() + "/ann.opt");
+
+    reset_program_state();
+    dos_set_data_directory((source_path("data") + "/").c_str());
+    screen_watch_start();
+    std::string full = HEADER;
+    while (full.size() + 10 <= OPTIONS_MAX_BYTES)
+        full += "later=on\n";
+    dir.write("ann.opt", full);
+    g_student.keyboard_asked = "de";
+    sign_in_as("ann");
+    EXPECT_TRUE(screen_watch_saw("Your options file ann.opt is full"));
+    const std::string written = dir.read("ann.opt");
+    EXPECT_LE(written.size(), OPTIONS_MAX_BYTES);
+    StudentOptions back;
+    ASSERT_EQ(options_parse(written, &back), OptionsRead::READ);
+    EXPECT_EQ(back.keyboard, "de");
 }
 
 } // namespace

@@ -12,7 +12,10 @@
 // session here. Anything else (no header, another header, a line without '=', a value that
 // is neither on nor off, an empty keyboard, a zero byte, more than OPTIONS_MAX_BYTES) gives
 // the defaults and one note, never a crash. A file that does not begin with our header is
-// never written over; ours is replaced as the profile is, through a new temporary file.
+// never written over, nor anything at the name that is no plain file (a FIFO, a device, a
+// link to nothing: the student is told once); ours is replaced as the profile is, through a
+// new temporary file. What is written is never more than the reader takes: the oldest keys
+// this version does not know give way first, and the student is told.
 // Layer: student. Uses platform/files.h, student/record.h.
 #include "student/options.h"
 
@@ -52,7 +55,14 @@ constexpr const char* NOTE_LATER =
 constexpr const char* NOTE_FOREIGN =
     "%s is not an options file of Keyloom;;The default options are used;"
     "and the file is left as it is";
+constexpr const char* NOTE_NOT_PLAIN =
+    "%s is not a plain file:;your options cannot be kept in it;;"
+    "The default options are used, and options;you change hold for this run only;"
+    "Remove or rename it to keep your options";
+constexpr const char* NOTE_LEFT_OUT = "Your options file %s is full;;%d lines Keyloom does not use;"
+                                      "were left out of it, the oldest first";
 constexpr const char* WHY_NOT_OURS = "Keyloom does not write over %s";
+constexpr const char* WHY_NOT_PLAIN = "%s is not a plain file: options not kept";
 constexpr const char* WHY_UNSAVED = "Unable to save %s";
 
 std::string options_trim(const std::string& text)
@@ -127,7 +137,7 @@ std::string options_path()
 
 std::string options_note(const char* format, const std::string& file_name)
 {
-    char note[160];
+    char note[256];
     std::snprintf(note, sizeof note, format, file_name.c_str());
     return note;
 }
@@ -142,6 +152,35 @@ bool options_is_ours(const std::string& text)
 {
     std::vector<std::string> lines = options_lines(text.substr(0, text.find('\n')));
     return !lines.empty() && lines[0] == OPTIONS_HEADER;
+}
+
+// Leaves out the oldest lines of keys this version does not know until the file fits the
+// bound the reader holds it to, and a keyboard line longer than any keyboard's name if that is
+// not enough; the number of lines left out.
+int options_fit(StudentOptions* options)
+{
+    int left_out = 0;
+    std::size_t size = options_format(*options).size();
+    while (size > OPTIONS_MAX_BYTES && !options->kept.empty()) {
+        size -= options->kept.front().size() + 1;
+        options->kept.erase(options->kept.begin());
+        ++left_out;
+    }
+    if (size > OPTIONS_MAX_BYTES) {
+        options->keyboard.clear();
+        ++left_out;
+    }
+    return left_out;
+}
+
+// Refuses a save over something that is no regular file: the student is told once, at the
+// sign-in or at the first save, and then the save fails without a word.
+int options_refuse_not_plain(const std::string& file_name, std::string* why)
+{
+    *why = g_options.not_plain_told ? "" : options_note(WHY_NOT_PLAIN, file_name);
+    g_options.not_plain_told = true;
+    g_options.writable = false;
+    return -1;
 }
 
 // Writes text to a new temporary file beside path and puts it in the place of path.
@@ -223,6 +262,11 @@ std::string options_load()
     options_reset();
     std::string file_name = options_file_name(g_student.name);
     std::string text;
+    if (dos_exists_not_regular(options_path().c_str())) {
+        g_options.writable = false;
+        g_options.not_plain_told = true;
+        return options_note(NOTE_NOT_PLAIN, file_name);
+    }
     if (!options_read_file(options_path(), &text)) {
         if (errno == ENOENT)
             return "";              // a student who never changed an option
@@ -248,6 +292,9 @@ int options_save(std::string* why)
     std::string file_name = options_file_name(g_student.name);
     std::string path = options_path();
     // Looked at again now: the file may have been put there since the sign-in.
+    why->clear();
+    if (dos_exists_not_regular(path.c_str()))
+        return options_refuse_not_plain(file_name, why);
     std::string text;
     bool ours = g_options.writable;
     if (ours && options_read_file(path, &text))
@@ -259,9 +306,17 @@ int options_save(std::string* why)
         *why = options_note(WHY_NOT_OURS, file_name);
         return -1;
     }
-    if (!options_write(path, options_format(g_options))) {
+    StudentOptions fitted = g_options;
+    int left_out = options_fit(&fitted);
+    if (!options_write(path, options_format(fitted))) {
         *why = options_note(WHY_UNSAVED, file_name);
         return -1;
+    }
+    g_options = fitted; // what the file now says
+    if (left_out > 0) {
+        char note[160];
+        std::snprintf(note, sizeof note, NOTE_LEFT_OUT, file_name.c_str(), left_out);
+        *why = note;
     }
     return 0;
 }

@@ -26,8 +26,11 @@ struct StudentOptions {
     std::string keyboard;
     // Lines of keys this version does not know (a later version's), written back as they were.
     std::vector<std::string> kept;
-    // False when the file there is not ours to write over (foreign, later, unreadable).
+    // False when the file there is not ours to write over (foreign, later, unreadable, or no
+    // plain file at all).
     bool writable = true;
+    // True once the student was told that the name is taken by something that is no plain file.
+    bool not_plain_told = false;
 };
 
 // How the text of an options file was taken.
@@ -55,5 +58,8 @@ std::string options_keyboard_at(const std::string& path);
 // student is to see, or an empty text when there is nothing to tell.
 std::string options_load();
 // Writes g_options to the options file of the student signed in, crash-safely; 0, or -1 with
-// a text saying why in *why (a file there that is not ours is never written over).
+// a text saying why in *why (a file there that is not ours is never written over). *why is
+// empty when there is nothing to tell: a failure the student was told of already, or a save
+// that wrote everything; after a save that had to leave out lines to stay within
+// OPTIONS_MAX_BYTES it is the note telling so.
 int options_save(std::string* why);

@@ -4,10 +4,13 @@
 #include "student/options.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
@@ -198,13 +201,149 @@ TEST_F(OptionsFolder, AFilePutThereSinceTheSignInIsNotWrittenOver)
     EXPECT_EQ(dir.read("Ann.opt"), "someone else's\n");
 }
 
-TEST_F(OptionsFolder, AnUnreadableFileIsToldOfAndNotWrittenOver)
+// Plants what kind names at path: "folder", "fifo", or "link:TARGET".
+void plant(const std::string& path, const std::string& kind)
 {
-    std::filesystem::create_directory(dir.path() + "/Ann.opt"); // a folder under the name
-    EXPECT_NE(options_load().find("could not be read"), std::string::npos);
+    if (kind == "folder")
+        std::filesystem::create_directory(path);
+    else if (kind == "fifo")
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    else
+        std::filesystem::create_symlink(kind.substr(5), path);
+}
+
+// What it is, told as the file system tells it (a link by its target).
+std::string what_is_at(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    fs::file_status st = fs::symlink_status(path);
+    if (fs::is_symlink(st))
+        return "link:" + fs::read_symlink(path).string();
+    return fs::is_fifo(st) ? "fifo" : fs::is_directory(st) ? "folder" : "other";
+}
+
+// Something at the name that is no plain file is told of once, at the sign-in, in words the
+// student can act on; no save writes over it, and the later ones fail without a word.
+TEST_F(OptionsFolder, WhatIsNoPlainFileIsToldOfOnceAndNeverWrittenOver)
+{
+    for (const char* kind : {"folder", "fifo", "link:/dev/null", "link:nowhere"}) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove(dir.path() + "/Ann.opt");
+        plant(dir.path() + "/Ann.opt", kind);
+        options_reset();
+        std::string note = options_load();
+        EXPECT_EQ(note, "Ann.opt is not a plain file:;your options cannot be kept in it;;"
+                        "The default options are used, and options;you change hold for this "
+                        "run only;Remove or rename it to keep your options");
+        g_options.show_errors = true;
+        for (int save = 0; save < 2; ++save) {
+            std::string why = "left over";
+            EXPECT_EQ(options_save(&why), -1);
+            EXPECT_EQ(why, "") << "told once";
+        }
+        EXPECT_EQ(what_is_at(dir.path() + "/Ann.opt"), kind);
+        EXPECT_TRUE(g_options.show_errors) << "the options hold for this run";
+    }
+}
+
+// Put there after the sign-in, it is told of at the first save instead.
+TEST_F(OptionsFolder, NoPlainFilePutThereSinceTheSignInIsToldOfAtTheSave)
+{
+    EXPECT_EQ(options_load(), "");
+    plant(dir.path() + "/Ann.opt", "fifo");
     std::string why;
     EXPECT_EQ(options_save(&why), -1);
-    EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "/Ann.opt"));
+    EXPECT_EQ(why, "Ann.opt is not a plain file: options not kept");
+    EXPECT_EQ(options_save(&why), -1);
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(what_is_at(dir.path() + "/Ann.opt"), "fifo");
+}
+
+// Lines of keys this version does not know, "k<n>=" and value, enough to make the file of
+// options hold exactly size bytes.
+std::vector<std::string> kept_filling(StudentOptions options, std::size_t size)
+{
+    options.kept.clear();
+    std::size_t rest = size - options_format(options).size();
+    std::vector<std::string> kept;
+    for (int n = 0; rest > 0; ++n) {
+        std::string line = "k" + std::to_string(n) + "=";
+        std::size_t fill = rest > 200 ? 100 : rest - line.size() - 1; // the last takes the rest
+        line += std::string(fill, 'v');
+        rest -= line.size() + 1;
+        kept.push_back(line);
+    }
+    return kept;
+}
+
+// count lines "xy=" of keys this version does not know, four bytes each.
+std::string small_lines(int count)
+{
+    std::string lines;
+    for (int i = 0; i < count; ++i)
+        lines += {char('a' + i / 26 % 26), char('a' + i % 26), '=', '\n'};
+    return lines;
+}
+
+// A file at the reader's bound is read and written back as it was; beyond it, the oldest lines
+// of keys this version does not know (and then a keyboard line no keyboard could have) are left
+// out and the student is told, so that the next start reads the file.
+TEST_F(OptionsFolder, WhatIsWrittenIsNeverMoreThanTheReaderTakes)
+{
+    StudentOptions full;
+    full.keyboard = "us-dvorak";
+    full.kept = kept_filling(full, OPTIONS_MAX_BYTES);
+    const std::string at_bound = options_format(full);
+    ASSERT_EQ(at_bound.size(), OPTIONS_MAX_BYTES);
+    StudentOptions back;
+    EXPECT_EQ(options_parse(at_bound, &back), OptionsRead::READ);
+    EXPECT_EQ(options_parse(at_bound + "\n", &back), OptionsRead::DAMAGED) << "one byte more";
+
+    // The same without the lines of the known keys, which every save writes.
+    const std::string unknown_only =
+        std::string(HEADER) + at_bound.substr(at_bound.find("keyboard="));
+    const struct {
+        const char* what;
+        std::string file; // as a hand or a later version left it
+        bool error_bell;  // turned on before the save
+        std::size_t left_out; // 0: no note
+    } cases[] = {
+        {"at the bound",        at_bound,                                      true,  0},
+        {"the known keys added up to the bound", unknown_only,                 false, 0},
+        {"beyond: the oldest left out",
+         unknown_only + "newest=" + std::string(64, 'v') + "\n",              true,  1},
+        {"as many small lines as it takes", std::string(HEADER) + small_lines(1015), false, 18},
+        {"a keyboard line as long as it gets",
+         std::string(HEADER) + "keyboard=" +
+             std::string(OPTIONS_MAX_BYTES - std::strlen(HEADER) - 10, 'x') + "\n",
+                                                                            false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LE(c.file.size(), OPTIONS_MAX_BYTES);
+        dir.write("Ann.opt", c.file);
+        options_reset();
+        ASSERT_EQ(options_load(), "");
+        const std::vector<std::string> kept = g_options.kept;
+        g_options.error_bell = c.error_bell;
+        std::string why;
+        ASSERT_EQ(options_save(&why), 0);
+        std::string written = dir.read("Ann.opt");
+        EXPECT_LE(written.size(), OPTIONS_MAX_BYTES);
+        ASSERT_EQ(options_parse(written, &back), OptionsRead::READ);
+        EXPECT_EQ(back.error_bell, c.error_bell);
+        if (c.left_out == 0) {
+            EXPECT_EQ(why, "");
+            EXPECT_EQ(back.kept, kept);
+            continue;
+        }
+        EXPECT_EQ(why, "Your options file Ann.opt is full;;" + std::to_string(c.left_out) +
+                           " lines Keyloom does not use;were left out of it, the oldest first");
+        std::size_t kept_now = kept.size() > c.left_out ? kept.size() - c.left_out : 0;
+        EXPECT_EQ(back.kept, std::vector<std::string>(kept.end() - kept_now, kept.end()))
+            << "the newest stay";
+        EXPECT_EQ(g_options.kept, back.kept) << "and the options say what the file says";
+    }
 }
 
 // Signing in reads the options; a damaged file is met with the defaults and one note.

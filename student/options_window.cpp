@@ -1,7 +1,8 @@
 // The options window "OPTION": one Yes/No field an option, each with its help topic, and the
 // keyboard as a field over the keyboards there are, its description under it and F4 for its
-// picture. F2 takes what the fields show, makes the keyboard shown current and writes the
-// options file when anything changed; Esc leaves every option and the keyboard as they were.
+// picture. F2 takes what the fields show, makes the keyboard shown current when it is another
+// than the one in use and writes the options file when anything changed (a remembered keyboard
+// is only replaced by one chosen here); Esc leaves every option and the keyboard as they were.
 // The window restores the screen under it, so it opens over the menu bar and the statistics
 // screen alike.
 // Layer: student. Uses toolkit/windows.h, toolkit/fields.h, toolkit/boxes.h, student/options.h,
@@ -149,21 +150,41 @@ bool options_take(const char (*answers)[ANSWER_LENGTH + 1])
     return changed;
 }
 
-// Makes the keyboard the field shows current and the options' keyboard; true when the
-// options changed. A keyboard that cannot be had is told of and the one in use stays.
+// Makes the keyboard the field shows current and the options' keyboard when the student
+// chose another than the one in use; true when the options changed. Left as it was (or
+// stepped away and back), the remembered keyboard stays, even one that cannot be had here.
+// A keyboard that cannot be had is told of and the one in use stays.
 bool options_take_keyboard(const KeyboardField& k)
 {
     std::string shown = k.answer;
     shown.erase(shown.find_last_not_of(' ') + 1);
+    if (shown == keyboard_current())
+        return false;
     std::string why;
-    if (shown != keyboard_current() && keyboard_choose(shown.c_str(), &why) != 0)
+    if (keyboard_choose(shown.c_str(), &why) != 0) {
         error_box(why.c_str());
+        return false;
+    }
     const char* remembered =
         g_options.keyboard.empty() ? KEYBOARD_DEFAULT : g_options.keyboard.c_str();
     if (std::strcmp(keyboard_current(), remembered) == 0)
         return false;
     g_options.keyboard = keyboard_current();
     return true;
+}
+
+// Writes the options file and shows what the save had to tell: why it failed, or what it left
+// out to stay within its size.
+void options_keep()
+{
+    std::string why;
+    int saved = options_save(&why);
+    if (why.empty())
+        return;
+    if (saved == 0)
+        notice_box(why.c_str());
+    else
+        error_box(why.c_str());
 }
 
 } // namespace
@@ -180,12 +201,11 @@ void run_options_window()
     options_define_keyboard(&keyboard, &own);
     win_print_at(OPTIONS_WINDOW, LEGEND_ROW, OPTIONS_COL, LEGEND_TEXT);
     int result = fields_run();
-    std::string why;
     if (result != FIELD_CANCEL) {
         bool changed = options_take(answers);
         changed = options_take_keyboard(keyboard) || changed;
-        if (changed && options_save(&why) != 0)
-            error_box(why.c_str());
+        if (changed)
+            options_keep();
     }
     win_close(OPTIONS_WINDOW);
 }

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -24,6 +25,7 @@
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
 #include "student/colour_scheme.h"
+#include "student/keyboard_choice.h"
 #include "student/options.h"
 #include "student/record.h"
 #include "tests/support/key_script.h"
@@ -190,6 +192,115 @@ TEST_F(OptionsWindowKeyboard, StepsRoundToThePcKeyboardAndKeepsThatToo)
     EXPECT_STREQ(keyboard_current(), "pc");
     EXPECT_NE(dir.read("ann.opt").find("\nkeyboard=pc\n"), std::string::npos);
     EXPECT_TRUE(screen_watch_saw("Keyboard ........................... us "));
+}
+
+constexpr const char* HEADER = "Vantorel Keyloom options, format 1\n";
+
+// The four Yes/No options as the window's rows show them, "1" for on.
+std::string options_on()
+{
+    std::string on;
+    for (bool o : {g_options.show_errors, g_options.error_bell, g_options.enter_after_line,
+                   g_options.keep_key_states})
+        on += o ? '1' : '0';
+    return on;
+}
+
+// The file of options all off but those named "1" in on, and the keyboard line.
+std::string options_text(const char* on, const char* keyboard)
+{
+    std::string text = HEADER;
+    const char* keys[] = {"show_errors", "error_bell", "enter_after_line", "keep_key_states"};
+    for (int i = 0; i < 4; ++i)
+        text += std::string(keys[i]) + (on[i] == '1' ? "=on\n" : "=off\n");
+    return text + (keyboard[0] != '\0' ? std::string("keyboard=") + keyboard + "\n" : "");
+}
+
+// The keyboard and the other options in one F2 are all kept, in the program and in the file;
+// a keyboard stepped away from and back to is no change.
+TEST_F(OptionsWindowKeyboard, AKeyboardChosenWithOtherOptionsIsKeptWithThem)
+{
+    // Columns: what, the keys, the keyboard in use afterwards, the options on afterwards,
+    // the keyboard remembered, whether the file is written.
+    const struct {
+        const char* what;
+        std::vector<Key> keys;
+        const char* used;
+        const char* on;
+        const char* remembered;
+        bool written;
+    } cases[] = {
+        {"the keyboard and the first option",
+         {SPACE, DOWN, DOWN, DOWN, DOWN, SPACE, F2},                "de", "1000", "de", true},
+        {"an option after the keyboard",
+         keys_then(TO_KEYBOARD, {SPACE, SPACE, UP, SPACE, F2}),     "fr", "0001", "fr", true},
+        {"every option at once",
+         {SPACE, DOWN, SPACE, DOWN, SPACE, DOWN, SPACE, DOWN, ch('u'), F2},
+                                                                    "uk", "1111", "uk", true},
+        {"away and back",
+         keys_then(TO_KEYBOARD, {SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, F2}),
+                                                                    "pc", "0000", "",   false},
+        {"away and back with an option",
+         keys_then(TO_KEYBOARD, {SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, UP, SPACE,
+                                 F2}),                              "pc", "0001", "",   true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        std::remove("ann.opt");
+        EXPECT_TRUE(run_window(c.keys));
+        EXPECT_TRUE(virtual_script_done());
+        EXPECT_STREQ(keyboard_current(), c.used);
+        EXPECT_EQ(options_on(), c.on);
+        EXPECT_EQ(g_options.keyboard, c.remembered);
+        EXPECT_EQ(dir.exists("ann.opt"), c.written);
+        if (c.written) {
+            EXPECT_EQ(dir.read("ann.opt"), options_text(c.on, c.remembered));
+        }
+    }
+}
+
+// A remembered keyboard that cannot be had here (its file is missing from this machine's data)
+// is only ever replaced by a keyboard the student chooses: F2 with nothing changed leaves the
+// file as it is, and with another option changed writes the keyboard back as it was.
+TEST_F(OptionsWindowKeyboard, ARememberedKeyboardMissingHereStaysUnlessAnotherIsChosen)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.path() + "/data/keyboards");
+    for (const fs::directory_entry& e : fs::directory_iterator(build_path("data") + "/keyboards"))
+        if (e.path().filename() != "de.kbd")
+            fs::copy_file(e.path(), dir.path() + "/data/keyboards/" + e.path().filename().string());
+    const std::string remembered = options_text("0000", "de");
+    // Columns: what, the keys, the keyboard in use afterwards, the file afterwards.
+    const struct {
+        const char* what;
+        std::vector<Key> keys;
+        const char* used;
+        std::string file;
+    } cases[] = {
+        {"nothing changed",     {F2},                              "pc", remembered},
+        {"stepped away and back",
+         keys_then(TO_KEYBOARD, {SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, F2}),
+                                                                   "pc", remembered},
+        {"another option",      {SPACE, F2},                       "pc", options_text("1000", "de")},
+        {"another keyboard",    keys_then(TO_KEYBOARD, {ch('f'), F2}), "fr", options_text("0000", "fr")},
+        {"cancelled",           keys_then(TO_KEYBOARD, {ch('f'), ESC}), "pc", remembered},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        dos_set_data_directory((dir.path() + "/data/").c_str());
+        dir.write("ann.opt", remembered);
+        ASSERT_EQ(options_load(), "");
+        EXPECT_NE(keyboard_choice_at_sign_in().find("The PC keyboard is used"), std::string::npos);
+        EXPECT_TRUE(run_window(c.keys));
+        EXPECT_TRUE(virtual_script_done());
+        EXPECT_STREQ(keyboard_current(), c.used);
+        EXPECT_EQ(dir.read("ann.opt"), c.file);
+        std::remove("ann.opt");
+    }
 }
 
 // The picture of the keyboard the field shows, from the keyboard field or any other.
