@@ -33,7 +33,10 @@ HistoryRecord report_bench_record(int i)
     r.accuracy_tenths = 970;
     r.hundredths = 6000;
     r.wpm_tenths = 300 + i;
-    r.keys = {HistoryKey{19, 10, 1, 200}, HistoryKey{22, 10, 0, 180}};
+    r.keys = {
+        HistoryKey{19, 10, 1, 200},
+        HistoryKey{22, 10, 0, 180}
+    };
     return r;
 }
 

@@ -328,8 +328,8 @@ int report_run(const char* folder_arg, bool csv, std::string* out)
     int error = 0;
     if (!report_gather(folder, &lines, &error)) {
         *out = std::string("keyloom: cannot report on ") +
-               shown_text(folder_arg != nullptr ? folder_arg : ".") + ": " +
-               dos_error_text(error) + "\n";
+               shown_text(folder_arg != nullptr ? folder_arg : ".") + ": " + dos_error_text(error) +
+               "\n";
         return 2;
     }
     *out = csv ? report_csv(lines) : report_text(lines);

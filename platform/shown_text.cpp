@@ -16,9 +16,13 @@ std::size_t shown_sequence(std::string_view text, std::size_t at, std::uint32_t*
 {
     auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[at + i]); };
     std::uint8_t lead = byte(0);
-    std::size_t n = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
-                                  : lead >= 0xE0 && lead <= 0xEF ? 3
-                                  : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    // 0x80-0xC1 start nothing (a continuation, an overlong pair), nor do 0xF5 and above.
+    std::size_t n = lead < 0x80   ? 1
+                    : lead < 0xC2 ? 0
+                    : lead < 0xE0 ? 2
+                    : lead < 0xF0 ? 3
+                    : lead < 0xF5 ? 4
+                                  : 0;
     if (n == 0 || at + n > text.size())
         return 0;
     std::uint32_t value = n == 1 ? lead : lead & (0x7Fu >> n);
