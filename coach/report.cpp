@@ -1,22 +1,24 @@
 // The class report. Everything is read and nothing written: the profiles and the histories are
 // opened through the file layer, which opens only regular files, so a pipe or a device at a
-// profile's name is listed as unreadable instead of waiting for data that never comes.
+// profile's name is listed as unreadable instead of waiting for data that never comes. The
+// folder is read once: a student's history and options file are found in that listing, so a
+// class of thousands costs a look-up each, not a reading of the folder each. Every text the
+// folder gives goes out through shown_text, so no name or file can steer the terminal or add
+// a line of its own.
 #include "coach/report.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "coach/history.h"
 #include "coach/weakness.h"
 #include "platform/code_page.h"
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
-#include "keyboard/layout_file.h"
 #include "platform/files.h"
+#include "platform/shown_text.h"
 #include "student/options.h"
 #include "student/record.h"
 #include "toolkit/settings.h"
@@ -68,15 +70,26 @@ void report_pad(std::string* out, std::string_view text, std::size_t width)
         *out += ' ';
 }
 
-// Text of a file or a file name, for the terminal: in UTF-8, each control character (an escape
-// that would start a terminal sequence among them) shown as "?".
+// A text in the code page, from a file, as the report shows it.
 std::string report_shown(std::string_view text)
 {
-    std::string plain(text);
-    for (char& c : plain)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
-    return code_page_to_utf8(plain);
+    return shown_text(code_page_to_utf8(text));
+}
+
+// Characters a spreadsheet takes as the start of a formula (a tab or CR as the start of one
+// after them).
+bool report_starts_formula(std::string_view text)
+{
+    return !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos;
+}
+
+// The companion file `name` of a profile in the folder, spelled as the file layer takes it;
+// empty when the folder holds none.
+std::string report_companion(const std::string& folder, const DosFolderIndex& index,
+                             const std::string& name)
+{
+    std::string found = dos_folder_find(index, name);
+    return found.empty() ? found : folder + found;
 }
 
 // "<name>.pro", the extension in any case.
@@ -140,7 +153,8 @@ void report_add_note(ReportLine* line, const std::string& note)
 
 } // namespace
 
-ReportLine report_student(const std::string& folder, const std::string& file_name)
+ReportLine report_student(const std::string& folder, const std::string& file_name,
+                          const DosFolderIndex& index)
 {
     ReportLine line;
     std::string name = file_name.substr(0, file_name.size() - 4);
@@ -149,7 +163,10 @@ ReportLine report_student(const std::string& folder, const std::string& file_nam
     report_read_profile(folder + file_name, &line, &profile_keys);
 
     std::vector<HistoryRecord> records;
-    HistoryParse parse = history_load((folder + history_file_name(name.c_str())).c_str(), &records);
+    HistoryParse parse;
+    std::string history = report_companion(folder, index, history_file_name(name.c_str()));
+    if (!history.empty())
+        parse = history_load(history.c_str(), &records);
     if (parse.read == HistoryRead::FOREIGN)
         report_add_note(&line, "foreign history file");
     else if (parse.read == HistoryRead::LATER)
@@ -174,45 +191,39 @@ ReportLine report_student(const std::string& folder, const std::string& file_nam
     // beside the profile names (else the keyboard of this run); the tables are put back after.
     KeyTablesCopy tables;
     keys_copy_tables(&tables);
-    std::string keyboard = options_keyboard_at(folder + options_file_name(name.c_str()));
+    std::string options = report_companion(folder, index, options_file_name(name.c_str()));
+    std::string keyboard = options.empty() ? "" : options_keyboard_at(options);
     if (!keyboard.empty() && keyboard != keyboard_current() &&
         keyboard_choose(keyboard.c_str()) != 0)
-        // The name is the file's, so it is shown only when it is one a keyboard could have:
-        // a terminal must not be handed whatever bytes a file holds.
-        report_add_note(&line, "keyboard " + (layout_name_valid(keyboard.c_str()) ? keyboard : "?") +
+        report_add_note(&line, "keyboard " + report_shown(keyboard) +
                                    " not found, keys named as on " + keyboard_current());
     // A key's name is in the code page (the German keyboard's a-umlaut is byte 132); the report
     // goes to standard output, in UTF-8 like the names.
     for (std::size_t i = 0; i < ranked.size() && i < REPORT_WEAK_KEYS; ++i)
-        line.weak_keys.push_back(code_page_to_utf8(weakness_key_name(ranked[i].figures.key)));
+        line.weak_keys.push_back(report_shown(weakness_key_name(ranked[i].figures.key)));
     keys_put_back_tables(tables);
     return line;
 }
 
 bool report_gather(const std::string& folder, std::vector<ReportLine>* lines, int* error)
 {
-    *error = 0;
-    std::error_code failure;
-    std::filesystem::directory_iterator it(folder.empty() ? "." : folder, failure);
+    DosFolderIndex index;
+    if (!dos_folder_index(folder, &index, error))
+        return false;
     std::vector<std::pair<std::string, ReportLine>> found;
-    for (; !failure && it != std::filesystem::directory_iterator(); it.increment(failure)) {
-        std::string host_name = it->path().filename().string();
+    for (const std::string& host_name : index.names) {
         if (!report_is_profile(host_name))
             continue;
         std::string file_name;
         ReportLine line;
         if (code_page_from_utf8(host_name, &file_name)) {
-            line = report_student(folder, file_name);
+            line = report_student(folder, file_name, index);
         } else {
-            line.name = host_name.substr(0, host_name.size() - 4);
+            line.name = shown_text(host_name.substr(0, host_name.size() - 4));
             line.note = "a name that cannot be signed in with";
             file_name = line.name;
         }
         found.emplace_back(code_page_fold(file_name), std::move(line));
-    }
-    if (failure) {
-        *error = failure.value();
-        return false;
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first < b.first : a.second.name < b.second.name;
@@ -255,9 +266,11 @@ std::string report_text(const std::vector<ReportLine>& lines)
 
 std::string report_csv_field(std::string_view text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+    bool formula = report_starts_formula(text);
+    if (!formula && text.find_first_of(",\"\r\n") == std::string_view::npos)
         return std::string(text);
-    std::string out = "\"";
+    // A quote before a formula's first character makes a spreadsheet read the cell as text.
+    std::string out = formula ? "\"'" : "\"";
     for (char c : text) {
         out += c;
         if (c == '"')
@@ -304,7 +317,7 @@ int report_run(const char* folder_arg, bool csv, std::string* out)
         folder = folder_arg;
         // Names are read in DOS terms further on: a backslash or a drive colon would be misread.
         if (folder.find_first_of("\\:") != std::string::npos) {
-            *out = "keyloom: cannot report on " + folder +
+            *out = "keyloom: cannot report on " + shown_text(folder) +
                    ": a backslash or a colon in its path cannot be used\n";
             return 2;
         }
@@ -315,7 +328,8 @@ int report_run(const char* folder_arg, bool csv, std::string* out)
     int error = 0;
     if (!report_gather(folder, &lines, &error)) {
         *out = std::string("keyloom: cannot report on ") +
-               (folder_arg != nullptr ? folder_arg : ".") + ": " + dos_error_text(error) + "\n";
+               shown_text(folder_arg != nullptr ? folder_arg : ".") + ": " + dos_error_text(error) +
+               "\n";
         return 2;
     }
     *out = csv ? report_csv(lines) : report_text(lines);

@@ -1,12 +1,15 @@
 // The class report: for every student with a profile in a folder, one line of the profile's
 // progress, the history's latest and best results and the weakest keys, as text or as CSV.
 // Needs no terminal. Layer: coach. Uses coach/history.h, coach/weakness.h, student/record.h,
-// student/options.h, keyboard/keyboards.h, platform/files.h, platform/code_page.h.
+// student/options.h, keyboard/keyboards.h, platform/files.h, platform/code_page.h,
+// platform/shown_text.h.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/files.h"
 
 constexpr int REPORT_WEAK_KEYS = 3; // the weakest keys a line names
 
@@ -27,8 +30,10 @@ struct ReportLine {
 };
 
 // Reads the profile named file_name (code page 437, ".pro" in any case) of the folder (a host
-// path ending in '/', or empty for the current directory) and the history beside it.
-ReportLine report_student(const std::string& folder, const std::string& file_name);
+// path ending in '/', or empty for the current directory) and the history and options file
+// beside it, found in the folder's index.
+ReportLine report_student(const std::string& folder, const std::string& file_name,
+                          const DosFolderIndex& index);
 // Every student with a profile in the folder, sorted by name; false (with errno's value in
 // *error) when the folder cannot be listed.
 bool report_gather(const std::string& folder, std::vector<ReportLine>* lines, int* error);
@@ -36,7 +41,9 @@ bool report_gather(const std::string& folder, std::vector<ReportLine>* lines, in
 std::string report_text(const std::vector<ReportLine>& lines);
 // The lines as CSV: a header row, then one row each, every row ended by CR LF.
 std::string report_csv(const std::vector<ReportLine>& lines);
-// One CSV field: quoted, inner quotes doubled, when it holds a comma, quote or line break.
+// One CSV field: quoted, inner quotes doubled, when it holds a comma, quote or line break; one
+// that starts with =, +, -, @, a tab or a CR is quoted with a ' before it, so that a
+// spreadsheet reads it as text and not as a formula.
 std::string report_csv_field(std::string_view text);
 // The report of the folder named (nullptr: the current directory) into *out: 0, or 2 with the
 // line for standard error in *out when the folder cannot be read.

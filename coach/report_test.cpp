@@ -13,6 +13,7 @@
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
 #include "platform/files.h"
+#include "platform/shown_text.h"
 #include "student/options.h"
 #include "student/record.h"
 #include "tests/support/test_support.h"
@@ -165,6 +166,10 @@ TEST(Report, CsvFieldsQuotedWhenTheyMustBe)
     const Case cases[] = {
         {"plain", "plain"}, {"a, b", "\"a, b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""},
         {"two\r\nlines", "\"two\r\nlines\""}, {"", ""},
+        // What a spreadsheet would take for a formula is quoted as text, with a ' first.
+        {"=A1*99", "\"'=A1*99\""}, {"= - ;", "\"'= - ;\""}, {"+1", "\"'+1\""}, {"-", "\"'-\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""}, {"\tx", "\"'\tx\""}, {"\rx", "\"'\rx\""},
+        {"=\"a\",b", "\"'=\"\"a\"\",b\""}, {"a=b-c", "a=b-c"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(report_csv_field(c.text), c.field) << c.text;
@@ -243,7 +248,7 @@ TEST(Report, KeysAreNamedByTheStudentsOwnKeyboard)
     EXPECT_EQ(lines[0].weak_keys.at(0), "o");
     EXPECT_EQ(lines[1].weak_keys.at(0), "s");
     EXPECT_EQ(lines[1].note, "keyboard xx not found, keys named as on pc");
-    EXPECT_EQ(lines[2].note, "keyboard ? not found, keys named as on pc") << "no escape goes out";
+    EXPECT_EQ(lines[2].note, "keyboard ?[2J not found, keys named as on pc") << "no escape goes out";
     EXPECT_STREQ(keyboard_current(), "pc") << "the run's keyboard is put back";
     EXPECT_EQ(g_main_keys[KEY_S].unshifted, 's');
 }
@@ -277,6 +282,51 @@ TEST(Report, ControlCharactersOfFilesAreShownAsQuestionMarks)
     EXPECT_EQ(lines[0].last_access.substr(0, 1), "?");
     EXPECT_EQ(report_text(lines).find('\x1B'), std::string::npos);
     EXPECT_EQ(report_csv(lines).find('\x1B'), std::string::npos);
+}
+
+// Whatever bytes a file name holds, a student is one line of the text and one row of the CSV,
+// in valid UTF-8 with no control character; the letters of José stay.
+TEST(Report, NamesOfAnyBytesGiveOneLineEachInValidUtf8)
+{
+    TempDir dir;
+    dir.write("bad\xFF\x1B[2J.pro", good_profile());        // not UTF-8 at all
+    dir.write("Eve\nMal,9,forged\r.pro", good_profile());    // a line of its own
+    dir.write("Jos\xC3\xA9\xC2\x9B" "2J.pro", good_profile()); // a C1 escape in UTF-8
+    std::vector<ReportLine> lines;
+    int error = 0;
+    ASSERT_TRUE(report_gather("", &lines, &error));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].name, "bad??[2J");
+    EXPECT_EQ(lines[0].note, "a name that cannot be signed in with");
+    EXPECT_EQ(lines[1].name, "Eve?Mal,9,forged?");
+    EXPECT_EQ(lines[2].name, "Jos\xC3\xA9?2J");
+    for (const std::string& out : {report_text(lines), report_csv(lines)}) {
+        SCOPED_TRACE(out);
+        std::size_t rows = 0;
+        for (std::size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
+            std::string row = out.substr(at, end - at);
+            if (!row.empty() && row.back() == '\r')
+                row.pop_back();
+            EXPECT_EQ(shown_text(row), row) << "valid UTF-8, nothing a terminal acts on";
+            ++rows;
+        }
+        EXPECT_EQ(rows, 4u) << "a heading and one line per student";
+    }
+}
+
+// A history and an options file are found in any letter case, as the sign-in finds them.
+TEST(Report, CompanionFilesAreFoundInAnyCase)
+{
+    TempDir dir;
+    dir.write("Kim.pro", good_profile());
+    dir.write("KIM.CSV", good_history());
+    dir.write("kim.OPT", std::string(OPTIONS_HEADER) + "\r\nkeyboard=xx\r\n");
+    std::vector<ReportLine> lines;
+    int error = 0;
+    ASSERT_TRUE(report_gather("", &lines, &error));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].results, 3);
+    EXPECT_EQ(lines[0].note, "keyboard xx not found, keys named as on pc");
 }
 
 } // namespace

@@ -430,6 +430,37 @@ std::vector<std::string> dos_folder_files(const std::string& folder, const char*
     return names;
 }
 
+bool dos_folder_index(const std::string& folder, DosFolderIndex* index, int* error)
+{
+    *index = DosFolderIndex{};
+    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (d == nullptr) {
+        *error = errno;
+        return false;
+    }
+    std::string entry;
+    errno = 0;
+    while (dirent* e = ::readdir(d)) {
+        index->names.emplace_back(e->d_name);
+        index->spelled.insert(e->d_name);
+        // The first entry of a spelling wins, as the look-up of dos_open takes the first.
+        if (code_page_from_utf8(e->d_name, &entry))
+            index->folded.emplace(code_page_fold(entry), entry);
+        errno = 0;
+    }
+    *error = errno;
+    ::closedir(d);
+    return *error == 0;
+}
+
+std::string dos_folder_find(const DosFolderIndex& index, const std::string& name)
+{
+    if (index.spelled.count(code_page_to_utf8(name)) > 0)
+        return name;
+    auto found = index.folded.find(code_page_fold(name));
+    return found != index.folded.end() ? found->second : std::string();
+}
+
 int dos_remove_temp_leftovers(const char* name)
 {
     std::string dir, stem;

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // How a file is opened.
@@ -106,6 +108,21 @@ DosAppend dos_append_line(const char* name, const std::string& head, const std::
 // names end in `ending`, sorted; empty when the folder cannot be read. A link counts as what
 // it points at; the lock file this process holds is left out under any name.
 std::vector<std::string> dos_folder_files(const std::string& folder, const char* ending);
+
+// A folder's entries read once, so that many names can be found in it as dos_open finds each
+// (as spelled, else without regard to case) without reading the folder again for every one.
+struct DosFolderIndex {
+    std::vector<std::string> names;                      // host spellings, in the folder's order
+    std::unordered_set<std::string> spelled;             // the same, to look one up
+    std::unordered_map<std::string, std::string> folded; // folded name -> first entry's, code page
+};
+
+// Reads the entries of a folder (a host path, "" for the current one) into *index; false with
+// errno's value in *error when it cannot be listed.
+bool dos_folder_index(const std::string& folder, DosFolderIndex* index, int* error);
+// The file name (code page 437, no directory) of the entry dos_open would take for name in
+// that folder; empty when there is none.
+std::string dos_folder_find(const DosFolderIndex& index, const std::string& name);
 
 // The folder a user named, as a whole host path ending in '/' (links resolved), for names to be
 // put after; empty with *error set (ENOENT, ENOTDIR, EACCES ...) when it is not a folder this

@@ -556,3 +556,39 @@ TEST(Files, TheCurrentDirectoryIsReportedOnDriveC)
 }
 
 } // namespace
+
+// The index of a folder finds each name as dos_open would, without reading the folder again.
+TEST(Files, AFolderIndexFindsNamesAsOpeningDoes)
+{
+    TempDir tmp;
+    std::filesystem::create_directory("class");
+    tmp.write("class/Dee.csv", "dee");
+    tmp.write("class/PAT.OPT", "pat");
+    tmp.write("class/Jos\xc3\xa9.pro", "jose"); // José, as the host spells it
+    tmp.write("class/bad\xff.csv", "not a name of the code page");
+    DosFolderIndex index;
+    int error = -1;
+    ASSERT_TRUE(dos_folder_index("class/", &index, &error));
+    EXPECT_EQ(error, 0);
+    // Columns: name looked up (code page 437), the name found ("" for none).
+    const std::pair<const char*, const char*> cases[] = {
+        {"Dee.csv",        "Dee.csv"       },
+        {"DEE.CSV",        "Dee.csv"       },
+        {"pat.opt",        "PAT.OPT"       },
+        {"JOS\x90.PRO",    "Jos\x82.pro"   }, // É folds to é
+        {"Rex.csv",        ""              },
+        {"bad?.csv",       ""              },
+    };
+    for (const auto& [name, found] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(dos_folder_find(index, name), found);
+        DosFile* file = dos_open((std::string("class/") + name).c_str(), DosMode::READ_BINARY);
+        EXPECT_EQ(file != nullptr, *found != '\0') << "the index and dos_open agree";
+        if (file != nullptr)
+            dos_close(file);
+    }
+    EXPECT_EQ(index.names.size(), 6u) << "every entry, . and .. included";
+    EXPECT_FALSE(dos_folder_index("missing/", &index, &error));
+    EXPECT_EQ(error, ENOENT);
+    EXPECT_TRUE(index.names.empty());
+}

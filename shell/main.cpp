@@ -1,7 +1,7 @@
 // The program's entry: the informational arguments (and a refused one), the profile folder and
 // the keyboard, the terminal, the run, and the way out on a shutdown request from the host.
 // Layer: shell. Uses shell/startup.h, coach/report.h, platform/terminal_backend.h,
-// platform/files.h, platform/printer.h.
+// platform/files.h, platform/printer.h, platform/shown_text.h.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include "coach/report.h"
 #include "platform/files.h"
 #include "platform/printer.h"
+#include "platform/shown_text.h"
 #include "platform/terminal_backend.h"
 #include "shell/startup.h"
 
@@ -43,7 +44,8 @@ int main_report(int argc, char** argv, const char* dir)
         if (std::strcmp(argv[i], "--csv") == 0) {
             csv = true;
         } else if (std::strncmp(argv[i], "--", 2) == 0) {
-            std::fprintf(stderr, "keyloom: unknown option %s\n%s", argv[i], startup_usage_text());
+            std::fprintf(stderr, "keyloom: unknown option %s\n%s", shown_text(argv[i]).c_str(),
+                         startup_usage_text());
             return 2;
         } else {
             folder = argv[i];
@@ -91,7 +93,8 @@ int main(int argc, char** argv)
     if (choice.action == StartupAction::KEYBOARDS)
         return main_keyboards();
     if (choice.action == StartupAction::UNKNOWN) {
-        std::fprintf(stderr, "keyloom: unknown option %s\n%s", first, startup_usage_text());
+        std::fprintf(stderr, "keyloom: unknown option %s\n%s", shown_text(first).c_str(),
+                     startup_usage_text());
         return 2;
     }
     if (choice.action == StartupAction::RUN) {

@@ -3,7 +3,7 @@
 // the main menu; after a confirmed Quit the record is saved and the screen cleared.
 // Layer: shell. Uses toolkit/screen.h, toolkit/boxes.h, help/*, student/*, manual/print.h,
 // shell/main_menu.h, shell/menu_data.h, shell/key_codes.h, toolkit/settings.h,
-// platform/files.h.
+// platform/files.h, platform/shown_text.h.
 #include "shell/startup.h"
 
 #include <cstdio>
@@ -19,6 +19,7 @@
 #include "manual/print.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
+#include "platform/shown_text.h"
 #include "shell/key_codes.h"
 #include "shell/main_menu.h"
 #include "shell/menu_data.h"
@@ -61,6 +62,14 @@ constexpr StartupOption STARTUP_OPTIONS[] = {
     {"--keyboards", StartupAction::KEYBOARDS},
 };
 
+// A line for standard error. What it quotes comes from outside (an argument, a variable, a
+// keyboard file's name or line), so it goes out through shown_text: one line, nothing a
+// terminal acts on.
+std::string startup_error_line(const std::string& text)
+{
+    return "keyloom: " + shown_text(text) + "\n";
+}
+
 } // namespace
 
 int startup_take_value(int argc, char** argv, const char* option, const char** value)
@@ -99,12 +108,11 @@ std::string startup_use_keyboard(const char* keyboard_arg, const char* env_value
     if (named == nullptr)
         return ""; // the student's own choice, or the PC keyboard
     if (*named == '\0')
-        return "keyloom: " + source + " needs the name of a keyboard\n";
+        return startup_error_line(source + " needs the name of a keyboard");
     std::string name;
     std::string why;
     if (keyboard_resolve(named, &name, &why) != 0)
-        return "keyloom: " + source + (named == keyboard_arg ? " " : "=") + named + ": " + why +
-               "\n";
+        return startup_error_line(source + (named == keyboard_arg ? " " : "=") + named + ": " + why);
     g_student.keyboard_asked = name;
     return "";
 }
@@ -116,10 +124,10 @@ std::string startup_keyboards_text(std::string* problems)
     for (const KeyboardName& k : keyboard_names(&unreadable)) {
         char name[32];
         std::snprintf(name, sizeof name, "%-12s", k.name.c_str());
-        text += name + code_page_to_utf8(k.description) + "\n";
+        text += name + shown_text(code_page_to_utf8(k.description)) + "\n";
     }
     for (const std::string& line : unreadable)
-        *problems += "keyloom: not listed: " + line + "\n";
+        *problems += startup_error_line("not listed: " + line);
     return text;
 }
 
@@ -135,7 +143,7 @@ std::string startup_use_folder(const char* dir_arg, const char* env_value)
     if (named == nullptr)
         return ""; // the current directory, as it always was
     if (*named == '\0')
-        return std::string("keyloom: ") + source + " needs the name of a folder\n";
+        return startup_error_line(std::string(source) + " needs the name of a folder");
     int error = 0;
     std::string folder = dos_folder_path(named, &error);
     std::string why = error != 0 ? dos_error_text(error) : "";
@@ -143,8 +151,8 @@ std::string startup_use_folder(const char* dir_arg, const char* env_value)
     if (error == 0 && (folder.find('\\') != std::string::npos || folder[1] == ':'))
         why = "a backslash or a colon in its path cannot be used";
     if (!why.empty())
-        return std::string("keyloom: cannot keep profiles in ") + named + " (" + source +
-               "): " + why + "\n";
+        return startup_error_line(std::string("cannot keep profiles in ") + named + " (" + source +
+                                  "): " + why);
     g_student.folder = folder;
     return "";
 }

@@ -98,6 +98,12 @@ TEST_F(StartupFolder, AFolderThatCannotBeUsedGetsOneLine)
         {"", "class", "keyloom: --dir needs the name of a folder\n"},
         {"$(touch made)", nullptr,
          "keyloom: cannot keep profiles in $(touch made) (--dir): No such file or directory\n"},
+        // What the name holds is shown, never acted on, and the line stays one line.
+        {"bad\xFF\x1B[2J", nullptr,
+         "keyloom: cannot keep profiles in bad??[2J (--dir): No such file or directory\n"},
+        {nullptr, "a\nkeyloom: forged",
+         "keyloom: cannot keep profiles in a?keyloom: forged (KEYLOOM_DIR): No such file or "
+         "directory\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

@@ -108,6 +108,12 @@ TEST_F(StartupKeyboardTest, ANameThatCannotBeHadGetsOneLineSayingWhereItCameFrom
         {nullptr,  "xx",
          "keyloom: KEYLOOM_KEYBOARD=xx: no keyboard of that name; the keyboards are pc, de, "
          "fr, uk, us, us-colemak, us-dvorak\n", ""},
+        {"\x1B]0;x\x07\xFF", nullptr,
+         "keyloom: --keyboard ?]0;x??: no keyboard of that name; the keyboards are pc, de, fr, "
+         "uk, us, us-colemak, us-dvorak\n", ""},
+        {nullptr,  "x\ny",
+         "keyloom: KEYLOOM_KEYBOARD=x?y: no keyboard of that name; the keyboards are pc, de, "
+         "fr, uk, us, us-colemak, us-dvorak\n", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.arg ? c.arg : "(none)") + " / " + (c.env ? c.env : "(none)"));
@@ -202,6 +208,21 @@ TEST_F(StartupKeyboardTest, TheListHasEveryKeyboardInUtf8AndTellsOfAFileLeftOut)
     EXPECT_EQ(startup_use_keyboard("de", nullptr)
                   .rfind("keyloom: --keyboard de: de.kbd line 1: not a keyboard file", 0),
               0u);
+
+    // A file name and a line of a keyboard file are quoted harmlessly, one line each.
+    std::ofstream("keyboards/\x1B[2J\xFF.kbd", std::ios::binary) << "x\n";
+    std::ofstream("keyboards/de.kbd", std::ios::binary)
+        << "Vantorel Keyloom keyboard format \x1B[31m\xC3\n";
+    problems.clear();
+    startup_keyboards_text(&problems);
+    EXPECT_NE(problems.find("keyloom: not listed: ?[2J?.kbd: no keyboard of that name\n"),
+              std::string::npos)
+        << problems;
+    EXPECT_NE(problems.find("de.kbd line 1: a format this version does not know: ?[31m?\n"),
+              std::string::npos)
+        << problems;
+    EXPECT_EQ(problems.find('\x1B'), std::string::npos);
+    EXPECT_EQ(std::count(problems.begin(), problems.end(), '\n'), 2);
 }
 
 } // namespace

@@ -12,6 +12,7 @@ class=$work/class
 mkdir "$class"
 
 failed=0
+skipped=0
 fail() { echo "FAIL $(basename "$0"): $*" >&2; failed=1; }
 
 # Ann: last lesson 2, last access Jan  2, 2023 at 09:05:07 AM, slot 0 struck on every key.
@@ -88,8 +89,83 @@ for row in "${CASES[@]}"; do
     [[ "${err:0:${#begins}}" == "$begins" ]] || fail "$args: standard error: $err"
 done
 
+# A hostile folder: names that are no UTF-8 and hold an escape, a name with a line break and a
+# forged row after it, a name and a weak-key cell a spreadsheet would take for formulas.
+hostile=$work/hostile
+mkdir "$hostile"
+for name in $'bad\xff\e[2J' $'Eve\nMal,9,forged' '=A1*99' 'Kit'; do
+    cp "$class/Ann.pro" "$hostile/$name.pro"
+done
+printf 'Vantorel Keyloom history format 1\r\n%s\r\n%s\r\n' \
+    "time,kind,section,drill,characters,errors,accuracy,seconds,wpm,keys" \
+    '2026-03-05T13:05:07,drill,LESSON01,1,100,4,96.0,60.00,20.0,"1:10:9:900 0:10:8:800 2:10:7:700"' \
+    >"$hostile/Kit.csv"
+
+# Reads the report on standard input: every line valid UTF-8 with no control character, and
+# as many lines as students and a heading; for CSV (argument csv) also every row of eleven
+# cells, no cell starting as a formula, the two formula cells read back as text.
+check_hostile() {
+    python3 -c '
+import csv, io, sys
+data = sys.stdin.buffer.read()
+try:
+    text = data.decode("utf-8")
+except UnicodeDecodeError as e:
+    sys.exit("not UTF-8: %s" % e)
+lines = text.split("\n")
+if lines[-1] != "":
+    sys.exit("no line feed at the end")
+for line in lines[:-1]:
+    line = line[:-1] if sys.argv[1] == "csv" and line.endswith("\r") else line
+    if any(ord(c) < 0x20 or 0x7f <= ord(c) <= 0x9f for c in line):
+        sys.exit("a control character in %r" % line)
+if len(lines) - 1 != 5:
+    sys.exit("%d lines, not 5" % (len(lines) - 1))
+if sys.argv[1] == "csv":
+    rows = list(csv.reader(io.StringIO(text, newline="")))
+    if len(rows) != 5 or any(len(r) != 11 for r in rows):
+        sys.exit("rows %r" % rows)
+    for cell in (c for r in rows for c in r):
+        if cell[:1] in ("=", "+", "-", "@", "\t", "\r"):
+            sys.exit("a cell read as a formula: %r" % cell)
+    cells = {c for r in rows for c in r}
+    if "\x27=A1*99" not in cells or "\x27= - ;" not in cells:
+        sys.exit("the formula cells are not there as text: %r" % rows)
+' "$1"
+}
+
+if command -v python3 >/dev/null; then
+    run --report hostile
+    [[ $status == 0 ]] || fail "--report hostile: exit status $status: $err"
+    why=$(check_hostile text <"$work/out" 2>&1) || fail "--report hostile: $why"
+    grep -q -E '^Kit .* = - ;$' "$work/out" || fail "--report hostile: Kit's weak keys in:"$'\n'"$out"
+    run --report --csv hostile
+    [[ $status == 0 ]] || fail "--report --csv hostile: exit status $status: $err"
+    why=$(check_hostile csv <"$work/out" 2>&1) || fail "--report --csv hostile: $why"
+else
+    echo "SKIP part of $(basename "$0"): no python3 to read the CSV back" >&2
+    skipped=1
+fi
+
+# Messages on standard error quote what they were given harmlessly, on one line.
+expect_one_harmless_line() {
+    [[ $status == 2 ]] || fail "$1: exit status $status, expected 2"
+    [[ $(wc -l <"$work/err") == 1 && "$err" != *$'\e'* && "$err" != *$'\a'* ]] ||
+        fail "$1: standard error is not one harmless line: $(od -c "$work/err" | head -3)"
+    iconv -f UTF-8 -t UTF-8 "$work/err" >/dev/null 2>&1 || fail "$1: standard error is not UTF-8"
+}
+run --report $'missing\e[2J\xff'
+expect_one_harmless_line "--report with an escape"
+run --dir $'bad\e]0;x\a\nforged'
+expect_one_harmless_line "--dir with a line break"
+run --keyboard $'\e[31mred\xc3'
+expect_one_harmless_line "--keyboard with an escape"
+KEYLOOM_KEYBOARD=$'x\n\e[2Jforged' run
+expect_one_harmless_line "KEYLOOM_KEYBOARD with a line break"
+
 after=$(cd "$class" && ls -l --time-style=+%s && cksum -- *.csv Ann.pro Cy.pro bob.PRO)
 [[ "$before" == "$after" ]] || fail "the folder changed"
-[[ -z "$(ls -A "$work" | grep -v -x -e out -e err -e class)" ]] || fail "files were left: $(ls -A "$work")"
+[[ -z "$(ls -A "$work" | grep -v -x -e out -e err -e class -e hostile)" ]] || fail "files were left: $(ls -A "$work")"
 ((failed == 0)) || exit 1
+((skipped == 0)) || exit 77
 echo "PASS $(basename "$0")"
