@@ -532,11 +532,15 @@ std::string key_word(MachineKey key)
 
 struct TypedCase {
     const char* what;
-    std::string bytes; // UTF-8; PAUSE where the typing stops for longer than any wait
+    std::string bytes; // UTF-8, with PAUSE and GAP where the typing stops
     const char* keys;  // the keys read, as key_word names them
 };
 
-constexpr char PAUSE = '\xFF'; // never a byte of UTF-8
+// Where the typing stops, never a byte of UTF-8: for longer than any wait, and for a gap that
+// a sequence surely begun outlasts (50 ms) but its first character does not (5 ms).
+constexpr char PAUSE = '\xFF';
+constexpr char GAP = '\xFE';
+constexpr char STOPS[] = {PAUSE, GAP, '\0'};
 
 const std::string LONG_OSC = "\033]52;c;" + std::string(3000, 'A') + "\a";
 
@@ -587,6 +591,9 @@ const TypedCase TYPED_CASES[] = {
     {"CSI cut short by a key",              "\033[12\033[Bx",              "? Down x"},
     {"CSI cut short by Backspace (DEL)",    "\033[1\x7f",                  "? Bksp"},
     {"CSI cut off by a pause",              "\033[12\xFF" "3~",            "? 3 ~"},
+    {"a mouse report in two pieces",        "\033[<0;10\xFE;10Mx",         "? x"},
+    {"a CSI in three pieces",               "\033[1\xFE;5\xFE" "Dx",        "? x"},
+    {"Alt-[, a gap, a letter",              "\033[\xFE" "A",               "Alt-[ A"},
     {"8-bit CSI",                           "\xC2\x9B" "1;5Hx",            "? x"},
     {"8-bit CSI alone",                     "\xC2\x9B",                    "?"},
     {"8-bit old mouse report",              "\xC2\x9BM !!x",               "? x"},
@@ -605,10 +612,12 @@ TEST_F(TerminalPty, EverySequenceIsOneKeyAtMostAndNothingOfItIsLost)
         // The typing goes on while the keys are read, so that a pause falls inside the reading.
         std::thread typist([this, &c] {
             std::size_t from = 0;
-            for (std::size_t pause; (pause = c.bytes.find(PAUSE, from)) != std::string::npos;
+            for (std::size_t pause;
+                 (pause = c.bytes.find_first_of(STOPS, from)) != std::string::npos;
                  from = pause + 1) {
                 type(c.bytes.substr(from, pause - from));
-                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                int ms = c.bytes[pause] == PAUSE ? 150 : 20;
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
             }
             type(c.bytes.substr(from));
         });
