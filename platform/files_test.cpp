@@ -338,6 +338,8 @@ TEST(Files, AppendsGoOnlyToARegularFileThatBeginsWithTheHead)
     tmp.write("other.csv", "not ours\n");
     tmp.write("torn.csv", "HEAD\nhalf a li");
     tmp.write("empty.csv", "");
+    tmp.write("head.csv", "HEAD\n");
+    tmp.write("short.csv", "HEA");
     plant("link.csv", "link:outside/victim");
     plant("dangling.csv", "link:outside/new");
     plant("fifo.csv", "fifo");
@@ -353,6 +355,8 @@ TEST(Files, AppendsGoOnlyToARegularFileThatBeginsWithTheHead)
         {"empty.csv", DosAppend::CREATED,  "HEAD\nline\n"             },
         {"torn.csv",  DosAppend::APPENDED, "HEAD\nhalf a li\nline\n"  },
         {"other.csv", DosAppend::FOREIGN,  "not ours\n"                },
+        {"head.csv",  DosAppend::APPENDED, "HEAD\nline\n"             }, // the head alone
+        {"short.csv", DosAppend::FOREIGN,  "HEA"                      }, // shorter than it
     };
     for (const AppendCase& c : cases) {
         SCOPED_TRACE(c.name);
