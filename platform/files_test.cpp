@@ -6,12 +6,16 @@
 
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -362,6 +366,8 @@ TEST(Files, AppendsGoOnlyToARegularFileThatBeginsWithTheHead)
     tmp.write("other.csv", "not ours\n");
     tmp.write("torn.csv", "HEAD\nhalf a li");
     tmp.write("empty.csv", "");
+    tmp.write("head.csv", "HEAD\n");
+    tmp.write("short.csv", "HEA");
     plant("link.csv", "link:outside/victim");
     plant("dangling.csv", "link:outside/new");
     plant("fifo.csv", "fifo");
@@ -377,6 +383,8 @@ TEST(Files, AppendsGoOnlyToARegularFileThatBeginsWithTheHead)
         {"empty.csv", DosAppend::CREATED,  "HEAD\nline\n"             },
         {"torn.csv",  DosAppend::APPENDED, "HEAD\nhalf a li\nline\n"  },
         {"other.csv", DosAppend::FOREIGN,  "not ours\n"                },
+        {"head.csv",  DosAppend::APPENDED, "HEAD\nline\n"             }, // the head alone
+        {"short.csv", DosAppend::FOREIGN,  "HEA"                      }, // shorter than it
     };
     for (const AppendCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -389,6 +397,87 @@ TEST(Files, AppendsGoOnlyToARegularFileThatBeginsWithTheHead)
     }
     EXPECT_EQ(tmp.read("outside/victim"), "HEAD\nkeep\n");
     EXPECT_FALSE(tmp.exists("outside/new"));
+}
+
+// What dos_append_line did in a child whose files may grow to limit bytes at most, and the errno
+// it left (a write past the limit fails with SIGXFSZ ignored, as the program has it).
+std::pair<DosAppend, int> append_limited(const char* name, const std::string& line, rlim_t limit)
+{
+    int report[2];
+    if (::pipe(report) != 0)
+        return {DosAppend::FAILED, -1};
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(report[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = {limit, limit};
+        int result[2] = {-1, -1};
+        if (::setrlimit(RLIMIT_FSIZE, &small) == 0) {
+            errno = 0;
+            result[0] = static_cast<int>(dos_append_line(name, "HEAD\n", line));
+            result[1] = errno;
+        }
+        ssize_t n = ::write(report[1], result, sizeof result);
+        ::_exit(n == sizeof result ? 0 : 1);
+    }
+    ::close(report[1]);
+    int result[2] = {-1, -1};
+    ssize_t n = child > 0 ? ::read(report[0], result, sizeof result) : -1;
+    ::close(report[0]);
+    int status = 0;
+    if (child > 0)
+        ::waitpid(child, &status, 0);
+    if (n != sizeof result || result[0] < 0)
+        return {DosAppend::FOREIGN, -1}; // the child could not report: no outcome the cases expect
+    return {static_cast<DosAppend>(result[0]), result[1]};
+}
+
+// A line that does not fit under the file-size limit leaves the file as it was, to the byte:
+// what part of it was written is cut off again, and the next append with room lands whole. The
+// limits sit at the exact size the line needs, one byte short of it and at the old size.
+TEST(Files, AnAppendThatDoesNotFitIsCutBackAndTheNextOneLandsWhole)
+{
+    TempDir tmp;
+    struct LimitCase {
+        const char* what;
+        std::string before; // the file's bytes ("" with exists false: no file)
+        bool exists;
+        rlim_t limit;
+        DosAppend done;
+        std::string after; // the file's bytes after the limited append
+    };
+    using enum DosAppend;
+    const std::string old = "HEAD\nold\n"; // 9 bytes; "line\n" takes 5 more
+    const LimitCase cases[] = {
+        {"room for exactly the line",      old,          true,  14, APPENDED, old + "line\n"      },
+        {"one byte short",                 old,          true,  13, FAILED,   old                 },
+        {"room for one byte",              old,          true,  10, FAILED,   old                 },
+        {"no room at all",                 old,          true,  9,  FAILED,   old                 },
+        {"only the line break fits",       "HEAD\nhalf", true,  10, FAILED,   "HEAD\nhalf"        },
+        {"a torn last line, exactly",      "HEAD\nhalf", true,  15, APPENDED, "HEAD\nhalf\nline\n"},
+        {"a new file: only part of head",  "",           false, 3,  FAILED,   ""                  },
+        {"a new file: head, not the line", "",           false, 7,  FAILED,   ""                  },
+        {"a new file, exactly",            "",           false, 10, CREATED,  "HEAD\nline\n"      },
+    };
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove("h.csv");
+        if (c.exists)
+            tmp.write("h.csv", c.before);
+        auto [done, error] = append_limited("h.csv", "line\n", c.limit);
+        EXPECT_EQ(done, c.done);
+        EXPECT_EQ(tmp.read("h.csv"), c.after);
+        if (c.done != DosAppend::FAILED)
+            continue;
+        EXPECT_TRUE(error == ENOSPC || error == EFBIG) << std::strerror(error);
+        // With room again the line lands whole after what was there.
+        EXPECT_EQ(dos_append_line("h.csv", "HEAD\n", "next\n"),
+                  c.after.empty() ? DosAppend::CREATED : DosAppend::APPENDED);
+        std::string whole = c.after.empty()          ? "HEAD\n"
+                            : c.after.back() == '\n' ? c.after
+                                                     : c.after + "\n";
+        EXPECT_EQ(tmp.read("h.csv"), whole + "next\n");
+    }
 }
 
 // "<stem>.$$$" and eight letters, beside the file.

@@ -3,10 +3,12 @@
 // into BIOS pairs, the window size and a lost terminal.
 #include "platform/terminal_backend.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -494,6 +496,143 @@ TEST_F(TerminalPty, ALoneEscIsEscAndTwoAreTwo)
         EXPECT_EQ(key.ch, 27) << i;
     }
     EXPECT_FALSE(TERMINAL_BACKEND.read_key(60, &key));
+}
+
+// The key a test names: a printable character as itself, Esc, Enter and Backspace by name, an
+// extended key by its name here (?, for the key the PC does not have), anything else in hex.
+std::string key_word(MachineKey key)
+{
+    struct Named {
+        MachineKey key;
+        const char* word;
+    };
+    static constexpr Named NAMED[] = {
+        {{27, 1},  "Esc"   },
+        {{13, 28}, "Enter" },
+        {{8, 14},  "Bksp"  },
+        {{0, 0},   "?"     },
+        {{0, 72},  "Up"    },
+        {{0, 80},  "Down"  },
+        {{0, 132}, "C-PgUp"},
+        {{0, 45},  "Alt-x" },
+        {{0, 26},  "Alt-[" },
+        {{0, 24},  "Alt-O" },
+        {{0, 25},  "Alt-P" },
+        {{0, 27},  "Alt-]" },
+    };
+    for (const Named& n : NAMED)
+        if (n.key.ch == key.ch && n.key.scan == key.scan)
+            return n.word;
+    if (key.ch >= 0x20 && key.ch < 0x7F)
+        return std::string(1, static_cast<char>(key.ch));
+    char word[16];
+    std::snprintf(word, sizeof word, "%02X/%d", key.ch, key.scan);
+    return word;
+}
+
+struct TypedCase {
+    const char* what;
+    std::string bytes; // UTF-8, with PAUSE and GAP where the typing stops
+    const char* keys;  // the keys read, as key_word names them
+};
+
+// Where the typing stops, never a byte of UTF-8: for longer than any wait, and for a gap that
+// a sequence surely begun outlasts (50 ms) but its first character does not (5 ms).
+constexpr char PAUSE = '\xFF';
+constexpr char GAP = '\xFE';
+constexpr char STOPS[] = {PAUSE, GAP, '\0'};
+
+const std::string LONG_OSC = "\033]52;c;" + std::string(3000, 'A') + "\a";
+
+// Each input goes through the backend's own reading of keys: what curses decodes, what the
+// sequence reader takes, refuses and puts back, and the waits that end a sequence cut off.
+// clang-format off
+const TypedCase TYPED_CASES[] = {
+    {"plain typing",                        "ab\xC3\xA9",                  "a b 82/0"},
+    {"Esc alone",                           "\033",                        "Esc"},
+    {"Esc twice",                           "\033\033",                    "Esc Esc"},
+    {"Esc three times",                     "\033\033\033",                "Esc Esc Esc"},
+    {"Esc four times",                      "\033\033\033\033",            "Esc Esc Esc Esc"},
+    {"Esc, a pause, Esc",                   "\033\xFF\033",                "Esc Esc"},
+    {"Esc, a pause, a letter",              "\033\xFFx",                   "Esc x"},
+    {"Esc, a pause, [",                     "\033\xFF[",                   "Esc ["},
+    {"Esc, then a key's sequence",          "\033\033[5;5~",               "Esc C-PgUp"},
+    {"Esc, then Alt-x",                     "\033\033x",                   "Esc Alt-x"},
+    {"Alt-x",                               "\033x",                       "Alt-x"},
+    {"Alt and a character outside ASCII",   "\033\xC3\xA9",                "?"},
+    {"Alt-[ with nothing after it",         "\033[",                       "Alt-["},
+    {"Alt-O with nothing after it",         "\033O",                       "Alt-O"},
+    {"Alt-P with nothing after it",         "\033P",                       "Alt-P"},
+    {"Alt-] with nothing after it",         "\033]",                       "Alt-]"},
+    {"Alt-[, a pause, then typing",         "\033[\xFFq",                  "Alt-[ q"},
+    {"Alt-[ and Enter",                     "\033[\r",                     "Alt-[ Enter"},
+    {"a key curses knows",                  "\033[Ax",                     "Up x"},
+    {"CSI with parameters",                 "\033[99;9~x",                 "? x"},
+    {"CSI with an intermediate",            "\033[2 qx",                   "? x"},
+    {"SGR mouse report",                    "\033[<0;10;10Mab",            "? a b"},
+    {"old mouse report of final bytes",     "\033[MABCx",                  "? x"},
+    {"old mouse report, a wide column",     "\033[M \xC5\x90!x",           "? x"},
+    {"old mouse report cut by Enter",       "\033[M \rx",                  "? Enter x"},
+    {"SS3 unknown",                         "\033Ozx",                     "? x"},
+    {"SS3 with parameters",                 "\033O1;2Px",                  "? x"},
+    {"the Linux console's F1",              "\033[[Ax",                    "? x"},
+    {"OSC ended by BEL",                    "\033]0;a title\ak",           "? k"},
+    {"OSC ended by Esc backslash",          "\033]11;rgb:0/0/0\033\\k",    "? k"},
+    {"a long OSC",                          LONG_OSC + "k",                "? k"},
+    {"DCS",                                 "\033P1$r0m\033\\k",           "? k"},
+    {"a string cancelled",                  "\033]0;x\x18y",               "? y"},
+    {"a string cut short by a key",         "\033]0;ti\033[Bz",            "? Down z"},
+    {"a string cut short by Alt-x",         "\033]0;ti\033xz",             "? Alt-x z"},
+    {"a string cut short by another",       "\033]0;ti\033]0;x\az",        "? ? z"},
+    {"a string cut short by a CSI",         "\033]0;ti\033[99~z",          "? ? z"},
+    {"a string cut short by Esc alone",     "\033]0;ti\033",               "?"},
+    {"a string, Esc, a pause, a letter",    "\033]0;ti\033\xFFz",          "? z"},
+    {"CSI cut short by Enter",              "\033[12\rx",                  "? Enter x"},
+    {"CSI cut short by a key",              "\033[12\033[Bx",              "? Down x"},
+    {"CSI cut short by Backspace (DEL)",    "\033[1\x7f",                  "? Bksp"},
+    {"CSI cut off by a pause",              "\033[12\xFF" "3~",            "? 3 ~"},
+    {"a mouse report in two pieces",        "\033[<0;10\xFE;10Mx",         "? x"},
+    {"a CSI in three pieces",               "\033[1\xFE;5\xFE" "Dx",        "? x"},
+    {"Alt-[, a gap, a letter",              "\033[\xFE" "A",               "Alt-[ A"},
+    {"8-bit CSI",                           "\xC2\x9B" "1;5Hx",            "? x"},
+    {"8-bit CSI alone",                     "\xC2\x9B",                    "?"},
+    {"8-bit old mouse report",              "\xC2\x9BM !!x",               "? x"},
+    {"8-bit SS3",                           "\xC2\x8FPx",                  "? x"},
+    {"8-bit OSC ended by the 8-bit ST",     "\xC2\x9D" "0;t\xC2\x9Cx",     "? x"},
+    {"8-bit DCS ended by Esc backslash",    "\xC2\x90q\033\\x",            "? x"},
+    {"another C1 character is typing",      "\xC2\x85x",                   "FF/0 x"},
+};
+// clang-format on
+
+TEST_F(TerminalPty, EverySequenceIsOneKeyAtMostAndNothingOfItIsLost)
+{
+    start("xterm-256color", "C.UTF-8");
+    for (const TypedCase& c : TYPED_CASES) {
+        SCOPED_TRACE(c.what);
+        // The typing goes on while the keys are read, so that a pause falls inside the reading.
+        std::thread typist([this, &c] {
+            std::size_t from = 0;
+            for (std::size_t pause;
+                 (pause = c.bytes.find_first_of(STOPS, from)) != std::string::npos;
+                 from = pause + 1) {
+                type(c.bytes.substr(from, pause - from));
+                int ms = c.bytes[pause] == PAUSE ? 150 : 20;
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            }
+            type(c.bytes.substr(from));
+        });
+        // As many keys as the case expects, then none more.
+        std::string keys;
+        MachineKey key;
+        std::string expected = c.keys;
+        auto words = std::count(expected.begin(), expected.end(), ' ') + 1;
+        for (; words > 0 && TERMINAL_BACKEND.read_key(1000, &key); --words)
+            keys += (keys.empty() ? "" : " ") + key_word(key);
+        typist.join();
+        while (TERMINAL_BACKEND.read_key(60, &key))
+            keys += " " + key_word(key);
+        EXPECT_EQ(keys, c.keys);
+    }
 }
 
 TEST_F(TerminalPty, NoKeyMeansFalseAfterTheWait)

@@ -3,6 +3,8 @@
 # profile byte for byte, and the temporary file it leaves behind does not get in the way of the
 # next run. A file-size limit, a full file system and a read-only directory make the save fail
 # with the error box; the old profile stays whole and the program goes on and quits with 0.
+# Every save, of the profile and of the options file, puts the new file on the disk before it
+# moves it over the name, and the folder after.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 source "$(dirname "${BASH_SOURCE[0]}")/fixtures/faults_common.sh"
@@ -31,6 +33,35 @@ stopped() { [[ "$(process_state "$1")" == [tT] ]]; }
 gone() { [[ ! -d /proc/$1 || "$(process_state "$1")" == Z ]]; }
 STRACE_LOG="$E2E_DIR/strace.log"
 save_stopped() { grep -qF -- '--- stopped by SIGSTOP ---' "$STRACE_LOG" 2>/dev/null; }
+
+# ---- the order of a save's calls -----------------------------------------------------------
+# A save is durable only in this order: the temporary file written whole and put on the disk,
+# then moved over the name, then the folder put on the disk so that the move is there too. A new
+# student on Dvorak has the options file saved at sign-in and the profile at the end; strace
+# records both.
+if ! command -v strace >/dev/null 2>&1; then
+    e2e_skip_part "the order of a save's calls needs strace"
+else
+    sync_log=$E2E_DIR/sync.log
+    rm -f "$E2E_DIR/Ann.pro" "$E2E_DIR/Ann.opt"
+    e2e_start_shell "exec strace -f -y -qq -o $(printf %q "$sync_log") \
+        -e trace=openat,write,fsync,fdatasync,rename,renameat,renameat2 \"\$KEYLOOM\" --keyboard us-dvorak"
+    faults_sign_in Ann "Welcome to Vantorel Keyloom"
+    faults_quit
+    e2e_expect_exit 0
+    steps=$(awk -v folder="$(realpath "$E2E_DIR")" \
+        -f "$(dirname "${BASH_SOURCE[0]}")/fixtures/save_steps.awk" "$sync_log")
+    for file in Ann.opt Ann.pro; do
+        e2e_check "$file: written, put on the disk, moved, the folder put on the disk (got: $steps)" \
+            grep -qxF "$file: create write fsync rename dirsync ($(profile_size "$file") bytes)" \
+            <<<"$steps"
+        e2e_check "$file: every save of it so" \
+            test -z "$(grep "^$file:" <<<"$steps" | grep -v " create write fsync rename dirsync (")"
+    done
+    e2e_check "the profile written whole: 10216 bytes" test "$(profile_size Ann.pro)" = 10216
+    e2e_stop
+    rm -f "$E2E_DIR/Ann.opt" # the rest runs on the PC keyboard
+fi
 
 if ! command -v strace >/dev/null 2>&1; then
     e2e_skip_part "kill -9 during a save needs strace"
