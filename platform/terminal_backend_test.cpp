@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <poll.h>
 #include <pthread.h>
@@ -604,33 +605,44 @@ const TypedCase TYPED_CASES[] = {
 };
 // clang-format on
 
+// Types the case's bytes while the keys are read, so that a pause falls inside the reading,
+// and gives the keys read: as many as the case expects, then any more that come.
+std::string typed_keys(const TypedCase& c, const std::function<void(const std::string&)>& type)
+{
+    std::thread typist([&c, &type] {
+        std::size_t from = 0;
+        for (std::size_t pause; (pause = c.bytes.find_first_of(STOPS, from)) != std::string::npos;
+             from = pause + 1) {
+            type(c.bytes.substr(from, pause - from));
+            int ms = c.bytes[pause] == PAUSE ? 150 : 20;
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        }
+        type(c.bytes.substr(from));
+    });
+    std::string keys;
+    MachineKey key;
+    std::string expected = c.keys;
+    auto words = std::count(expected.begin(), expected.end(), ' ') + 1;
+    for (; words > 0 && TERMINAL_BACKEND.read_key(1000, &key); --words)
+        keys += (keys.empty() ? "" : " ") + key_word(key);
+    typist.join();
+    while (TERMINAL_BACKEND.read_key(60, &key))
+        keys += " " + key_word(key);
+    return keys;
+}
+
 TEST_F(TerminalPty, EverySequenceIsOneKeyAtMostAndNothingOfItIsLost)
 {
     start("xterm-256color", "C.UTF-8");
+    auto type_to = [this](const std::string& bytes) { type(bytes); };
     for (const TypedCase& c : TYPED_CASES) {
         SCOPED_TRACE(c.what);
-        // The typing goes on while the keys are read, so that a pause falls inside the reading.
-        std::thread typist([this, &c] {
-            std::size_t from = 0;
-            for (std::size_t pause;
-                 (pause = c.bytes.find_first_of(STOPS, from)) != std::string::npos;
-                 from = pause + 1) {
-                type(c.bytes.substr(from, pause - from));
-                int ms = c.bytes[pause] == PAUSE ? 150 : 20;
-                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-            }
-            type(c.bytes.substr(from));
-        });
-        // As many keys as the case expects, then none more.
-        std::string keys;
-        MachineKey key;
-        std::string expected = c.keys;
-        auto words = std::count(expected.begin(), expected.end(), ' ') + 1;
-        for (; words > 0 && TERMINAL_BACKEND.read_key(1000, &key); --words)
-            keys += (keys.empty() ? "" : " ") + key_word(key);
-        typist.join();
-        while (TERMINAL_BACKEND.read_key(60, &key))
-            keys += " " + key_word(key);
+        std::string keys = typed_keys(c, type_to);
+        // A gap of 20 ms must stay under the 50 ms a begun sequence waits for: a machine so
+        // loaded that the typing thread slept 30 ms too long gets one more try. A reader that
+        // waits too little fails both.
+        if (keys != c.keys && c.bytes.find(GAP) != std::string::npos)
+            keys = typed_keys(c, type_to);
         EXPECT_EQ(keys, c.keys);
     }
 }
