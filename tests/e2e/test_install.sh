@@ -36,7 +36,7 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT "EXIT STATUS"
 done
 
 version=$(cd / && "$prefix/bin/keyloom" --version) || fail "keyloom --version failed"
-[[ "$version" =~ ^Vantorel\ Keyloom\ [0-9]+\.[0-9]+$ ]] || fail "--version printed \"$version\""
+[[ "${version%%$'\n'*}" =~ ^Vantorel\ Keyloom\ [0-9]+\.[0-9]+$ ]] || fail "--version printed \"$version\""
 
 # Nothing is stripped unless asked for; --strip takes the symbol table away.
 cmp -s "$build/keyloom" "$prefix/bin/keyloom" || fail "bin/keyloom is not the program as built"

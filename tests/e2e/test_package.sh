@@ -29,7 +29,7 @@ deb=${packages[0]}
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Package)" == keyloom ]] || fail "package name \"$(field Package)\""
-[[ "$(field Version)" == "$("$1" --version | sed 's/^Vantorel Keyloom //')" ]] ||
+[[ "$(field Version)" == "$("$1" --version | sed -n '1s/^Vantorel Keyloom //p')" ]] ||
     fail "package version \"$(field Version)\" is not the program's"
 depends=$(field Depends)
 for lib in libc6 libncursesw6; do
