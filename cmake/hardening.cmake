@@ -10,8 +10,10 @@ include(CheckPIESupported)
 
 option(KEYLOOM_HARDENING "Build with the hardening flags of a distribution" ON)
 
-add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
-                    -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
+# The build tree comes first: GCC takes the last map that matches, and the build tree may lie
+# inside the source tree.
+add_compile_options(-ffile-prefix-map=${CMAKE_BINARY_DIR}=.
+                    -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.)
 
 if(KEYLOOM_HARDENING AND NOT KEYLOOM_SANITIZE AND NOT KEYLOOM_FUZZ)
     check_pie_supported(LANGUAGES CXX)

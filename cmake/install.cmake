@@ -4,6 +4,7 @@
 #   share/doc/keyloom/changelog.gz                the project's changelog (CHANGELOG)
 #   share/doc/keyloom/README.md.gz
 #   share/applications/keyloom.desktop            the entry of the desktop menus
+#   share/icons/hicolor/scalable/apps/keyloom.svg its icon
 #   share/bash-completion/completions/keyloom     completion of the command line
 #   share/lintian/overrides/keyloom               tags of the package checker that do not apply
 # The page and the changelog are compressed without a name or a time in the archive
@@ -35,6 +36,7 @@ keyloom_install_compressed(${KEYLOOM_DOC_OUT}/changelog share/doc/keyloom)
 keyloom_install_compressed(${CMAKE_CURRENT_SOURCE_DIR}/README.md share/doc/keyloom)
 install(FILES dist/copyright DESTINATION share/doc/keyloom)
 install(FILES dist/keyloom.desktop DESTINATION share/applications)
+install(FILES dist/keyloom.svg DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES dist/keyloom.bash-completion DESTINATION share/bash-completion/completions
         RENAME keyloom)
 install(FILES dist/lintian-overrides DESTINATION share/lintian/overrides RENAME keyloom)
