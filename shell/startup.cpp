@@ -190,7 +190,7 @@ const char* startup_usage_text()
            "  --report         print one line for every student in the folder and end\n"
            "  --csv            with --report: print it as CSV with a header row\n"
            "  -h, --help       show this text\n"
-           "  -V, --version    show the version\n";
+           "  -V, --version    show the version and the licence\n";
 }
 
 const char* startup_version_text()
