@@ -26,10 +26,15 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # Only the program and its data, and no progress lines: warnings and errors still show.
+# The program's ending is its own: when it ends as a signal asked (Ctrl-C, SIGTERM, SIGHUP:
+# status 128 + the signal), make is given the same signal, so it ends silently with that
+# status instead of reporting the run as a failed step of the build.
 run: configure
 	@echo "Building keyloom in $(BUILD)/ ..."
 	@cmake --build $(BUILD) -j $(JOBS) --target keyloom >/dev/null
-	@./$(BUILD)/keyloom $(ARGS)
+	@./$(BUILD)/keyloom $(ARGS); status=$$?; \
+	case $$status in 129 | 130 | 143) kill -s $$((status - 128)) $$PPID; exit 0 ;; esac; \
+	exit $$status
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -40,7 +40,4 @@ add_custom_target(keyloom_data ALL DEPENDS ${KEYLOOM_DATA_FILES} ${KEYLOOM_KEYBO
 add_dependencies(keyloom keyloom_data)
 install(FILES ${KEYLOOM_DATA_FILES} DESTINATION share/keyloom)
 install(FILES ${KEYLOOM_KEYBOARD_FILES} DESTINATION share/keyloom/keyboards)
-# The manual page.
-if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/doc/keyloom.1)
-    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/doc/keyloom.1 DESTINATION share/man/man1)
-endif()
+# The manual page is installed, compressed, by cmake/install.cmake.

@@ -6,7 +6,15 @@
 # when it is not linked in.
 set(CPACK_PACKAGE_NAME keyloom)
 set(CPACK_PACKAGE_VENDOR "Vantorel")
-set(CPACK_PACKAGE_CONTACT "Vantorel Keyloom developers")
+# The Maintainer field: a name and an address, as Debian wants it. Whoever builds the package
+# for others sets their own:  cmake -DKEYLOOM_MAINTAINER="Name <address>" ...
+set(KEYLOOM_MAINTAINER "Vantorel Keyloom developers <keyloom@vantorel.invalid>" CACHE STRING
+    "The Debian package's maintainer, as \"Name <address>\"")
+if(NOT KEYLOOM_MAINTAINER MATCHES "^[^<>]*[^<> ] <[^<>@ ]+@[^<>@ ]+>$")
+    message(FATAL_ERROR "KEYLOOM_MAINTAINER must read \"Name <address>\", not \"${KEYLOOM_MAINTAINER}\"")
+endif()
+set(CPACK_PACKAGE_CONTACT "${KEYLOOM_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KEYLOOM_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "full-screen touch-typing tutor for the text terminal")
 set(CPACK_PACKAGE_DESCRIPTION "Keyloom teaches touch typing to one student at a time on an\n\
 80x25 text screen: an electronic tutorial and eleven lessons with drills, an\n\
@@ -26,4 +34,10 @@ else()
     endif()
 endif()
 set(CPACK_GENERATOR DEB)
+# Reproducible: every time in the package is the time of the last commit (SOURCE_DATE_EPOCH,
+# unless the caller sets it), read when cpack runs, so a commit made since configuring counts.
+set(KEYLOOM_SOURCE_DIR_FOR_CPACK "${CMAKE_CURRENT_SOURCE_DIR}")
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/cmake/cpack_project.cmake.in
+               ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake)
 include(CPack)

@@ -1,7 +1,8 @@
 // The word lists: read whole through the file layer, a line at a time into words, each line
 // turned from UTF-8 into the code page first. Only letters are taken, so that every character
 // of a drill made from them is one a keyboard's tables may hold; a damaged or foreign file
-// gives fewer words, never a crash.
+// gives fewer words, never a crash. Lines beginning with '#' are comments (the shipped lists
+// open with a few that name their source) and count neither as words nor as damaged lines.
 // Layer: coach. Uses platform/files.h, platform/code_page.h, keyboard/keyboards.h.
 #include "coach/word_list.h"
 
@@ -41,7 +42,7 @@ void word_list_take(std::string_view line, std::string* word, WordList* out)
 {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    if (line.empty())
+    if (line.empty() || line.front() == '#')
         return;
     word->clear();
     if (line.size() > WORD_LINE_LONGEST || !code_page_from_utf8(line, word) ||

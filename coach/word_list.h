@@ -23,7 +23,7 @@ constexpr std::size_t WORD_LIST_MOST = 100000;   // words kept at most; a longer
 // The words read, in the order of the file, in code page 437.
 struct WordList {
     std::vector<std::string> words;
-    int skipped = 0; // lines that were no word (blank lines are not counted)
+    int skipped = 0; // lines that were no word (blank lines and comments are not counted)
 };
 
 // The name of the word list of a language ("de" gives "words.de").

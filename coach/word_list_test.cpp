@@ -29,14 +29,14 @@ std::string cp437(const char* utf8)
 TEST(WordList, OnlyLinesOfLettersWithACapitalFirstAtMostAreWords)
 {
     WordList list;
-    word_list_parse("as\r\nAsk\nASK\nlad\n\nx1\nl'an\nabcdefghijklmnopq\nabcdefghijklmnop\n"
-                    "été\n\xE9t\xE9\nœuf\nStraße\nÜbel\nsad",
+    word_list_parse("# a comment\nas\r\nAsk\nASK\nlad\n\nx1\nl'an\nabcdefghijklmnopq\n"
+                    "abcdefghijklmnop\n#lad\nété\n\xE9t\xE9\nœuf\nStraße\nÜbel\nsad",
                     &list);
     EXPECT_EQ(list.words,
               (std::vector<std::string>{"as", "Ask", "lad", "abcdefghijklmnop", "\x82t\x82",
                                         cp437("Straße"), cp437("Übel"), "sad"}));
     // A capital inside, a digit, an apostrophe, seventeen letters, Latin-1 bytes for UTF-8, the
-    // oe ligature the code page lacks.
+    // oe ligature the code page lacks; the comments are neither words nor damaged lines.
     EXPECT_EQ(list.skipped, 6);
 }
 
@@ -97,9 +97,17 @@ TEST(WordList, TheShippedListsAreSortedShortPlainWords)
                            std::ios::binary);
         std::stringstream text;
         text << file.rdbuf();
+        // The header comments name the list's source; the words follow them.
         std::vector<std::string> lines;
-        for (std::string line; std::getline(text, line);)
-            lines.push_back(line);
+        std::size_t comments = 0;
+        for (std::string line; std::getline(text, line);) {
+            if (!line.empty() && line.front() == '#')
+                ++comments;
+            else
+                lines.push_back(line);
+        }
+        EXPECT_GE(comments, 2u);
+        EXPECT_EQ(std::string(text.str(), 0, 2), "# ");
         // Sorted and unique as the tool writes them: UTF-8 sorts as its code points do.
         EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
         EXPECT_EQ(std::adjacent_find(lines.begin(), lines.end()), lines.end());

@@ -198,12 +198,16 @@ const char* startup_usage_text()
            "  --report         print one line for every student in the folder and end\n"
            "  --csv            with --report: print it as CSV with a header row\n"
            "  -h, --help       show this text\n"
-           "  -V, --version    show the version\n";
+           "  -V, --version    show the version and the licence\n";
 }
 
 const char* startup_version_text()
 {
-    return "Vantorel Keyloom 1.3\n";
+    return "Vantorel Keyloom 1.3\n"
+           "Copyright (C) 2027 the Vantorel Keyloom developers.\n"
+           "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 int run_program(const char* first_arg)

@@ -64,7 +64,13 @@ TEST(Startup, TheFirstArgumentChoosesWhatToDoAndTheMode)
 
 TEST(Startup, VersionAndUsageTexts)
 {
-    EXPECT_STREQ(startup_version_text(), "Vantorel Keyloom 1.3\n");
+    // The version line, then the copyright and the licence as GNU programs give them.
+    std::string version = startup_version_text();
+    EXPECT_EQ(version.rfind("Vantorel Keyloom 1.3\nCopyright (C) ", 0), 0u) << version;
+    EXPECT_NE(version.find("\nLicense GPLv3+: GNU GPL version 3 or later "
+                           "<https://gnu.org/licenses/gpl.html>.\n"),
+              std::string::npos);
+    EXPECT_TRUE(version.ends_with("There is NO WARRANTY, to the extent permitted by law.\n"));
     std::string usage = startup_usage_text();
     EXPECT_EQ(usage.rfind("Usage: keyloom", 0), 0u);
     for (const char* option : {"-u", "--keys", "-h", "--help", "-V", "--version"})

@@ -19,7 +19,8 @@ for set in "${@:-test}"; do
         packages+=(g++ cmake make pkg-config libncurses-dev)
         commands+=(g++ cmake make pkg-config)
         if [[ "$set" == test ]]; then
-            packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux ncurses-term python3 strace)
+            packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux ncurses-term python3 strace
+                       desktop-file-utils)
             commands+=(tmux python3)
         fi
         ;;

@@ -10,8 +10,11 @@ Run it from the top of the source tree when a list should be made again:
 
 LANGUAGE is en, de or fr (all three when it is left out); WORD_LIST defaults to the system's
 list for that language; FOLDER, to data/ (tools/make_words_test.sh has the lists made in a
-folder of its own and compares them with those under data/). The output is one word a line in UTF-8, LF line ends, sorted by code
-point. What is kept:
+folder of its own and compares them with those under data/). The output is one word a line in
+UTF-8, LF line ends, sorted by code point, after a few header lines beginning with "#" that
+say what the list is made from: the word list, the Debian package that installed it with its
+version, the upstream work and its licence, as the copyright file (dist/copyright) records
+them. What is kept:
 
   - words of 2 to 7 letters of the language, written in lower case: no capital (names of
     people and places), no apostrophe (possessives, contractions, elisions), no hyphen, no
@@ -38,6 +41,7 @@ That leaves some twenty thousand words a language.
 
 import os
 import re
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -61,6 +65,8 @@ ENGLISH = Language(
     code="en",
     source="/usr/share/dict/american-english",
     package="wamerican",
+    upstream="SCOWL (Spell Checker Oriented Word Lists), http://wordlist.sourceforge.net/",
+    licence="SCOWL",
     letters="a-z",
     vowels="aeiouy",
     two_letter=set("""
@@ -90,6 +96,8 @@ GERMAN = Language(
     code="de",
     source="/usr/share/dict/ngerman",
     package="wngerman",
+    upstream="igerman98, https://www.j3e.de/ispell/igerman98/dict/",
+    licence="GPL-2 or GPL-3",
     letters="a-zäöüß",
     vowels="aeiouyäöü",
     two_letter=set("""
@@ -114,6 +122,8 @@ FRENCH = Language(
     code="fr",
     source="/usr/share/dict/french",
     package="wfrench",
+    upstream="wfrench, https://gitlab.com/gpernot/wfrench",
+    licence="GPL-2+",
     letters="a-zàâçèéêëîïôùûüúÿ",
     vowels="aeiouyàâéèêëîïôùûüúÿ",
     two_letter=set("""
@@ -248,6 +258,36 @@ def wanted(language, word, listed):
     return not (language.rare_verb_forms and rare_verb_form(word, listed))
 
 
+def installed_by(source):
+    """The Debian package that installed the file, and its version, or None."""
+    try:
+        owner = subprocess.run(["dpkg-query", "-S", os.path.realpath(source)],
+                               capture_output=True, text=True, check=True).stdout
+        package = owner.split(":", 1)[0]
+        version = subprocess.run(["dpkg-query", "-W", "-f=${Version}", package],
+                                 capture_output=True, text=True, check=True).stdout
+    except (OSError, subprocess.CalledProcessError):
+        return None
+    return package, version
+
+
+def header(language, source):
+    """The comment lines the list begins with. Upstream and licence are the package's only
+    when the list comes from the package they belong to."""
+    names = {"en": "English", "de": "German", "fr": "French"}
+    lines = ["words.%s: %s words for the weak-key drills, made by tools/make_words.py" %
+             (language.code, names[language.code])]
+    package = installed_by(source)
+    if package:
+        lines.append("Source: %s, Debian package %s %s" % ((source,) + package))
+    else:
+        lines.append("Source: %s" % source)
+    if package and package[0] == language.package:
+        lines.append("Upstream: %s" % language.upstream)
+        lines.append("License: %s (the copyright file has its text)" % language.licence)
+    return "".join("# %s\n" % line for line in lines)
+
+
 def make(language, source, folder):
     if not os.path.exists(source):
         sys.exit("%s: no such word list (the %s package installs it)" % (source, language.package))
@@ -256,6 +296,7 @@ def make(language, source, folder):
     words = sorted(w for w in listed if wanted(language, w, listed))
     name = "words." + language.code
     with open(os.path.join(folder, name), "w", encoding="utf-8", newline="\n") as f:
+        f.write(header(language, source))
         f.write("".join(w + "\n" for w in words))
     print("%d words written to %s" % (len(words), os.path.relpath(os.path.join(folder, name))))
 

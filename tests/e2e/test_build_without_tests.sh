@@ -32,7 +32,7 @@ tests=$(find "$tree" -maxdepth 1 \( -name 'test_*' -o -name keyloom_bench \) -pr
 listed=$(cd "$tree" && ctest -N 2>&1 | sed -n 's/^Total Tests: //p')
 [[ "${listed:-0}" == 0 ]] || fail "CTest lists $listed tests"
 for path in bin/keyloom share/keyloom/VKLM.LSN share/keyloom/VKLM.DOC share/keyloom/VKLM.HLP \
-    share/keyloom/VKLM.HDX share/man/man1/keyloom.1; do
+    share/keyloom/VKLM.HDX share/man/man1/keyloom.1.gz; do
     [[ -s "$prefix/$path" ]] || fail "$path was not installed"
 done
 version=$(cd / && "$prefix/bin/keyloom" --version) || fail "the installed keyloom --version failed"

@@ -1,9 +1,11 @@
 # Installation: `cmake --install` of this build into a fresh prefix (with blanks in its name)
-# puts the program in bin/, the lessons, the manual and the help pair in share/keyloom/ and the
-# manual page in share/man/man1/; the program is copied as built (nothing stripped), and
-# `--strip` gives one without its symbol table that still runs. The installed program answers
-# --version, and, started in a directory that holds none of its files, shows the help for Next
-# Lesson on F1 and loads the tutorial.
+# puts the program in bin/, the lessons, the manual and the help pair in share/keyloom/, the
+# manual page compressed in share/man/man1/, the copyright file (naming every data file, the
+# word lists as their headers say) and the changelog in share/doc/keyloom/, a valid desktop
+# entry and a bash completion that completes the installed keyboards; the program is copied as
+# built (nothing stripped), and `--strip` gives one without its symbol table that still runs.
+# The installed program answers --version, and, started in a directory that holds none of its
+# files, shows the help for Next Lesson on F1 and loads the tutorial.
 # Run by CTest from the build directory as  bash tests/e2e/test_install.sh <path-to-keyloom>
 set -u
 
@@ -14,6 +16,7 @@ fail() {
 
 [[ $# -ge 1 && -x "$1" ]] || { echo "usage: bash $0 <path-to-keyloom>" >&2; exit 2; }
 build=$(cd "$(dirname "$1")" && pwd)
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/keyloom-install.XXXXXX")
 trap 'rm -rf "${scratch:?}"' EXIT
 prefix="$scratch/a prefix with blanks"
@@ -29,14 +32,64 @@ for name in VKLM.LSN VKLM.DOC VKLM.HLP VKLM.HDX words.en words.de words.fr; do
     cmp -s "$build/data/$name" "$prefix/share/keyloom/$name" ||
         fail "share/keyloom/$name differs from the build's data/$name"
 done
-page="$prefix/share/man/man1/keyloom.1"
-[[ -s "$page" ]] || fail "share/man/man1/keyloom.1 is missing"
+page="$prefix/share/man/man1/keyloom.1.gz"
+[[ -s "$page" && ! -e "${page%.gz}" ]] || fail "share/man/man1/keyloom.1.gz is missing, or not alone"
+gzip -t "$page" 2>/dev/null || fail "keyloom.1.gz is not a gzip file"
+gzip -dc "$page" | cmp -s - "$source_dir/doc/keyloom.1" || fail "keyloom.1.gz is not doc/keyloom.1"
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT "EXIT STATUS"; do
-    grep -q "^\.SH \"\{0,1\}$section" "$page" || fail "the manual page has no $section section"
+    gzip -dc "$page" | grep -q "^\.SH \"\{0,1\}$section" || fail "the manual page has no $section section"
+done
+
+# The licence of every file, and what this version brought.
+doc="$prefix/share/doc/keyloom"
+cmp -s "$doc/copyright" "$source_dir/dist/copyright" || fail "share/doc/keyloom/copyright is not dist/copyright"
+output=$(bash "$source_dir/tools/check_copyright.sh" "$prefix/share/keyloom" "$doc/copyright") ||
+    fail "the copyright file does not account for the data files: $output"
+[[ "$(gzip -dc "$doc/changelog.gz" | head -1)" == "keyloom ($("$build/keyloom" --version | sed -n '1s/^Vantorel Keyloom //p')) "* ]] ||
+    fail "changelog.gz does not begin with this version"
+gzip -dc "$doc/README.md.gz" | cmp -s - "$source_dir/README.md" || fail "README.md.gz is not the README"
+
+# The desktop entry starts the tutor in a terminal, from the Education menu.
+entry="$prefix/share/applications/keyloom.desktop"
+for line in "Exec=keyloom" "Terminal=true" "Icon=keyloom"; do
+    grep -qx "$line" "$entry" || fail "the desktop entry lacks $line"
+done
+grep -q "^Categories=.*Education;" "$entry" || fail "the desktop entry is not in Education"
+[[ -s "$prefix/share/icons/hicolor/scalable/apps/keyloom.svg" ]] || fail "the icon is missing"
+if command -v desktop-file-validate >/dev/null 2>&1; then
+    output=$(desktop-file-validate "$entry" 2>&1) && [[ -z "$output" ]] ||
+        fail "desktop-file-validate: $output"
+fi
+
+# The completion, as bash-completion would load it, on the installed program: --keyboard gives
+# the installed keyboards, --dir a folder, an option its whole name.
+completion="$prefix/share/bash-completion/completions/keyloom"
+[[ -s "$completion" ]] || fail "share/bash-completion/completions/keyloom is missing"
+mkdir -p "$scratch/folders/one" "$scratch/folders/two" && touch "$scratch/folders/a file"
+complete_line() { # complete_line WORD...: what the completion offers for the last word
+    (cd "$scratch/folders" && PATH="$prefix/bin:$PATH" bash -c '
+        source "$1"; shift
+        COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _keyloom
+        printf "%s\n" "${COMPREPLY[@]}" | sort | tr "\n" " "' _ "$completion" "$@")
+}
+# Columns: the words typed | what must be offered
+COMPLETIONS=(
+    "keyloom --keyboard |de fr pc uk us us-colemak us-dvorak "
+    "keyloom --keyboard us-|us-colemak us-dvorak "
+    "keyloom --keyboard = f|fr "
+    "keyloom --dir |one two "
+    "keyloom --vers|--version "
+)
+for row in "${COMPLETIONS[@]}"; do
+    IFS='|' read -r typed expected <<<"$row"
+    read -ra words <<<"$typed"
+    [[ "$typed" == *" " ]] && words+=("")
+    got=$(complete_line "${words[@]}")
+    [[ "$got" == "$expected" ]] || fail "completing \"$typed\" gave \"$got\", not \"$expected\""
 done
 
 version=$(cd / && "$prefix/bin/keyloom" --version) || fail "keyloom --version failed"
-[[ "$version" =~ ^Vantorel\ Keyloom\ [0-9]+\.[0-9]+$ ]] || fail "--version printed \"$version\""
+[[ "${version%%$'\n'*}" =~ ^Vantorel\ Keyloom\ [0-9]+\.[0-9]+$ ]] || fail "--version printed \"$version\""
 
 # Nothing is stripped unless asked for; --strip takes the symbol table away.
 cmp -s "$build/keyloom" "$prefix/bin/keyloom" || fail "bin/keyloom is not the program as built"

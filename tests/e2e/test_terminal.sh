@@ -8,7 +8,8 @@ e2e_init "$@"
 # --- without a terminal ----------------------------------------------------------------------
 out=$("$E2E_PROGRAM" --version </dev/null 2>&1)
 e2e_check "--version exits 0" [ $? = 0 ]
-e2e_check "--version prints the version, not \"$out\"" [ "$out" = "Vantorel Keyloom 1.3" ]
+e2e_check "--version prints the version first, not \"$out\"" [ "${out%%$'\n'*}" = "Vantorel Keyloom 1.3" ]
+e2e_check "--version names the licence" grep -q "^License GPLv3+: GNU GPL version 3 or later" <<<"$out"
 
 out=$("$E2E_PROGRAM" --help </dev/null 2>/dev/null)
 e2e_check "--help exits 0" [ $? = 0 ]
