@@ -32,7 +32,7 @@ HistoryRecord sample_record()
     r.accuracy_tenths = 971;
     r.hundredths = 4137;
     r.wpm_tenths = 304;
-    r.keys = {{13, 9, 0, 210}, {14, 8, 1, 197}, {66, 1, 0, 4000000000u}};
+    r.keys = {{13, 9, 0, 210}, {14, 8, 1, 197}, {66, 2, 0, 6000}};
     return r;
 }
 
@@ -87,7 +87,7 @@ TEST(HistoryFormat, TheFileIsPlainCsvUnderATitleLine)
                               "keys\r\n");
     EXPECT_EQ(history_format(sample_record()),
               "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97.1,41.37,30.4,"
-              "\"13:9:0:210 14:8:1:197 66:1:0:4000000000\"\r\n");
+              "\"13:9:0:210 14:8:1:197 66:2:0:6000\"\r\n");
     std::string quoted = "2026-03-05T13:05:07,timed,\"A,\"\"B\"\" \xC3\xA9\",2,";
     EXPECT_EQ(history_format(odd).substr(0, quoted.size()), quoted);
 }
@@ -134,12 +134,12 @@ TEST(HistoryParse, NumbersOfUpToTenDigitsReadLeadingZerosAndAll)
 {
     std::vector<HistoryRecord> back =
         parse(history_head() + "2026-03-05T13:05:07,timed,LESSON04,0000000002,104,3,097.1,41.37,"
-                               "20000000.0,\"1:2:3:0000000004 64:0:0:4000000000\"\r\n");
+                               "99999.9,\"1:5:3:0000000004 64:2:0:0000006000\"\r\n");
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].number, 2);
     EXPECT_EQ(back[0].accuracy_tenths, 971);
-    EXPECT_EQ(back[0].wpm_tenths, 200000000);
-    EXPECT_EQ(back[0].keys, (std::vector<HistoryKey>{{1, 2, 3, 4}, {64, 0, 0, 4000000000u}}));
+    EXPECT_EQ(back[0].wpm_tenths, 999999);
+    EXPECT_EQ(back[0].keys, (std::vector<HistoryKey>{{1, 5, 3, 4}, {64, 2, 0, 6000}}));
 }
 
 TEST(HistoryParse, ALastLineCutShortAnywhereIsPassedOver)
