@@ -410,6 +410,16 @@ void history_reader_overlong(HistoryReader* r, std::string_view start)
                                                             : HistoryRead::FOREIGN;
 }
 
+// Gives up the line whose start is carried and which goes on with more: too long to be ours.
+// As the first line, its start (as much as our header's stem takes) tells what it is.
+void history_reader_give_up(HistoryReader* r, std::string_view more)
+{
+    if (r->first)
+        r->carry.append(more.substr(0, std::strlen(HISTORY_HEADER_STEM)));
+    history_reader_overlong(r, r->carry);
+    r->carry.clear();
+}
+
 // The start of a line that the piece ends in, kept until its line break comes; once it is too
 // long to be ours, it is given up and the rest of the line is passed over as it comes.
 void history_reader_hold(HistoryReader* r, std::string_view part)
@@ -421,11 +431,10 @@ void history_reader_hold(HistoryReader* r, std::string_view part)
         r->carry.append(part);
         return;
     }
+    // Counted when its line break comes; as the first line, at once.
     r->overlong = true;
-    if (r->first) {
-        r->carry.append(part.substr(0, std::strlen(HISTORY_HEADER_STEM)));
-        history_reader_overlong(r, r->carry);
-    }
+    if (r->first)
+        history_reader_give_up(r, part);
     r->carry.clear();
 }
 
@@ -440,8 +449,7 @@ void history_reader_line(HistoryReader* r, std::string_view end, std::vector<His
     std::string_view line = end;
     if (!r->carry.empty()) {
         if (r->carry.size() + end.size() > HISTORY_LINE_MAX + 1) {
-            history_reader_overlong(r, r->carry);
-            r->carry.clear();
+            history_reader_give_up(r, end);
             return;
         }
         r->carry.append(end);

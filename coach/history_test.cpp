@@ -269,6 +269,7 @@ TEST(HistoryParse, TextReadInPiecesReadsAsWhole)
         history_head() + good + "\n" + good.substr(0, good.size() - 2) + "\n" + good.substr(0, 40),
         history_head() + good + line_of_length(HISTORY_LINE_MAX) + good,
         history_head() + good + line_of_length(HISTORY_LINE_MAX + 1) + good + "x",
+        HISTORY_HEADER_STEM + std::string(HISTORY_LINE_MAX, '2') + "\r\n" + good,
     };
     for (const std::string& text : texts) {
         HistoryParse whole;
@@ -278,6 +279,7 @@ TEST(HistoryParse, TextReadInPiecesReadsAsWhole)
             HistoryParse how;
             ASSERT_EQ(parse_in_pieces(text, {cut}, &how), expected);
             ASSERT_EQ(how.skipped, whole.skipped);
+            ASSERT_EQ(how.read, whole.read);
         }
         std::vector<std::size_t> every_byte;
         for (std::size_t cut = 1; cut < text.size(); ++cut)
