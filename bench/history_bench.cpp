@@ -1,6 +1,8 @@
 // The cost of the history: reading a history of 100,000 results (a student's years of
-// lessons) from its file, parsing the same text in memory, and appending one result at the end
-// of a drill, on a history file in a private temporary directory.
+// lessons) and of 1,000,000 from its file, whose times should differ as the sizes do; reading
+// a file that is one long line, at two lengths, which must take time in proportion too;
+// parsing a history's text in memory; and appending one result at the end of a drill. The files
+// live in a private temporary directory.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -56,20 +58,51 @@ HistoryBenchDir& bench_dir()
     return dir;
 }
 
-void BM_HistoryLoad100k(benchmark::State& state)
+// A history of state.range(0) results.
+void BM_HistoryLoad(benchmark::State& state)
 {
     bench_dir();
-    std::size_t bytes = bench_history_write("Big.csv", bench_record);
+    auto lines = static_cast<int>(state.range(0));
+    std::string name = "Big" + std::to_string(lines) + ".csv";
+    std::size_t bytes = bench_history_write(name, bench_record, lines);
     for (auto _ : state) {
         std::vector<HistoryRecord> records;
-        history_load("Big.csv", &records);
-        if (records.size() != BENCH_HISTORY_LINES)
+        history_load(name.c_str(), &records);
+        if (records.size() != static_cast<std::size_t>(lines))
             state.SkipWithError("not every line was read");
         benchmark::DoNotOptimize(records.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    std::remove(name.c_str());
 }
-BENCHMARK(BM_HistoryLoad100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryLoad)->Arg(BENCH_HISTORY_LINES)->Arg(10 * BENCH_HISTORY_LINES)
+    ->Unit(benchmark::kMillisecond);
+
+// A history whose one result line runs on for state.range(0) MiB without a line break: read to
+// its end, kept nowhere, and counted as one damaged line.
+void BM_HistoryLongLine(benchmark::State& state)
+{
+    bench_dir();
+    std::size_t bytes = static_cast<std::size_t>(state.range(0)) << 20;
+    {
+        std::FILE* f = std::fopen("Long.csv", "wb");
+        std::string head = history_head();
+        std::string piece(1 << 20, 'x');
+        bool written = f != nullptr && std::fwrite(head.data(), 1, head.size(), f) == head.size();
+        for (std::size_t at = 0; written && at < bytes; at += piece.size())
+            written = std::fwrite(piece.data(), 1, piece.size(), f) == piece.size();
+        if (f == nullptr || std::fclose(f) != 0 || !written)
+            std::abort();
+    }
+    for (auto _ : state) {
+        std::vector<HistoryRecord> records;
+        if (history_load("Long.csv", &records).skipped != 1)
+            state.SkipWithError("the long line was not passed over as one damaged line");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    std::remove("Long.csv");
+}
+BENCHMARK(BM_HistoryLongLine)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 void BM_HistoryParse100k(benchmark::State& state)
 {

@@ -339,8 +339,11 @@ int run_weak_key_drill()
     }
     taught_keys_load(record_course_position(g_program.student_record), &session.taught);
     std::vector<HistoryRecord> records;
-    if (g_student.name[0] != '\0')
-        history_load(student_path(history_file_name(g_student.name).c_str()).c_str(), &records);
+    if (g_student.name[0] != '\0' &&
+        history_load(student_path(history_file_name(g_student.name).c_str()).c_str(), &records,
+                     history_stop_on_esc)
+            .stopped)
+        return 0; // Esc while the history loaded: back, as Esc at the pause goes
     session.figures = weakness_figures(records, g_program.stats_table);
     records = {};
     DrillScreenSaved saved;

@@ -23,6 +23,7 @@ extern DrillScreenState g_drill_screen;
 
 // Forgets the state (tests and start-up).
 void drill_screen_reset();
-// Runs weak-key drills until Esc at the pause between them: 0; -1 when no drill could be made
+// Runs weak-key drills until Esc at the pause between them, or Esc while a long history loads:
+// 0; -1 when no drill could be made
 // (no word list, or no word of it typed with the taught keys), after a notice saying so.
 int run_weak_key_drill();

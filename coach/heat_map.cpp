@@ -54,6 +54,8 @@ constexpr const char* HEAT_NONE_MORE = "the map fills in as you type.";
 constexpr int HEAT_LIST_ROW = 1;
 constexpr int HEAT_LEGEND_ROW = 1;
 constexpr int HEAT_LEGEND_COL = 56;
+constexpr double HEAT_ERRORS_SHOWN_MAX = 999.9; // per cent: the widest the list's column holds
+constexpr double HEAT_SECONDS_SHOWN_MAX = 99.99;
 constexpr int HEAT_FACE_CELLS = 64; // the largest face, the space bar's, has 44
 
 // Columns: step, name; in the order the legend lists them.
@@ -223,19 +225,27 @@ HeatLook heat_look(HeatStep step)
     return heat_colour() ? COLOUR_LOOKS[i] : MONO_LOOKS[i];
 }
 
-std::vector<KeyFigures> heat_gather()
+std::vector<KeyFigures> heat_gather(bool* stopped)
 {
     std::vector<HistoryRecord> records;
+    HistoryParse parse;
     if (g_student.name[0] != '\0')
-        history_load(student_path(history_file_name(g_student.name).c_str()).c_str(), &records);
+        parse = history_load(student_path(history_file_name(g_student.name).c_str()).c_str(),
+                             &records, stopped != nullptr ? history_stop_on_esc : nullptr);
+    if (stopped != nullptr)
+        *stopped = parse.stopped;
+    if (parse.stopped)
+        return {};
     return weakness_figures(records, g_program.stats_table);
 }
 
 std::string heat_key_line(int place, const KeyFigures& key)
 {
     double strokes = key.strokes > 0 ? key.strokes : 1;
-    double errors = 100.0 * key.errors / strokes;      // per cent of the strokes
-    double seconds = key.hundredths / strokes / 100.0; // a stroke
+    // Per cent of the strokes, and the time of a stroke, at most as wide as their columns (a
+    // key may be charged many more errors than it was struck).
+    double errors = std::min(100.0 * key.errors / strokes, HEAT_ERRORS_SHOWN_MAX);
+    double seconds = std::min(key.hundredths / strokes / 100.0, HEAT_SECONDS_SHOWN_MAX);
     char line[96];
     std::snprintf(line, sizeof line, "%d %-9s %6u strokes %5.1f%% errors %5.2f s", place,
                   weakness_key_name(key.key).c_str(), key.strokes, errors, seconds);
@@ -256,8 +266,14 @@ void heat_draw(const std::vector<KeyFigures>& totals)
 
 int show_heat_map()
 {
+    bool stopped = false;
+    std::vector<KeyFigures> totals = heat_gather(&stopped);
+    if (stopped) {
+        clear_screen(); // Esc while the history loaded: back at once, as Esc leaves the map
+        return 0;
+    }
     HeatSaved saved = heat_save();
-    heat_draw(heat_gather());
+    heat_draw(totals);
     int result = heat_wait();
     clear_screen();
     heat_restore(saved);

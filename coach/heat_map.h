@@ -44,12 +44,14 @@ std::vector<HeatStep> heat_steps(const std::vector<WeakKey>& ranked);
 // The look of a step in the video mode in effect (colour in mode 3, else black and white).
 HeatLook heat_look(HeatStep step);
 // The figures of the signed-in student: the history beside the profile and the profile's slots.
-std::vector<KeyFigures> heat_gather();
+// With stopped given, Esc stops a long history's loading: *stopped tells, and no figures come.
+std::vector<KeyFigures> heat_gather(bool* stopped = nullptr);
 // A line of the weakest keys: "1 f   120 strokes   8.3% errors  0.31 s".
 std::string heat_key_line(int place, const KeyFigures& key);
 // Draws the whole screen for these figures on a cleared screen, the main keyboard selected.
 void heat_draw(const std::vector<KeyFigures>& totals);
 // Shows the student's heat map until Esc or Enter (0) or W (HEAT_DRILL); F1 shows its help.
 // The screen is cleared afterwards, the keyboard, the diagram state and every key's display
-// state are put back as they were, and no statistics change.
+// state are put back as they were, and no statistics change. Esc while a long history loads
+// goes back at once (0).
 int show_heat_map();

@@ -103,6 +103,13 @@ const LineCase LINE_CASES[] = {
     {"more errors than strokes",
      4,                             {KEY_A, 20, 30, 400},
      "4 a             20 strokes 150.0% errors  0.20 s"                                                       },
+    // Figures too wide for their columns are shown at the widest, so the legend stays whole.
+    {"errors beyond the column", 5, {KEY_A, 5, 65535, 400},
+     "5 a              5 strokes 999.9% errors  0.80 s"},
+    {"time beyond the column",   5, {KEY_A, 5, 0, 4000000000u},
+     "5 a              5 strokes   0.0% errors 99.99 s"},
+    {"strokes of years",         1, {KEY_E, 4000000000u, 0, 0},
+     "1 e         4000000000 strokes   0.0% errors  0.00 s"},
 };
 
 TEST(HeatKeyLine, NameStrokesErrorsAndTime)

@@ -14,11 +14,17 @@
 // holds a comma, a quote or a blank at an end; keys is always quoted, so that a line cut short
 // anywhere cannot be read as a whole one.
 //
-// A line is appended whole or not at all. The reader passes over a line it cannot read and a
-// last line left without its line break, and never stops at one; a file that does not begin
-// with our header is never written, and the student hears of it once a run.
-// Layer: coach. Uses lessons/runner.h, lessons/drill_stats.h, student/record.h,
-// platform/files.h, platform/code_page.h, platform/machine.h, toolkit/boxes.h.
+// A line is appended whole or not at all. The reader passes over a line it cannot read, one
+// whose figures no drill can give, a line longer than any result makes and a last line left
+// without its line break, and never stops at one; a file that does not begin with our header
+// is never written, and the student hears of it once a run.
+//
+// A file is read a piece at a time and each piece is looked at once: its line breaks are found
+// in it alone, and only the start of a line running on into the next piece is kept, so that
+// the time a reading takes grows with the file's size and its memory does not.
+// Layer: coach. Uses lessons/runner.h, lessons/drill_stats.h, keyboard/keys.h,
+// student/record.h, platform/files.h, platform/code_page.h, platform/machine.h,
+// toolkit/boxes.h, toolkit/screen.h.
 #include "coach/history.h"
 
 #include <cerrno>
@@ -27,11 +33,13 @@
 #include <cstring>
 #include <iterator>
 
+#include "keyboard/keys.h"
 #include "lessons/drill_stats.h"
 #include "platform/code_page.h"
 #include "platform/machine.h"
 #include "student/record.h"
 #include "toolkit/boxes.h"
+#include "toolkit/screen.h"
 
 HistoryState g_history;
 
@@ -39,9 +47,16 @@ namespace {
 
 constexpr const char* HISTORY_EXTENSION = ".csv";
 constexpr const char* HISTORY_EOL = "\r\n";
-constexpr std::size_t HISTORY_FIELDS = 10;
-constexpr std::size_t HISTORY_READ_CHUNK = 1 << 20; // bytes read at a time
 constexpr std::uint32_t HISTORY_NUMBER_MAX = 4000000000u; // larger figures are damage
+
+// The largest figures a result can have; a line with larger ones is damaged. Only figures no
+// drill can give are refused: a key may well be charged more errors than it was struck.
+constexpr int HISTORY_COUNT_MAX = 32767;         // characters and errors: 16-bit signed counts
+constexpr int HISTORY_ACCURACY_MAX = 1000;       // tenths: 100.0 per cent
+constexpr int HISTORY_HUNDREDTHS_MAX = 65535;    // a result's time: a 16-bit count
+constexpr int HISTORY_WPM_MAX = 999999;          // tenths: the statistics box's 99999.9
+constexpr std::uint32_t HISTORY_KEY_STROKES_MAX = 2 * 65535u; // a key's two 16-bit counts
+constexpr std::uint32_t HISTORY_KEY_ERRORS_MAX = 65535u;      // a key's 16-bit count
 
 constexpr const char* HISTORY_KIND_NAMES[] = {"drill", "timed", "practice", "coach"};
 static_assert(std::size(HISTORY_KIND_NAMES) == static_cast<std::size_t>(HistoryKind::COACH) + 1);
@@ -296,7 +311,23 @@ bool history_section(std::string_view text, std::string* section)
     return true;
 }
 
-// One data line into a record; false when any field cannot be read.
+// Whether a record's figures are ones a result can have: none beyond what the counters behind
+// them hold or the statistics box shows, never more errors than characters, and no key timed
+// longer than its strokes allow.
+bool history_plausible(const HistoryRecord& r)
+{
+    if (r.characters > HISTORY_COUNT_MAX || r.errors > r.characters ||
+        r.accuracy_tenths > HISTORY_ACCURACY_MAX || r.hundredths > HISTORY_HUNDREDTHS_MAX ||
+        r.wpm_tenths > HISTORY_WPM_MAX)
+        return false;
+    for (const HistoryKey& k : r.keys)
+        if (k.strokes > HISTORY_KEY_STROKES_MAX || k.errors > HISTORY_KEY_ERRORS_MAX ||
+            k.hundredths > std::uint64_t{k.strokes} * KEY_LATENCY_CAP)
+            return false;
+    return true;
+}
+
+// One data line into a record; false when any field cannot be read or the figures cannot be.
 bool history_take_line(std::string_view line, std::string* scratch,
                        std::vector<HistoryKey>* key_scratch, HistoryRecord* r)
 {
@@ -310,7 +341,7 @@ bool history_take_line(std::string_view line, std::string* scratch,
         return false;
     if (r->section.find_first_of("\r\n") != std::string::npos)
         return false; // never written: a line break in a section goes out as a blank
-    return history_keys(f[9], key_scratch, &r->keys);
+    return history_keys(f[9], key_scratch, &r->keys) && history_plausible(*r);
 }
 
 // A line without the CR of its CR LF.
@@ -319,21 +350,6 @@ std::string_view history_strip_cr(std::string_view line)
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     return line;
-}
-
-// The next line of text from *at, without its LF and the CR before it; false at the end. A
-// last piece with no LF comes back with *whole false.
-bool history_next_line(std::string_view text, std::size_t* at, std::string_view* line, bool* whole)
-{
-    if (*at >= text.size())
-        return false;
-    std::size_t end = text.find('\n', *at);
-    *whole = end != std::string_view::npos;
-    if (!*whole)
-        end = text.size();
-    *line = history_strip_cr(text.substr(*at, end - *at));
-    *at = *whole ? end + 1 : end;
-    return true;
 }
 
 std::string history_path()
@@ -357,16 +373,6 @@ int history_tenths(float value)
     return static_cast<int>(std::lround(static_cast<double>(value) * 10.0));
 }
 
-// Where a reading of a history is: its first line is the header.
-struct HistoryReader {
-    HistoryParse result;
-    bool first = true;
-    bool done = false; // not ours, or of a later format: nothing more is read
-    std::string scratch[HISTORY_FIELDS];
-    std::vector<HistoryKey> key_scratch; // the keys of the line being read
-    HistoryRecord record;
-};
-
 // Takes one line (without its line break; whole false for a last line that had none).
 void history_reader_take(HistoryReader* r, std::string_view line, bool whole,
                          std::vector<HistoryRecord>* out)
@@ -388,6 +394,73 @@ void history_reader_take(HistoryReader* r, std::string_view line, bool whole,
         out->push_back(std::move(r->record));
     else
         ++r->result.skipped;
+}
+
+// A line found too long, given by its start: a damaged result, or, as the first line, not our
+// header (of a later format when it begins as one does).
+void history_reader_overlong(HistoryReader* r, std::string_view start)
+{
+    if (!r->first) {
+        ++r->result.skipped;
+        return;
+    }
+    r->first = false;
+    r->done = true;
+    r->result.read = start.starts_with(HISTORY_HEADER_STEM) ? HistoryRead::LATER
+                                                            : HistoryRead::FOREIGN;
+}
+
+// Gives up the line whose start is carried and which goes on with more: too long to be ours.
+// As the first line, its start (as much as our header's stem takes) tells what it is.
+void history_reader_give_up(HistoryReader* r, std::string_view more)
+{
+    if (r->first)
+        r->carry.append(more.substr(0, std::strlen(HISTORY_HEADER_STEM)));
+    history_reader_overlong(r, r->carry);
+    r->carry.clear();
+}
+
+// The start of a line that the piece ends in, kept until its line break comes; once it is too
+// long to be ours, it is given up and the rest of the line is passed over as it comes.
+void history_reader_hold(HistoryReader* r, std::string_view part)
+{
+    if (r->overlong)
+        return;
+    // One byte more than a line may hold: the CR of its CR LF may end a piece.
+    if (r->carry.size() + part.size() <= HISTORY_LINE_MAX + 1) {
+        r->carry.append(part);
+        return;
+    }
+    // Counted when its line break comes; as the first line, at once.
+    r->overlong = true;
+    if (r->first)
+        history_reader_give_up(r, part);
+    r->carry.clear();
+}
+
+// A line whose line break has come: the carried start, if any, and its end in this piece.
+void history_reader_line(HistoryReader* r, std::string_view end, std::vector<HistoryRecord>* out)
+{
+    if (r->overlong) {
+        r->overlong = false;
+        ++r->result.skipped;
+        return;
+    }
+    std::string_view line = end;
+    if (!r->carry.empty()) {
+        if (r->carry.size() + end.size() > HISTORY_LINE_MAX + 1) {
+            history_reader_give_up(r, end);
+            return;
+        }
+        r->carry.append(end);
+        line = r->carry;
+    }
+    line = history_strip_cr(line);
+    if (line.size() > HISTORY_LINE_MAX)
+        history_reader_overlong(r, line);
+    else
+        history_reader_take(r, line, true, out);
+    r->carry.clear();
 }
 
 } // namespace
@@ -432,48 +505,74 @@ std::string history_format(const HistoryRecord& r)
     return line;
 }
 
+void history_read_piece(HistoryReader* r, std::string_view piece, std::vector<HistoryRecord>* out)
+{
+    const char* p = piece.data();
+    const char* end = p + piece.size();
+    while (!r->done && p != end) {
+        const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+        if (lf == nullptr) {
+            history_reader_hold(r, std::string_view(p, static_cast<std::size_t>(end - p)));
+            return;
+        }
+        const char* at = static_cast<const char*>(lf);
+        history_reader_line(r, std::string_view(p, static_cast<std::size_t>(at - p)), out);
+        p = at + 1;
+    }
+}
+
+HistoryParse history_read_end(HistoryReader* r, std::vector<HistoryRecord>* out)
+{
+    if (r->done)
+        return r->result;
+    if (r->overlong)
+        history_reader_overlong(r, "");
+    else if (!r->carry.empty())
+        history_reader_take(r, history_strip_cr(r->carry), false, out);
+    r->overlong = false;
+    r->carry.clear();
+    return r->result;
+}
+
 HistoryParse history_parse(std::string_view text, std::vector<HistoryRecord>* out)
 {
     HistoryReader reader;
-    std::size_t at = 0;
-    std::string_view line;
-    bool whole = false;
-    while (!reader.done && history_next_line(text, &at, &line, &whole))
-        history_reader_take(&reader, line, whole, out);
-    return reader.result;
+    history_read_piece(&reader, text, out);
+    return history_read_end(&reader, out);
 }
 
-HistoryParse history_load(const char* path, std::vector<HistoryRecord>* out)
+HistoryParse history_load(const char* path, std::vector<HistoryRecord>* out, HistoryStop stop)
 {
     DosFile* file = dos_open(path, DosMode::READ_BINARY);
     if (file == nullptr) {
         errno = 0;
         return HistoryParse{};
     }
-    // Read a piece at a time, so that a long history never needs a buffer of its own size.
     HistoryReader reader;
-    std::string text;
     std::vector<char> chunk(HISTORY_READ_CHUNK);
-    while (!reader.done) {
+    for (;;) {
         std::size_t n = dos_read(file, chunk.data(), chunk.size());
         if (n == 0)
             break;
-        text.append(chunk.data(), n);
-        std::size_t last = text.rfind('\n');
-        if (last == std::string::npos)
-            continue;
-        std::size_t at = 0;
-        std::string_view line;
-        bool whole = false;
-        std::string_view lines(text.data(), last + 1);
-        while (!reader.done && history_next_line(lines, &at, &line, &whole))
-            history_reader_take(&reader, line, whole, out);
-        text.erase(0, last + 1);
+        history_read_piece(&reader, std::string_view(chunk.data(), n), out);
+        if (reader.done)
+            break;
+        // Only a full piece may have more behind it: a short history is never asked about.
+        if (n == chunk.size() && stop != nullptr && stop()) {
+            reader.result.stopped = true;
+            break;
+        }
     }
     dos_close(file);
-    if (!reader.done && !text.empty())
-        history_reader_take(&reader, history_strip_cr(text), false, out);
-    return reader.result;
+    return reader.result.stopped ? reader.result : history_read_end(&reader, out);
+}
+
+bool history_stop_on_esc()
+{
+    for (KeyCode key = key_poll_now(); key != KEY_NONE; key = key_poll_now())
+        if (key == KEY_ESC)
+            return true;
+    return false;
 }
 
 HistoryRecord history_record_of(const LessonResult& result)

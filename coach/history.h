@@ -1,10 +1,12 @@
 // The history of results: every drill, timed writing and practice session of a lesson as one
 // line of a CSV file beside the profile, "<name>.csv", appended whole; and its reader, which
-// gives the records back and passes over what it cannot read.
-// Layer: coach. Uses lessons/runner.h, lessons/drill_stats.h, student/record.h,
-// platform/files.h, platform/machine.h, toolkit/boxes.h.
+// gives the records back and passes over what it cannot read, piece by piece in time linear in
+// the file's size, and can be stopped between two pieces.
+// Layer: coach. Uses lessons/runner.h, lessons/drill_stats.h, keyboard/keys.h, student/record.h,
+// platform/files.h, platform/machine.h, toolkit/boxes.h, toolkit/screen.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +23,12 @@ constexpr const char* HISTORY_HEADER_STEM = "Vantorel Keyloom history format ";
 constexpr const char* HISTORY_COLUMNS =
     "time,kind,section,drill,characters,errors,accuracy,seconds,wpm,keys";
 constexpr int HISTORY_KEY_MAX = 128; // key numbers run below this
+constexpr std::size_t HISTORY_FIELDS = 10;
+// The longest line read, its CR LF not counted: more than twice the widest a result makes (a
+// twenty-character section, the largest figures and 53 keys at their largest take about 1600
+// bytes). A longer line is damaged, and is passed over without being kept.
+constexpr std::size_t HISTORY_LINE_MAX = 4096;
+constexpr std::size_t HISTORY_READ_CHUNK = 1 << 20; // bytes a file is read in at a time
 
 // What a result was.
 enum class HistoryKind { DRILL, TIMED, PRACTICE, COACH };
@@ -63,7 +71,25 @@ enum class HistoryRead {
 
 struct HistoryParse {
     HistoryRead read = HistoryRead::READ;
-    int skipped = 0; // damaged lines passed over, a torn last line included
+    int skipped = 0;      // damaged lines passed over, a torn last line included
+    bool stopped = false; // the caller stopped the reading: the records are only the file's first
+};
+
+// Says, between two pieces of a file being read, whether to stop reading it.
+using HistoryStop = bool (*)();
+
+// A reading of a history whose text comes piece by piece: the start of a line that runs on
+// into the next piece is kept (never more than HISTORY_LINE_MAX bytes of it); its first line
+// is the header.
+struct HistoryReader {
+    HistoryParse result;
+    bool first = true;
+    bool done = false;     // not ours, or of a later format: nothing more is read
+    bool overlong = false; // the line being read is too long: the rest of it is passed over
+    std::string carry;     // the start of the line the last piece ended in
+    std::string scratch[HISTORY_FIELDS];
+    std::vector<HistoryKey> key_scratch; // the keys of the line being read
+    HistoryRecord record;
 };
 
 // The run's history state: whether the student has been told that results are not kept.
@@ -81,10 +107,20 @@ std::string history_file_name(const char* name);
 std::string history_head();
 // One record as a line of the history, ended by CR LF.
 std::string history_format(const HistoryRecord& record);
+// Reads the next piece of a history's text, appending the records of the lines it ends to out.
+void history_read_piece(HistoryReader* reader, std::string_view piece,
+                        std::vector<HistoryRecord>* out);
+// Ends a reading at the end of the text: a last line without its line break is counted.
+HistoryParse history_read_end(HistoryReader* reader, std::vector<HistoryRecord>* out);
 // Reads the text of a history, appending its records to out.
 HistoryParse history_parse(std::string_view text, std::vector<HistoryRecord>* out);
-// Reads the history file at path; a missing or unreadable file reads as empty and ours.
-HistoryParse history_load(const char* path, std::vector<HistoryRecord>* out);
+// Reads the history file at path; a missing or unreadable file reads as empty and ours. When
+// stop is given it is asked after every whole piece read, and the reading ends when it says so.
+HistoryParse history_load(const char* path, std::vector<HistoryRecord>* out,
+                          HistoryStop stop = nullptr);
+// A HistoryStop for the coach's screens: true once Esc has been pressed. Other keys pressed
+// while a history loads are passed over, for the screen they were meant for is not shown yet.
+bool history_stop_on_esc();
 // The record of a lesson's result, stamped with the machine clock's time now.
 HistoryRecord history_record_of(const LessonResult& result);
 // Appends a record to the history of the student signed in (created when missing).

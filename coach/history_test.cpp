@@ -3,6 +3,7 @@
 // told once, and the profile untouched beside it.
 #include "coach/history.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ HistoryRecord sample_record()
     r.accuracy_tenths = 971;
     r.hundredths = 4137;
     r.wpm_tenths = 304;
-    r.keys = {{13, 9, 0, 210}, {14, 8, 1, 197}, {66, 1, 0, 4000000000u}};
+    r.keys = {{13, 9, 0, 210}, {14, 8, 1, 197}, {66, 2, 0, 6000}};
     return r;
 }
 
@@ -87,7 +88,7 @@ TEST(HistoryFormat, TheFileIsPlainCsvUnderATitleLine)
                               "keys\r\n");
     EXPECT_EQ(history_format(sample_record()),
               "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97.1,41.37,30.4,"
-              "\"13:9:0:210 14:8:1:197 66:1:0:4000000000\"\r\n");
+              "\"13:9:0:210 14:8:1:197 66:2:0:6000\"\r\n");
     std::string quoted = "2026-03-05T13:05:07,timed,\"A,\"\"B\"\" \xC3\xA9\",2,";
     EXPECT_EQ(history_format(odd).substr(0, quoted.size()), quoted);
 }
@@ -130,16 +131,175 @@ TEST(HistoryParse, ADamagedLineIsPassedOverAndTheRestRead)
     }
 }
 
+// A line of the sample's fields with one field, or the keys, put in; figures at the very edge
+// of what a result can hold read, one step past it no more.
+std::string figures_line(const char* characters, const char* errors, const char* accuracy,
+                         const char* seconds, const char* wpm, const char* keys)
+{
+    return std::string("2026-03-05T13:05:07,timed,LESSON04,2,") + characters + "," + errors +
+           "," + accuracy + "," + seconds + "," + wpm + ",\"" + keys + "\"\r\n";
+}
+
+TEST(HistoryParse, FiguresNoDrillGivesMakeALineDamaged)
+{
+    struct Case {
+        const char* what;
+        const char* characters;
+        const char* errors;
+        const char* accuracy;
+        const char* seconds;
+        const char* wpm;
+        const char* keys;
+        bool read;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"the sample",                "104",   "3",   "97.1",  "41.37",  "30.4",     "13:9:0:210",               true },
+        {"all zero",                  "0",     "0",   "0.0",   "0.00",   "0.0",      "",                         true },
+        {"accuracy 100.0",            "104",   "3",   "100.0", "41.37",  "30.4",     "",                         true },
+        {"accuracy 100.1",            "104",   "3",   "100.1", "41.37",  "30.4",     "",                         false},
+        {"accuracy 2000000.0",        "104",   "3",   "2000000.0", "41.37", "30.4",  "",                         false},
+        {"wpm 99999.9, the box's cap", "104",  "3",   "97.1",  "41.37",  "99999.9",  "",                         true },
+        {"wpm 100000.0",              "104",   "3",   "97.1",  "41.37",  "100000.0", "",                         false},
+        {"wpm 20000000.0",            "104",   "3",   "97.1",  "41.37",  "20000000.0", "",                       false},
+        {"wpm -1.0",                  "104",   "3",   "97.1",  "41.37",  "-1.0",     "",                         false},
+        {"characters -1",             "-1",    "0",   "97.1",  "41.37",  "30.4",     "",                         false},
+        {"characters 32767",          "32767", "3",   "97.1",  "41.37",  "30.4",     "",                         true },
+        {"characters 32768",          "32768", "3",   "97.1",  "41.37",  "30.4",     "",                         false},
+        {"errors as many as characters", "104", "104", "0.0",  "41.37",  "30.4",     "",                         true },
+        {"errors more than characters",  "104", "105", "0.0",  "41.37",  "30.4",     "",                         false},
+        {"seconds 655.35",            "104",   "3",   "97.1",  "655.35", "30.4",     "",                         true },
+        {"seconds 655.36",            "104",   "3",   "97.1",  "655.36", "30.4",     "",                         false},
+        {"a key at its largest",      "104",   "3",   "97.1",  "41.37",  "30.4",     "1:131070:65535:393210000", true },
+        {"a key struck too often",    "104",   "3",   "97.1",  "41.37",  "30.4",     "1:131071:0:0",             false},
+        {"a key's errors too many",   "104",   "3",   "97.1",  "41.37",  "30.4",     "1:5:65536:0",              false},
+        {"errors on a key not struck", "104",  "3",   "97.1",  "41.37",  "30.4",     "1:0:40:0",                 true },
+        {"30 s a stroke",             "104",   "3",   "97.1",  "41.37",  "30.4",     "1:5:0:15000",              true },
+        {"longer than 30 s a stroke", "104",   "3",   "97.1",  "41.37",  "30.4",     "1:5:0:15001",              false},
+        {"time without a stroke",     "104",   "3",   "97.1",  "41.37",  "30.4",     "2:1:0:1 1:0:0:1",          false},
+    };
+    // clang-format on
+    std::string good = history_format(sample_record());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string line =
+            figures_line(c.characters, c.errors, c.accuracy, c.seconds, c.wpm, c.keys);
+        HistoryParse how;
+        std::vector<HistoryRecord> back = parse(history_head() + good + line + good, &how);
+        EXPECT_EQ(back.size(), c.read ? 3u : 2u);
+        EXPECT_EQ(how.skipped, c.read ? 0 : 1);
+    }
+}
+
+// A line of exactly n bytes before its CR LF, the sample's figures with the section filling it.
+std::string line_of_length(std::size_t n)
+{
+    std::string line = figures_line("104", "3", "97.1", "41.37", "30.4", "13:9:0:210");
+    std::size_t bare = line.size() - 2 - std::string("LESSON04").size();
+    return line.replace(line.find("LESSON04"), 8, std::string(n - bare, 'S'));
+}
+
+TEST(HistoryParse, ALineOfTheLongestLengthReadsAndOneByteMoreIsDamaged)
+{
+    std::string good = history_format(sample_record());
+    std::string longest = line_of_length(HISTORY_LINE_MAX);
+    std::string over = line_of_length(HISTORY_LINE_MAX + 1);
+    ASSERT_EQ(longest.size(), HISTORY_LINE_MAX + 2);
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t records;
+        int skipped;
+    };
+    const Case cases[] = {
+        {"the longest",               longest,                              1, 0},
+        {"the longest, LF only",      longest.substr(0, longest.size() - 2) + "\n", 1, 0},
+        {"one byte over",             over,                                 0, 1},
+        {"one byte over, LF only",    over.substr(0, over.size() - 2) + "\n", 0, 1},
+        {"far over",                  std::string(3 * HISTORY_LINE_MAX, 'x') + "\r\n", 0, 1},
+        {"far over, the last line",   std::string(3 * HISTORY_LINE_MAX, 'x'), 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HistoryParse how;
+        std::vector<HistoryRecord> back = parse(history_head() + good + c.text + good, &how);
+        EXPECT_EQ(back.size(), c.records + 2 - (c.text.back() == '\n' ? 0 : 1));
+        EXPECT_EQ(how.skipped, c.skipped);
+        if (c.records == 1 && back.size() == 3) {
+            EXPECT_EQ(back[1].section, std::string(longest.find(",2,") - 26, 'S'));
+        }
+    }
+}
+
+TEST(HistoryParse, AFirstLineTooLongIsNoHeaderOfOurs)
+{
+    std::string good = history_format(sample_record());
+    HistoryParse how;
+    EXPECT_TRUE(parse(std::string(HISTORY_LINE_MAX + 1, 'x') + "\r\n" + good, &how).empty());
+    EXPECT_EQ(how.read, HistoryRead::FOREIGN);
+    std::string later = HISTORY_HEADER_STEM + std::string(HISTORY_LINE_MAX, '2');
+    EXPECT_TRUE(parse(later + "\r\n" + good, &how).empty());
+    EXPECT_EQ(how.read, HistoryRead::LATER);
+    EXPECT_TRUE(parse(later, &how).empty()); // and without a line break
+    EXPECT_EQ(how.read, HistoryRead::LATER);
+}
+
+// What a text read in pieces gives, cut at the places given.
+std::vector<HistoryRecord> parse_in_pieces(const std::string& text,
+                                           const std::vector<std::size_t>& cuts, HistoryParse* how)
+{
+    HistoryReader reader;
+    std::vector<HistoryRecord> records;
+    std::size_t at = 0;
+    for (std::size_t cut : cuts) {
+        history_read_piece(&reader, std::string_view(text).substr(at, cut - at), &records);
+        at = cut;
+    }
+    history_read_piece(&reader, std::string_view(text).substr(at), &records);
+    *how = history_read_end(&reader, &records);
+    return records;
+}
+
+// Wherever the pieces part a text (within a CR LF, just after it, inside the longest line),
+// it reads as it does whole.
+TEST(HistoryParse, TextReadInPiecesReadsAsWhole)
+{
+    std::string good = history_format(sample_record());
+    const std::string texts[] = {
+        history_head() + good + "\n" + good.substr(0, good.size() - 2) + "\n" + good.substr(0, 40),
+        history_head() + good + line_of_length(HISTORY_LINE_MAX) + good,
+        history_head() + good + line_of_length(HISTORY_LINE_MAX + 1) + good + "x",
+        HISTORY_HEADER_STEM + std::string(HISTORY_LINE_MAX, '2') + "\r\n" + good,
+    };
+    for (const std::string& text : texts) {
+        HistoryParse whole;
+        std::vector<HistoryRecord> expected = parse(text, &whole);
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            SCOPED_TRACE(cut);
+            HistoryParse how;
+            ASSERT_EQ(parse_in_pieces(text, {cut}, &how), expected);
+            ASSERT_EQ(how.skipped, whole.skipped);
+            ASSERT_EQ(how.read, whole.read);
+        }
+        std::vector<std::size_t> every_byte;
+        for (std::size_t cut = 1; cut < text.size(); ++cut)
+            every_byte.push_back(cut);
+        HistoryParse how;
+        EXPECT_EQ(parse_in_pieces(text, every_byte, &how), expected);
+        EXPECT_EQ(how.skipped, whole.skipped);
+    }
+}
+
 TEST(HistoryParse, NumbersOfUpToTenDigitsReadLeadingZerosAndAll)
 {
     std::vector<HistoryRecord> back =
         parse(history_head() + "2026-03-05T13:05:07,timed,LESSON04,0000000002,104,3,097.1,41.37,"
-                               "20000000.0,\"1:2:3:0000000004 64:0:0:4000000000\"\r\n");
+                               "99999.9,\"1:5:3:0000000004 64:2:0:0000006000\"\r\n");
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].number, 2);
     EXPECT_EQ(back[0].accuracy_tenths, 971);
-    EXPECT_EQ(back[0].wpm_tenths, 200000000);
-    EXPECT_EQ(back[0].keys, (std::vector<HistoryKey>{{1, 2, 3, 4}, {64, 0, 0, 4000000000u}}));
+    EXPECT_EQ(back[0].wpm_tenths, 999999);
+    EXPECT_EQ(back[0].keys, (std::vector<HistoryKey>{{1, 5, 3, 4}, {64, 2, 0, 6000}}));
 }
 
 TEST(HistoryParse, ALastLineCutShortAnywhereIsPassedOver)
@@ -235,6 +395,77 @@ TEST_F(History, ALongFileReadsAsItsTextParses)
     EXPECT_EQ(loaded[5999].number, 5999);
 }
 
+// The pieces of a file: a CR ending the first one before the LF that starts the next, a line
+// far longer than a piece passed over whole, and a last line without its line break.
+TEST_F(History, LinesAcrossThePiecesOfAFileReadWhole)
+{
+    std::string good = history_format(sample_record());
+    std::string text = history_head();
+    std::size_t before = 1; // the records up to the one whose LF begins the second piece
+    for (; text.size() + 2 * good.size() < HISTORY_READ_CHUNK; ++before)
+        text += good;
+    HistoryRecord marked = sample_record();
+    marked.section = std::string(HISTORY_READ_CHUNK + 9 - text.size() - good.size(), 'M');
+    text += history_format(marked);
+    ASSERT_EQ(text.size(), HISTORY_READ_CHUNK + 1);
+    ASSERT_EQ(text[HISTORY_READ_CHUNK - 1], '\r');
+    text += std::string(3 * HISTORY_READ_CHUNK, 'x') + "\r\n" + good + good.substr(0, 20);
+    dir.write("Ann.csv", text);
+    std::vector<HistoryRecord> loaded;
+    HistoryParse how = history_load("Ann.csv", &loaded);
+    EXPECT_EQ(how.skipped, 2); // the long line and the torn one
+    ASSERT_EQ(loaded.size(), before + 1);
+    EXPECT_EQ(loaded[before - 1], marked);
+    EXPECT_EQ(loaded[before], sample_record());
+}
+
+// A reading asked to stop stops at once: a short history is never asked.
+int g_stop_asked = 0;
+int g_stop_at = 0;
+bool stop_at_call()
+{
+    return ++g_stop_asked >= g_stop_at;
+}
+
+TEST_F(History, AReadingStopsBetweenPiecesWhenAskedTo)
+{
+    std::string good = history_format(sample_record());
+    std::string text = history_head();
+    while (text.size() < 4 * HISTORY_READ_CHUNK)
+        text += good;
+    dir.write("Ann.csv", text);
+    std::vector<HistoryRecord> all = parse(text);
+    struct Case {
+        int stop_at;
+        int asked;
+        bool stopped;
+    };
+    const Case cases[] = {{1, 1, true}, {2, 2, true}, {99, 4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stop_at);
+        g_stop_asked = 0;
+        g_stop_at = c.stop_at;
+        std::vector<HistoryRecord> loaded;
+        HistoryParse how = history_load("Ann.csv", &loaded, stop_at_call);
+        EXPECT_EQ(g_stop_asked, c.asked);
+        EXPECT_EQ(how.stopped, c.stopped);
+        EXPECT_EQ(how.skipped, 0); // the line the stop cut is not counted as torn
+        // Only the lines of the pieces read, in whole and in order.
+        std::size_t lines = c.stopped ? (c.stop_at * HISTORY_READ_CHUNK - history_head().size()) /
+                                            good.size()
+                                      : all.size();
+        ASSERT_EQ(loaded.size(), lines);
+        EXPECT_TRUE(std::equal(loaded.begin(), loaded.end(), all.begin()));
+    }
+    dir.write("Ann.csv", history_head() + good);
+    g_stop_asked = 0;
+    g_stop_at = 1;
+    std::vector<HistoryRecord> loaded;
+    EXPECT_FALSE(history_load("Ann.csv", &loaded, stop_at_call).stopped);
+    EXPECT_EQ(g_stop_asked, 0);
+    EXPECT_EQ(loaded.size(), 1u);
+}
+
 // A foreign file of the history's name: never written, the student told at the first result
 // only, and the profile beside it as it was.
 TEST_F(History, AFileThatIsNotOursIsLeftAloneAndTheStudentToldOnce)
@@ -318,6 +549,7 @@ TEST_F(History, AResultKeepsTheWordsAMinuteTheBoxShowed)
         HistoryRecord r = history_record_of(result);
         EXPECT_EQ(r.wpm_tenths, c.wpm_tenths);
         EXPECT_NE(history_format(r).find(c.field), std::string::npos) << history_format(r);
+        EXPECT_EQ(parse(history_head() + history_format(r)).size(), 1u); // and reads back
     }
 }
 

@@ -580,9 +580,13 @@ int show_progress_chart()
     std::vector<HistoryRecord> records;
     HistoryParse parse;
     if (g_student.name[0] != '\0')
-        parse = history_load(student_path(file_name.c_str()).c_str(), &records);
-    chart_draw(chart_layout(records), parse, file_name.c_str());
-    chart_wait();
+        parse = history_load(student_path(file_name.c_str()).c_str(), &records,
+                             history_stop_on_esc);
+    // Esc while a long history loads goes back at once, the screen untouched.
+    if (!parse.stopped) {
+        chart_draw(chart_layout(records), parse, file_name.c_str());
+        chart_wait();
+    }
 
     rect_restore(0, 0, SCREEN_COLUMNS, SCREEN_ROWS, beneath.data());
     cursor_move(cursor / 256, cursor % 256);

@@ -96,5 +96,6 @@ std::uint8_t chart_point_glyph(int half, int up);
 // file_name: the history's name for the notes).
 void chart_draw(const ChartLayout& layout, const HistoryParse& parse, const char* file_name);
 // The progress chart of the student signed in, until Enter or Esc; F1 shows its help. The
-// screen beneath is put back as it was. Returns 0.
+// screen beneath is put back as it was; Esc while a long history loads goes back at once.
+// Returns 0.
 int show_progress_chart();

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr std::uint16_t KEY_LATENCY_CAP = 3000; // hundredths: a pause over 30 s counts as 30 s
 constexpr std::uint8_t KEY_END_CHAR = 255;
 
 KeyboardLayout keys_pc; // the built-in PC keyboard, read once

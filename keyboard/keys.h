@@ -24,6 +24,7 @@ constexpr std::int16_t KIND_END = -1;
 constexpr int MAIN_KEY_COUNT = 53;                    // the end entry included
 constexpr int KEYPAD_KEY_COUNT = 16;                  // the end entry included
 constexpr int EXTRA_KEY_COUNT = LAYOUT_EXTRA_MAX + 1; // keys outside a table, and an end entry
+constexpr std::uint16_t KEY_LATENCY_CAP = 3000; // hundredths: a pause over 30 s counts as 30 s
 
 struct KeyEntry;
 // Draws a key in a state; the asked character is the one the key was looked up with.

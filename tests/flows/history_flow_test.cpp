@@ -2,19 +2,25 @@
 // timed writing and a practice session of a chosen lesson, each one line with the figures its
 // box showed and its keys, and the profile beside it as the lesson left it.
 // Each flow shows its keys, its fixture lesson file and what must hold afterwards.
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "coach/drill_screen.h"
+#include "coach/heat_map.h"
 #include "coach/history.h"
+#include "coach/progress_chart.h"
 #include "keyboard/keys.h"
 #include "lessons/lesson_file.h"
 #include "lessons/runner.h"
 #include "shell/state.h"
 #include "student/colour_scheme.h"
 #include "student/record.h"
+#include "platform/virtual_backend.h"
 #include "tests/support/test_support.h"
+#include "toolkit/screen.h"
 #include "toolkit/settings.h"
 
 namespace {
@@ -123,6 +129,45 @@ TEST_F(HistoryFlow, AChosenLessonAddsItsTimedWritingAndPracticeInOrder)
     EXPECT_EQ(records[1].characters, 2);
     EXPECT_EQ(key_of(records[1], 'f')->strokes, 2u); // only the practice's own strokes
     EXPECT_FALSE(dir.exists("Ann.pro"));
+}
+
+// A history of eight pieces of reading, and Esc pressed while it loads (its delay lets the
+// first pieces be read): each coach screen goes back at once, having looked at the keyboard
+// only between those pieces, and nothing of it is drawn.
+TEST_F(HistoryFlow, EscWhileALongHistoryLoadsGoesBackFromEveryCoachScreen)
+{
+    HistoryRecord r;
+    r.section = "LESSON01";
+    r.number = 1;
+    r.keys = {{key_number('f'), 20, 1, 400}};
+    std::string text = history_head();
+    while (text.size() < 8 * HISTORY_READ_CHUNK)
+        text += history_format(r);
+    dir.write("Ann.csv", text);
+    dir.write("words.en", "fad\nsad\nlad\n");
+    struct Case {
+        const char* what;
+        int (*screen)();
+        const char* row5; // afterwards
+    };
+    const Case cases[] = {
+        {"progress chart",  show_progress_chart, "          the statistics"},
+        {"heat map",        show_heat_map,       ""                        },
+        {"weak-key drill",  run_weak_key_drill,  "          the statistics"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clear_screen();
+        text_put(5, 10, 0x07, "the statistics");
+        g_virtual.waits.clear();
+        push_key(27, 2); // comes at the third look
+        EXPECT_EQ(c.screen(), 0);
+        EXPECT_TRUE(virtual_script_done());
+        EXPECT_EQ(std::count(g_virtual.waits.begin(), g_virtual.waits.end(), 0), 3);
+        EXPECT_EQ(g_virtual.waits.size(), 3u); // and no wait for a key of the screen
+        EXPECT_EQ(row_text(5), c.row5);
+        EXPECT_EQ(row_text(0), "");
+    }
 }
 
 } // namespace
