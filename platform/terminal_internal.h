@@ -182,6 +182,8 @@ void terminal_put_user_cursor();
 void terminal_flush();
 // The terminal is gone: the program is asked to end as if it had been hung up.
 void terminal_lose();
+// Forgets the strings worked out from the description, before another is read.
+void terminal_forget_worked_out();
 // Decides once how each byte is drawn.
 void terminal_build_glyphs();
 void terminal_forget_screen();

@@ -87,6 +87,54 @@ constexpr std::int16_t TERMINAL_COLOURS[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 static_assert(sizeof TERMINAL_ASCII == 257);
 static_assert(sizeof TERMINAL_LINE_DRAWING == 49);
 
+// tiparm works a string out afresh at every call, and one move weighs up to eight of them,
+// though the moves and colours of a grid repeat: each result is kept, in a slot chosen by the
+// string and its parameters, until another takes the slot. Strings that keep variables from one
+// call to the next (%P), and long results, are worked out every time.
+constexpr int TERMINAL_MEMO_SLOTS = 256;
+constexpr int TERMINAL_MEMO_TEXT = 22; // longest result kept: a move or a colour is under 12
+
+struct TerminalMemo {
+    const char* cap = nullptr;
+    int a = 0;
+    int b = 0;
+    char text[TERMINAL_MEMO_TEXT + 1] = {};
+};
+
+TerminalMemo terminal_memo[TERMINAL_MEMO_SLOTS];
+
+const char* terminal_worked_out(const char* cap, int a, int b, int params)
+{
+    if (cap == nullptr)
+        return nullptr;
+    std::uint32_t h = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(cap));
+    h = (h ^ static_cast<std::uint32_t>(a)) * 0x9E3779B1u;
+    h = (h ^ static_cast<std::uint32_t>(b)) * 0x9E3779B1u;
+    TerminalMemo& m = terminal_memo[(h >> 16) % TERMINAL_MEMO_SLOTS];
+    if (m.cap == cap && m.a == a && m.b == b)
+        return m.text;
+    const char* s = params == 1 ? tiparm(cap, a) : tiparm(cap, a, b);
+    if (s == nullptr || std::strlen(s) > TERMINAL_MEMO_TEXT || std::strstr(cap, "%P") != nullptr)
+        return s;
+    m.cap = cap;
+    m.a = a;
+    m.b = b;
+    std::strcpy(m.text, s);
+    return m.text;
+}
+
+// A string of one parameter, worked out.
+const char* terminal_tiparm1(const char* cap, int n)
+{
+    return terminal_worked_out(cap, n, -1, 1);
+}
+
+// A string of two parameters, worked out.
+const char* terminal_tiparm2(const char* cap, int a, int b)
+{
+    return terminal_worked_out(cap, a, b, 2);
+}
+
 int terminal_putc(int c)
 {
     terminal.out_buf.push_back(static_cast<char>(c));
@@ -167,9 +215,9 @@ void terminal_set_style(TerminalStyle want)
         have.fg = have.bg = -1;
     }
     if (want.fg >= 0 && want.fg != have.fg)
-        terminal_put_attr(tiparm(terminal.caps.setaf, want.fg));
+        terminal_put_attr(terminal_tiparm1(terminal.caps.setaf, want.fg));
     if (want.bg >= 0 && want.bg != have.bg)
-        terminal_put_attr(tiparm(terminal.caps.setab, want.bg));
+        terminal_put_attr(terminal_tiparm1(terminal.caps.setab, want.bg));
     terminal_flush_attrs();
     have = want;
 }
@@ -288,7 +336,7 @@ struct TerminalBestMove {
 
 std::string terminal_param(const char* cap, int n)
 {
-    const char* s = cap != nullptr ? tiparm(cap, n) : nullptr;
+    const char* s = terminal_tiparm1(cap, n);
     return s != nullptr ? s : "";
 }
 
@@ -399,7 +447,7 @@ void terminal_move(int row, int col)
         terminal.style = TerminalStyle{};
     }
     TerminalBestMove best;
-    const char* to_cell = tiparm(caps.cup, row, col);
+    const char* to_cell = terminal_tiparm2(caps.cup, row, col);
     best.consider(to_cell != nullptr ? to_cell : "");
     if (row == 0 && col == 0 && caps.home != nullptr)
         best.consider(caps.home);
@@ -664,6 +712,12 @@ void terminal_flush()
 
 // Decides once how each byte is drawn: as UTF-8 where the locale is UTF-8 and the glyph is one
 // cell wide, else from the line-drawing set or as its ASCII stand-in.
+void terminal_forget_worked_out()
+{
+    for (TerminalMemo& m : terminal_memo)
+        m.cap = nullptr;
+}
+
 void terminal_build_glyphs()
 {
     for (int ch = 0; ch < 256; ++ch) {

@@ -26,6 +26,7 @@ constexpr int TERMINAL_ESC_DELAY_MS = 9; // unless the user set ESCDELAY: a lone
 void terminal_read_caps()
 {
     TerminalCaps& c = terminal.caps;
+    terminal_forget_worked_out();
     c.cup = terminal_cap("cup");
     c.home = terminal_cap("home");
     c.cuf1 = terminal_cap("cuf1");
