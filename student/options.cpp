@@ -45,6 +45,7 @@ constexpr OptionKey OPTION_KEYS[] = {
     {"error_bell",       &StudentOptions::error_bell      },
     {"enter_after_line", &StudentOptions::enter_after_line},
     {"keep_key_states",  &StudentOptions::keep_key_states },
+    {"live_figures",     &StudentOptions::live_figures    },
 };
 
 constexpr const char* NOTE_DAMAGED =
