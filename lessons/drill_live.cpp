@@ -96,11 +96,12 @@ int live_errors(std::size_t typed_length)
     return score_errors(expected.c_str(), typed.c_str());
 }
 
-// The figures for the keys taken so far.
-DrillFigures live_figures(TimeStamp now)
+// The figures for the keys taken so far, timed up to the last of them as the box times the
+// run up to its end.
+DrillFigures live_figures()
 {
     int typed = static_cast<int>(drill_typed_length());
-    std::uint16_t elapsed = live_elapsed(now);
+    std::uint16_t elapsed = live_elapsed(g_drill_live.key_stamp);
     if (g_drill_live.text == nullptr) {
         int characters = g_drill.characters + typed; // practice: the areas cleared, and this one
         return drill_figures(characters, characters, 0, elapsed);
@@ -175,7 +176,7 @@ void drill_live_begin(const char* text, std::int16_t seconds)
     rect_save(LIVE_ROW, LIVE_FIGURES_COL, LIVE_FIGURES_WIDTH, 1, l.under_figures);
     rect_save(LIVE_ROW, LIVE_TIME_COL, LIVE_TIME_WIDTH, 1, l.under_time);
     TimeStamp now = live_now();
-    live_show_figures(live_figures(now));
+    live_show_figures(live_figures());
     if (timed)
         live_show_time(live_left(now));
     l.drawn = now;
@@ -184,6 +185,7 @@ void drill_live_begin(const char* text, std::int16_t seconds)
 void drill_live_key_taken(int expected)
 {
     g_drill_live.expected = expected;
+    g_drill_live.key_stamp = g_last_stamp; // the drill has just read the clock for this key
     g_drill_live.due = g_drill_live.on;
 }
 
@@ -201,7 +203,7 @@ void drill_live_idle()
     }
     bool drew = false;
     if (l.due) {
-        live_show_figures(live_figures(now));
+        live_show_figures(live_figures());
         l.due = false;
         drew = true;
     }

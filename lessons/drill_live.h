@@ -25,6 +25,7 @@ struct DrillLive {
     int expected = 0;           // the offset in the text of the character expected next
     bool due = false;           // a key was taken since the figures were drawn
     TimeStamp drawn;            // when the row was drawn last
+    TimeStamp key_stamp;        // when the last key was taken: the figures' time so far
     int seconds_shown = -1;     // the time left on show, in whole seconds
     std::uint8_t under_figures[LIVE_FIGURES_WIDTH * 2] = {};
     std::uint8_t under_time[LIVE_TIME_WIDTH * 2] = {};
