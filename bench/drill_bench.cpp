@@ -10,10 +10,12 @@
 #include "keyboard/diagram.h"
 #include "keyboard/keys.h"
 #include "lessons/drill.h"
+#include "lessons/drill_live.h"
 #include "lessons/lesson_file.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
 #include "student/colour_scheme.h"
+#include "student/options.h"
 #include "toolkit/fields.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"
@@ -55,12 +57,18 @@ void bench_show_keyboard()
     show_key_list(">I \\s\\t\\b\\rabcdefghijklmnopqrstuvwxyz0123456789,./;'-=`[]~|\n");
 }
 
+// Argument 1: with the live figures on, the key noted for them and the idle poll after it
+// drawing them whenever a quarter second has passed.
 void BM_DrillKeystroke(benchmark::State& state)
 {
     bench_reset();
     bench_show_keyboard();
     g_lesson.typed_start = 0;
     const std::string text = bench_drill_text(1);
+    bool live = state.range(0) != 0;
+    g_options.live_figures = live;
+    if (live)
+        drill_live_begin(text.c_str(), -1);
     std::size_t i = 0;
     int col = 0;
     for (auto _ : state) {
@@ -71,7 +79,11 @@ void BM_DrillKeystroke(benchmark::State& state)
         record_keystroke(key, 'R');
         char cell[2] = {static_cast<char>(key), '\0'};
         text_put(6, col, g_scheme.text, cell);
+        if (live)
+            drill_live_key_taken(col + 1);
         release_keys();
+        if (live)
+            drill_live_idle();
         if (++i == LINE_LENGTH) {
             i = 0;
             drill_typed_cut(0);
@@ -80,9 +92,10 @@ void BM_DrillKeystroke(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_DrillKeystroke);
+BENCHMARK(BM_DrillKeystroke)->Arg(0)->Arg(1);
 
 // A whole drill of eight lines typed without a slip, with the diagram shown; per keystroke.
+// Argument 1: with the live figures on.
 void BM_DrillRun(benchmark::State& state)
 {
     const std::string text = bench_drill_text(8);
@@ -98,6 +111,7 @@ void BM_DrillRun(benchmark::State& state)
         g_drill.last_drill_row = 7;
         g_drill.current_row = 8;
         g_drill.typing_bottom = 15;
+        g_options.live_figures = state.range(0) != 0;
         g_lesson.drill_start = 1;
         std::memcpy(g_program.lesson_area + 1, text.c_str(), text.size() + 1);
         g_lesson.typed_start = 1 + text.size() + 1;
@@ -108,7 +122,7 @@ void BM_DrillRun(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
 }
-BENCHMARK(BM_DrillRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrillRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void bench_score(benchmark::State& state, const std::string& expected, const std::string& typed)
 {

@@ -18,6 +18,7 @@
 #include "keyboard/diagram.h"
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
+#include "lessons/drill_live.h"
 #include "lessons/drill_stats.h"
 #include "lessons/lesson_file.h"
 #include "platform/machine.h"
@@ -127,6 +128,7 @@ KeyCode drill_wait_key(int row, int col)
     KeyCode key;
     while ((key = key_poll()) == KEY_NONE) {
         release_keys();
+        drill_live_idle();
         cursor_move(row, col);
     }
     return key;
@@ -264,7 +266,9 @@ void drill_finish(char* text, std::int16_t seconds)
         errors = g_drill.characters;
     g_drill.errors = static_cast<std::int16_t>(errors);
     g_drill.typed_length = static_cast<std::int16_t>(drill_typed_length());
+    drill_live_final(g_drill.characters, g_drill.typed_length, g_drill.errors);
     show_drill_statistics(g_drill.characters, g_drill.typed_length, g_drill.errors);
+    drill_live_end();
     g_drill.pending_drill = 0;
     text[0] = '\0';
 }
@@ -301,13 +305,41 @@ ScoreStep score_realign(const char* expected, const char* typed, int window)
     return best;
 }
 
-// Every character left over counts as an error, charged to the key that types it.
-int score_charge_rest(const char* text)
+// Every character left over counts as an error, charged to the key that types it when charge.
+int score_charge_rest(const char* text, bool charge)
 {
     int errors = 0;
     for (; *text != '\0'; ++text, ++errors)
-        count_key_error(static_cast<std::uint8_t>(*text));
+        if (charge)
+            count_key_error(static_cast<std::uint8_t>(*text));
     return errors;
+}
+
+// The walk of the scoring over texts without line breaks; the keys are charged when charge.
+int score_walk(const char* e, const char* t, bool charge)
+{
+    if (*e == '\0')
+        return 0;
+    int errors = 0;
+    for (;;) {
+        while (*e != '\0' && *e == *t) {
+            ++e;
+            ++t;
+        }
+        if (*e == '\0' || *t == '\0')
+            return errors + score_charge_rest(*e == '\0' ? t : e, charge);
+        int window = static_cast<int>(strnlen(t, SCORE_WINDOW));
+        ScoreStep step = score_realign(e, t, window);
+        if (step.run == 0) {
+            t += window; // no way back in: the typed stretch is passed over uncounted
+            continue;
+        }
+        errors += step.distance;
+        for (int i = 0; charge && i < step.distance; ++i)
+            count_key_error(static_cast<std::uint8_t>(e[i]));
+        t += step.offset;
+        e += step.distance;
+    }
 }
 
 } // namespace
@@ -316,6 +348,7 @@ void drill_reset()
 {
     g_drill = DrillState{};
     g_release = ReleaseQueue{};
+    g_drill_live = DrillLive{};
 }
 
 bool within_time_limit(std::int16_t limit, TimeStamp start)
@@ -459,10 +492,12 @@ int run_drill(std::int16_t seconds)
     DrillCursor at{g_drill.current_row, 0, -1, 0};
     KeyCode key = KEY_NONE;
     bool first = true;
+    drill_live_begin(text, seconds);
     while (text[at.expected] != '\0' && key != KEY_ESC &&
            within_time_limit(limit, g_drill.start_stamp)) {
         key = drill_wait_key(at.row, at.col);
         drill_take_key(at, text, key, first);
+        drill_live_key_taken(at.expected);
         first = false;
         cursor_move(at.row, at.col);
     }
@@ -481,30 +516,12 @@ int score_drill(char* expected, char* typed, bool timed)
         if (std::strlen(expected) > typed_length)
             expected[typed_length] = '\0';
     }
-    if (expected[0] == '\0')
-        return 0;
-    const char* e = expected;
-    const char* t = typed;
-    int errors = 0;
-    for (;;) {
-        while (*e != '\0' && *e == *t) {
-            ++e;
-            ++t;
-        }
-        if (*e == '\0' || *t == '\0')
-            return errors + score_charge_rest(*e == '\0' ? t : e);
-        int window = static_cast<int>(strnlen(t, SCORE_WINDOW));
-        ScoreStep step = score_realign(e, t, window);
-        if (step.run == 0) {
-            t += window; // no way back in: the typed stretch is passed over uncounted
-            continue;
-        }
-        errors += step.distance;
-        for (int i = 0; i < step.distance; ++i)
-            count_key_error(static_cast<std::uint8_t>(e[i]));
-        t += step.offset;
-        e += step.distance;
-    }
+    return score_walk(expected, typed, true);
+}
+
+int score_errors(const char* expected, const char* typed)
+{
+    return score_walk(expected, typed, false);
 }
 
 void strip_newlines(char* text)

@@ -57,6 +57,9 @@ int release_keys();
 int run_drill(std::int16_t seconds);
 // Scores typed against expected (both changed: line breaks removed); returns the errors.
 int score_drill(char* expected, char* typed, bool timed);
+// The errors score_drill finds in typed against expected (neither holding line breaks),
+// charging no key.
+int score_errors(const char* expected, const char* typed);
 // Removes every line break from text in place.
 void strip_newlines(char* text);
 // The offset of pattern's first occurrence in text, or -1.

@@ -12,6 +12,7 @@
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
 #include "lessons/drill.h"
+#include "lessons/drill_live.h"
 #include "lessons/drill_stats.h"
 #include "lessons/lesson_file.h"
 #include "student/colour_scheme.h"
@@ -81,6 +82,7 @@ KeyCode practice_wait_key(int row, int col)
     KeyCode key;
     while ((key = key_poll()) == KEY_NONE) {
         release_keys();
+        drill_live_idle();
         cursor_move(row, col);
     }
     return key;
@@ -187,11 +189,13 @@ int run_practice_session()
     drill_typed_cut(0);
     PracticeCursor at{g_drill.current_row, 0, -1};
     bool first = true;
+    drill_live_begin(nullptr, -1);
     for (;;) {
         KeyCode key = practice_wait_key(at.row, at.col);
         if (key == KEY_ESC)
             break;
         practice_take_key(at, key, first);
+        drill_live_key_taken(0);
         first = false;
         cursor_move(at.row, at.col);
     }
@@ -203,6 +207,8 @@ int run_practice_session()
     g_drill.characters =
         static_cast<std::int16_t>(g_drill.characters + static_cast<int>(drill_typed_length()));
     g_drill.typed_length = g_drill.characters;
+    drill_live_final(g_drill.characters, g_drill.typed_length, g_drill.errors);
     show_drill_statistics(g_drill.characters, g_drill.typed_length, g_drill.errors);
+    drill_live_end();
     return 0;
 }

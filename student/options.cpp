@@ -34,17 +34,21 @@ namespace {
 constexpr const char* OPTIONS_EXTENSION = ".opt";
 constexpr const char* KEYBOARD_KEY = "keyboard";
 
-// Columns: key in the file, the option it sets.
+// Columns: key in the file, the option it sets, whether its line is written while it is off.
+// An option that came later is written only when on, so the file of a student who never
+// turned it on stays as it was.
 struct OptionKey {
     const char* key;
     bool StudentOptions::*option;
+    bool written_off = true;
 };
 
 constexpr OptionKey OPTION_KEYS[] = {
-    {"show_errors",      &StudentOptions::show_errors     },
-    {"error_bell",       &StudentOptions::error_bell      },
-    {"enter_after_line", &StudentOptions::enter_after_line},
-    {"keep_key_states",  &StudentOptions::keep_key_states },
+    {"show_errors",      &StudentOptions::show_errors,      true },
+    {"error_bell",       &StudentOptions::error_bell,       true },
+    {"enter_after_line", &StudentOptions::enter_after_line, true },
+    {"keep_key_states",  &StudentOptions::keep_key_states,  true },
+    {"live_figures",     &StudentOptions::live_figures,     false},
 };
 
 constexpr const char* NOTE_DAMAGED =
@@ -249,7 +253,8 @@ std::string options_format(const StudentOptions& options)
 {
     std::string text = std::string(OPTIONS_HEADER) + "\n";
     for (const OptionKey& k : OPTION_KEYS)
-        text += std::string(k.key) + "=" + (options.*k.option ? "on" : "off") + "\n";
+        if (options.*k.option || k.written_off)
+            text += std::string(k.key) + "=" + (options.*k.option ? "on" : "off") + "\n";
     if (!options.keyboard.empty())
         text += std::string(KEYBOARD_KEY) + "=" + options.keyboard + "\n";
     for (const std::string& line : options.kept)

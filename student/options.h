@@ -21,6 +21,7 @@ struct StudentOptions {
     bool error_bell = false;       // ... and the bell rings with it
     bool enter_after_line = false; // an Enter right after a line ended by itself is dropped
     bool keep_key_states = false;  // a struck key falls back to the look it had
+    bool live_figures = false;     // speed, accuracy and time left shown while typing
     // The keyboard learnt on, as the file names it; empty when never chosen (the PC keyboard).
     // Whether there is such a keyboard is for the sign-in to find out.
     std::string keyboard;

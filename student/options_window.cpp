@@ -42,6 +42,7 @@ constexpr OptionRow OPTION_ROWS[] = {
     {2, "Ring the bell at each error ........ ", &StudentOptions::error_bell,       "OPT.BELL"  },
     {3, "Ignore Enter after a finished line . ", &StudentOptions::enter_after_line, "OPT.ENTER" },
     {4, "Keep struck keys as they were ...... ", &StudentOptions::keep_key_states,  "OPT.KEYS"  },
+    {5, "Show your figures as you type ...... ", &StudentOptions::live_figures,     "OPT.LIVE"  },
 };
 
 constexpr int KEYBOARD_ROW = 6;

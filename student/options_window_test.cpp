@@ -40,7 +40,7 @@ namespace {
 using namespace press;
 
 // From the first field down to the keyboard field.
-const std::vector<Key> TO_KEYBOARD = {DOWN, DOWN, DOWN, DOWN};
+const std::vector<Key> TO_KEYBOARD = {DOWN, DOWN, DOWN, DOWN, DOWN};
 
 std::vector<Key> keys_then(std::vector<Key> keys, const std::vector<Key>& more)
 {
@@ -196,12 +196,12 @@ TEST_F(OptionsWindowKeyboard, StepsRoundToThePcKeyboardAndKeepsThatToo)
 
 constexpr const char* HEADER = "Vantorel Keyloom options, format 1\n";
 
-// The four Yes/No options as the window's rows show them, "1" for on.
+// The five Yes/No options as the window's rows show them, "1" for on.
 std::string options_on()
 {
     std::string on;
     for (bool o : {g_options.show_errors, g_options.error_bell, g_options.enter_after_line,
-                   g_options.keep_key_states})
+                   g_options.keep_key_states, g_options.live_figures})
         on += o ? '1' : '0';
     return on;
 }
@@ -213,6 +213,8 @@ std::string options_text(const char* on, const char* keyboard)
     const char* keys[] = {"show_errors", "error_bell", "enter_after_line", "keep_key_states"};
     for (int i = 0; i < 4; ++i)
         text += std::string(keys[i]) + (on[i] == '1' ? "=on\n" : "=off\n");
+    if (on[4] == '1')
+        text += "live_figures=on\n"; // written only when on
     return text + (keyboard[0] != '\0' ? std::string("keyboard=") + keyboard + "\n" : "");
 }
 
@@ -231,18 +233,18 @@ TEST_F(OptionsWindowKeyboard, AKeyboardChosenWithOtherOptionsIsKeptWithThem)
         bool written;
     } cases[] = {
         {"the keyboard and the first option",
-         {SPACE, DOWN, DOWN, DOWN, DOWN, SPACE, F2},                "de", "1000", "de", true},
+         {SPACE, DOWN, DOWN, DOWN, DOWN, DOWN, SPACE, F2},          "de", "10000", "de", true},
         {"an option after the keyboard",
-         keys_then(TO_KEYBOARD, {SPACE, SPACE, UP, SPACE, F2}),     "fr", "0001", "fr", true},
+         keys_then(TO_KEYBOARD, {SPACE, SPACE, UP, SPACE, F2}),     "fr", "00001", "fr", true},
         {"every option at once",
-         {SPACE, DOWN, SPACE, DOWN, SPACE, DOWN, SPACE, DOWN, ch('u'), F2},
-                                                                    "uk", "1111", "uk", true},
+         {SPACE, DOWN, SPACE, DOWN, SPACE, DOWN, SPACE, DOWN, SPACE, DOWN, ch('u'), F2},
+                                                                    "uk", "11111", "uk", true},
         {"away and back",
          keys_then(TO_KEYBOARD, {SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, F2}),
-                                                                    "pc", "0000", "",   false},
+                                                                    "pc", "00000", "",   false},
         {"away and back with an option",
          keys_then(TO_KEYBOARD, {SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, UP, SPACE,
-                                 F2}),                              "pc", "0001", "",   true},
+                                 F2}),                              "pc", "00001", "",   true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -271,7 +273,7 @@ TEST_F(OptionsWindowKeyboard, ARememberedKeyboardMissingHereStaysUnlessAnotherIs
     for (const fs::directory_entry& e : fs::directory_iterator(build_path("data") + "/keyboards"))
         if (e.path().filename() != "de.kbd")
             fs::copy_file(e.path(), dir.path() + "/data/keyboards/" + e.path().filename().string());
-    const std::string remembered = options_text("0000", "de");
+    const std::string remembered = options_text("00000", "de");
     // Columns: what, the keys, the keyboard in use afterwards, the file afterwards.
     const struct {
         const char* what;
@@ -283,8 +285,8 @@ TEST_F(OptionsWindowKeyboard, ARememberedKeyboardMissingHereStaysUnlessAnotherIs
         {"stepped away and back",
          keys_then(TO_KEYBOARD, {SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, F2}),
                                                                    "pc", remembered},
-        {"another option",      {SPACE, F2},                       "pc", options_text("1000", "de")},
-        {"another keyboard",    keys_then(TO_KEYBOARD, {ch('f'), F2}), "fr", options_text("0000", "fr")},
+        {"another option",      {SPACE, F2},                       "pc", options_text("10000", "de")},
+        {"another keyboard",    keys_then(TO_KEYBOARD, {ch('f'), F2}), "fr", options_text("00000", "fr")},
         {"cancelled",           keys_then(TO_KEYBOARD, {ch('f'), ESC}), "pc", remembered},
     };
     for (const auto& c : cases) {
