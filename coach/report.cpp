@@ -14,9 +14,9 @@
 
 #include "coach/history.h"
 #include "coach/weakness.h"
+#include "platform/code_page.h"
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
-#include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/shown_text.h"
 #include "student/options.h"
@@ -75,7 +75,7 @@ std::size_t report_width(std::string_view text)
     return n;
 }
 
-// The first characters of text that fill at most width columns, and where they end.
+// Where the first characters of text that fill at most width columns end.
 std::size_t report_fit(std::string_view text, std::size_t width)
 {
     std::size_t n = 0, at = 0;
@@ -192,11 +192,11 @@ void report_read_profile(const std::string& path, ReportLine* line, std::vector<
     std::size_t n = dos_read(file, record.data(), record.size());
     dos_close(file);
     if (n != STUDENT_RECORD_SIZE) {
-        line->note =
-            n > STUDENT_RECORD_SIZE
-                ? "damaged profile (longer than " + std::to_string(STUDENT_RECORD_SIZE) + " bytes)"
-                : "damaged profile (" + std::to_string(n) + " bytes, not " +
-                      std::to_string(STUDENT_RECORD_SIZE) + ")";
+        line->note = n > STUDENT_RECORD_SIZE
+                         ? "damaged profile (longer than " + std::to_string(STUDENT_RECORD_SIZE) +
+                               " bytes)"
+                         : "damaged profile (" + std::to_string(n) + " bytes, not " +
+                               std::to_string(STUDENT_RECORD_SIZE) + ")";
         return;
     }
     line->profile = true;
@@ -224,6 +224,50 @@ void report_add_note(ReportLine* line, const std::string& note)
     line->note += (line->note.empty() ? "" : "; ") + note;
 }
 
+// One student's lines of the text report: the row, the weak keys that did not fit on it below
+// their column, then the note below the lesson (on the row itself when the row holds nothing
+// but the name).
+std::string report_text_lines(const ReportLine& line)
+{
+    std::string name;
+    report_cell(&name, line.name, NAME_COLUMN);
+    std::string text = name;
+    report_cell(&text, report_lesson(line), LESSON_COLUMN);
+    report_cell(&text, line.last_access, ACCESS_COLUMN);
+    report_cell(&text, line.profile ? std::to_string(line.lessons) : "", LESSONS_COLUMN);
+    std::string latest, best;
+    if (line.results > 0) {
+        latest = report_tenths(line.latest_wpm_tenths) + " / " +
+                 report_tenths(line.latest_accuracy_tenths) + "%";
+        best = report_tenths(line.best_wpm_tenths) + " / " +
+               report_tenths(line.best_accuracy_tenths) + "%";
+    }
+    report_cell(&text, latest, FIGURES_COLUMN);
+    report_cell(&text, best, FIGURES_COLUMN);
+    std::vector<std::string> rows = report_wrap(line.weak_keys, KEYS_COLUMN);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        rows[i] = std::string(REPORT_LINE_WIDTH - KEYS_COLUMN, ' ') + rows[i];
+    if (rows.empty())
+        rows.emplace_back();
+    rows[0] = text + rows[0];
+    bool name_only =
+        rows.size() == 1 && rows[0].find_first_not_of(' ', name.size()) == std::string::npos;
+    std::vector<std::string> note =
+        report_wrap(report_words(line.note), REPORT_LINE_WIDTH - NAME_COLUMN);
+    for (std::size_t i = 0; i < note.size(); ++i) {
+        if (i == 0 && name_only)
+            rows[0] = name + note[0];
+        else
+            rows.push_back(std::string(NAME_COLUMN, ' ') + note[i]);
+    }
+    std::string out;
+    for (std::string& row : rows) {
+        row.erase(row.find_last_not_of(' ') + 1);
+        out += row + "\n";
+    }
+    return out;
+}
+
 } // namespace
 
 ReportLine report_student(const std::string& folder, const std::string& file_name,
@@ -245,8 +289,7 @@ ReportLine report_student(const std::string& folder, const std::string& file_nam
     else if (parse.read == HistoryRead::LATER)
         report_add_note(&line, "history of a later format");
     else if (parse.skipped > 0)
-        report_add_note(&line,
-                        std::to_string(parse.skipped) + " damaged history lines passed over");
+        report_add_note(&line, std::to_string(parse.skipped) + " damaged history lines passed over");
     line.results = static_cast<int>(records.size());
     for (const HistoryRecord& r : records) {
         line.best_wpm_tenths = std::max(line.best_wpm_tenths, r.wpm_tenths);
@@ -317,47 +360,8 @@ std::string report_text(const std::vector<ReportLine>& lines)
     report_cell(&out, "Latest wpm/acc", FIGURES_COLUMN);
     report_cell(&out, "Best wpm/acc", FIGURES_COLUMN);
     out += "Weak keys\n";
-    const std::string indent(NAME_COLUMN, ' ');
-    const std::string keys_indent(REPORT_LINE_WIDTH - KEYS_COLUMN, ' ');
-    for (const ReportLine& line : lines) {
-        std::string name;
-        report_cell(&name, line.name, NAME_COLUMN);
-        std::string text = name;
-        report_cell(&text, report_lesson(line), LESSON_COLUMN);
-        report_cell(&text, line.last_access, ACCESS_COLUMN);
-        report_cell(&text, line.profile ? std::to_string(line.lessons) : "", LESSONS_COLUMN);
-        std::string latest, best;
-        if (line.results > 0) {
-            latest = report_tenths(line.latest_wpm_tenths) + " / " +
-                     report_tenths(line.latest_accuracy_tenths) + "%";
-            best = report_tenths(line.best_wpm_tenths) + " / " +
-                   report_tenths(line.best_accuracy_tenths) + "%";
-        }
-        report_cell(&text, latest, FIGURES_COLUMN);
-        report_cell(&text, best, FIGURES_COLUMN);
-        std::vector<std::string> rows = report_wrap(line.weak_keys, KEYS_COLUMN);
-        for (std::size_t i = 1; i < rows.size(); ++i)
-            rows[i] = keys_indent + rows[i];
-        if (rows.empty())
-            rows.emplace_back();
-        rows[0] = text + rows[0];
-        // A note goes below the row; on the row itself when the row holds nothing but the name.
-        std::vector<std::string> note =
-            report_wrap(report_words(line.note), REPORT_LINE_WIDTH - NAME_COLUMN);
-        bool name_only =
-            rows.size() == 1 && rows[0].find_first_not_of(' ', name.size()) == std::string::npos;
-        for (std::size_t i = 0; i < note.size(); ++i) {
-            if (i == 0 && name_only)
-                rows[0] = name + note[0];
-            else
-                rows.push_back(indent + note[i]);
-        }
-        for (std::string& row : rows) {
-            while (!row.empty() && row.back() == ' ')
-                row.pop_back();
-            out += row + "\n";
-        }
-    }
+    for (const ReportLine& line : lines)
+        out += report_text_lines(line);
     return out;
 }
 
