@@ -2,7 +2,8 @@
 // each key's face, the cells inside its frame, is painted over in the attribute of its step and
 // given the step's glyph in its top right cell, which every face leaves blank; the frames keep
 // their own colours, so the home keys stay marked. Rows 0 to 5 above the diagram hold the title,
-// the keys of the screen, the five weakest keys and the legend.
+// the keys of the screen, the five weakest keys and, beyond a line that keeps it apart from
+// them, the legend under its heading, two steps a row.
 // Everything the drawing changes in the diagram's state and the key tables' display states is
 // put back on the way out; the keys' statistics are never touched.
 #include "coach/heat_map.h"
@@ -52,13 +53,18 @@ constexpr int HEAT_HINT_COL = 80 - 1 - static_cast<int>(std::char_traits<char>::
 constexpr const char* HEAT_NONE = "No key has been struck 5 times yet:";
 constexpr const char* HEAT_NONE_MORE = "the map fills in as you type.";
 constexpr int HEAT_LIST_ROW = 1;
-constexpr int HEAT_LEGEND_ROW = 1;
-constexpr int HEAT_LEGEND_COL = 56;
+constexpr int HEAT_RULE_COL = 50;        // a vertical line between the list and the legend
+constexpr std::uint8_t HEAT_RULE = 0xB3; // light vertical
+constexpr int HEAT_LEGEND_ROW = 1;       // the heading; the steps on the rows below it
+constexpr int HEAT_LEGEND_COL = 52;
+constexpr int HEAT_LEGEND_SECOND_COL = 64; // the second step of a row
+constexpr const char* HEAT_LEGEND_HEADING = "Legend";
 constexpr double HEAT_ERRORS_SHOWN_MAX = 999.9; // per cent: the widest the list's column holds
 constexpr double HEAT_SECONDS_SHOWN_MAX = 99.99;
 constexpr int HEAT_FACE_CELLS = 64; // the largest face, the space bar's, has 44
 
-// Columns: step, name; in the order the legend lists them.
+// Columns: step, name; in the order the legend lists them, left to right and row by row; the
+// last stands alone on its row, its name being long.
 struct HeatLegendRow {
     HeatStep step;
     const char* name;
@@ -167,16 +173,21 @@ void heat_draw_list(const std::vector<WeakKey>& ranked)
         text_put(HEAT_LIST_ROW + i, 0, attr, heat_key_line(i + 1, ranked[i].figures).c_str());
 }
 
-// Each step's sample: a blank and the glyph in the face's look, then the name.
+// The rule, the heading, then each step's sample (a blank and the glyph in the face's look)
+// and its name.
 void heat_draw_legend()
 {
-    int row = HEAT_LEGEND_ROW;
-    for (const HeatLegendRow& entry : HEAT_LEGEND) {
-        HeatLook look = heat_look(entry.step);
+    const char rule[2] = {static_cast<char>(HEAT_RULE), '\0'};
+    for (int row = HEAT_LIST_ROW; row < HEAT_LIST_ROW + HEAT_LISTED; ++row)
+        text_put(row, HEAT_RULE_COL, g_scheme.text, rule);
+    text_put(HEAT_LEGEND_ROW, HEAT_LEGEND_COL, g_scheme.heading, HEAT_LEGEND_HEADING);
+    for (std::size_t i = 0; i < std::size(HEAT_LEGEND); ++i) {
+        int row = HEAT_LEGEND_ROW + 1 + static_cast<int>(i / 2);
+        int col = i % 2 == 0 ? HEAT_LEGEND_COL : HEAT_LEGEND_SECOND_COL;
+        HeatLook look = heat_look(HEAT_LEGEND[i].step);
         char sample[3] = {' ', static_cast<char>(look.glyph), '\0'};
-        text_put(row, HEAT_LEGEND_COL, look.attr, sample);
-        text_put(row, HEAT_LEGEND_COL + 3, g_scheme.text, entry.name);
-        ++row;
+        text_put(row, col, look.attr, sample);
+        text_put(row, col + 3, g_scheme.text, HEAT_LEGEND[i].name);
     }
 }
 

@@ -193,19 +193,33 @@ TEST_F(HeatMap, LegendAndWeakestKeysAboveTheDiagram)
                                              "4 ;             20 strokes   0.0% errors  0.20 s  ",
                                              "5 a             20 strokes   0.0% errors  0.20 s  ",
                                          }));
-    EXPECT_EQ(screen_lines(1, 59, 21, 5), (std::vector<std::string>{
-                                              "fine                 ",
-                                              "fair                 ",
-                                              "weak                 ",
-                                              "weakest              ",
-                                              "fewer than 5 strokes ",
+    // The legend stands apart from the list: a rule between them, a heading, two steps a row,
+    // so that no step's name sits at the end of a listed key's line.
+    EXPECT_EQ(screen_lines(1, 48, 32, 5), (std::vector<std::string>{
+                                              "  \xB3 Legend                      ",
+                                              "  \xB3  \xB0 fine      \xB1 fair         ",
+                                              "  \xB3  \xB2 weak      \xDB weakest      ",
+                                              "  \xB3    fewer than 5 strokes     ",
+                                              "  \xB3                             ",
                                           }));
-    const std::uint8_t GLYPHS[] = {0xB0, 0xB1, 0xB2, 0xDB, ' '};
-    const std::uint8_t ATTRS[] = {0x20, 0x30, 0x60, 0x4F, 0x07};
-    for (int i = 0; i < 5; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(virtual_char(1 + i, 57), GLYPHS[i]);
-        EXPECT_EQ(attr_at(1 + i, 57), ATTRS[i]);
+    // Each sample as the faces of its step show it, in colour and in black and white.
+    struct Sample {
+        int row, col;
+        std::uint8_t glyph, colour, mono;
+    };
+    const Sample samples[] = {
+        {2, 53, 0xB0, 0x20, 0x07}, {2, 65, 0xB1, 0x30, 0x0F}, {3, 53, 0xB2, 0x60, 0x70},
+        {3, 65, 0xDB, 0x4F, 0x70}, {4, 53, ' ', 0x07, 0x07},
+    };
+    for (int mode : {3, 2}) {
+        scheme(mode);
+        heat_draw(stepped_keys());
+        for (const Sample& c : samples) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " row " << c.row << " col " << c.col);
+            EXPECT_EQ(virtual_char(c.row, c.col), c.glyph);
+            EXPECT_EQ(attr_at(c.row, c.col), mode == 3 ? c.colour : c.mono);
+            EXPECT_EQ(attr_at(c.row, c.col - 1), mode == 3 ? c.colour : c.mono);
+        }
     }
 }
 

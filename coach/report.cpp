@@ -26,7 +26,18 @@
 namespace {
 
 constexpr const char* PROFILE_EXTENSION = ".PRO";
-constexpr std::size_t NAME_WIDTH = 8; // a student's name is at most eight characters
+// Columns of the text report, each with the gap after it; the weak keys take the rest of a
+// line of REPORT_LINE_WIDTH, a note the lines after the row (it may be long: a keyboard's
+// name in it comes from a file), below the lesson.
+constexpr std::size_t NAME_COLUMN = 10;   // a student's name is at most eight characters
+constexpr std::size_t LESSON_COLUMN = 10; // "tutorial"
+constexpr std::size_t ACCESS_COLUMN = 27; // the profile's 14 + 8 + 2 characters, spaced
+constexpr std::size_t LESSONS_COLUMN = 9;
+constexpr std::size_t FIGURES_COLUMN = 17; // "99999.9 / 100.0%", the highest a history holds
+constexpr std::size_t KEYS_COLUMN = REPORT_LINE_WIDTH - NAME_COLUMN - LESSON_COLUMN -
+                                    ACCESS_COLUMN - LESSONS_COLUMN - 2 * FIGURES_COLUMN;
+static_assert(KEYS_COLUMN >= 9, "a key's name (\"backspace\") fits the weak keys' column");
+constexpr const char* TRUNCATED = "\u2026"; // marks a field cut to its column
 
 // "12.3" from tenths.
 std::string report_tenths(int tenths)
@@ -36,11 +47,15 @@ std::string report_tenths(int tenths)
     return text;
 }
 
+// The last lesson as the Statistics screen names it: the record's last lesson 0 is the
+// tutorial, 1 to 11 the lessons of those numbers.
 std::string report_lesson(const ReportLine& line)
 {
     if (!line.profile)
         return "";
-    return line.last_lesson < 0 ? "none" : std::to_string(line.last_lesson + 1);
+    if (line.last_lesson < 0)
+        return "none";
+    return line.last_lesson == 0 ? "tutorial" : std::to_string(line.last_lesson);
 }
 
 std::string report_keys(const ReportLine& line)
@@ -60,14 +75,71 @@ std::size_t report_width(std::string_view text)
     return n;
 }
 
-void report_pad(std::string* out, std::string_view text, std::size_t width)
+// Where the first characters of text that fill at most width columns end.
+std::size_t report_fit(std::string_view text, std::size_t width)
 {
-    *out += text;
+    std::size_t n = 0, at = 0;
+    for (; at < text.size(); ++at) {
+        bool starts = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+        if (starts && n++ == width)
+            break;
+    }
+    return at;
+}
+
+// A field in a column of width (a gap included): padded, or cut to leave the gap, its last
+// character a mark that more was there.
+void report_cell(std::string* out, std::string_view text, std::size_t width)
+{
     std::size_t n = report_width(text);
-    if (n >= width && n > 0)
-        *out += ' '; // a figure wider than its column still stands apart from the next
-    for (; n < width; ++n)
-        *out += ' ';
+    if (n + 1 > width) {
+        *out += text.substr(0, report_fit(text, width - 2));
+        *out += TRUNCATED;
+        n = width - 1;
+    } else {
+        *out += text;
+    }
+    out->append(width - n, ' ');
+}
+
+// Items (whole key names, or the words of a note) on lines of at most width columns: an item
+// goes to the next line when it does not fit after the last, an item wider than a line goes on
+// over the next lines.
+std::vector<std::string> report_wrap(const std::vector<std::string>& items, std::size_t width)
+{
+    std::vector<std::string> lines;
+    std::size_t used = 0;
+    for (std::string_view item : items) {
+        std::size_t n = report_width(item);
+        if (!lines.empty() && used > 0 && used + 1 + n <= width) {
+            lines.back() += " ";
+            lines.back() += item;
+            used += 1 + n;
+            continue;
+        }
+        for (;;) {
+            std::size_t at = report_fit(item, width);
+            lines.emplace_back(item.substr(0, at));
+            used = std::min(n, width);
+            if (at == item.size())
+                break;
+            item.remove_prefix(at);
+            n -= width;
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> report_words(std::string_view text)
+{
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at)
+            words.emplace_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;
 }
 
 // A text in the code page, from a file, as the report shows it.
@@ -134,6 +206,7 @@ void report_read_profile(const std::string& path, ReportLine* line, std::vector<
         if (!text.empty())
             line->last_access += (line->last_access.empty() ? "" : " ") + report_shown(text);
     }
+    line->last_access_iso = record_access_iso(record.data());
     const std::uint8_t* stats = record.data() + RECORD_STATS;
     for (int slot = 0; slot < LESSON_SLOTS; ++slot) {
         bool used = false;
@@ -149,6 +222,50 @@ void report_read_profile(const std::string& path, ReportLine* line, std::vector<
 void report_add_note(ReportLine* line, const std::string& note)
 {
     line->note += (line->note.empty() ? "" : "; ") + note;
+}
+
+// One student's lines of the text report: the row, the weak keys that did not fit on it below
+// their column, then the note below the lesson (on the row itself when the row holds nothing
+// but the name).
+std::string report_text_lines(const ReportLine& line)
+{
+    std::string name;
+    report_cell(&name, line.name, NAME_COLUMN);
+    std::string text = name;
+    report_cell(&text, report_lesson(line), LESSON_COLUMN);
+    report_cell(&text, line.last_access, ACCESS_COLUMN);
+    report_cell(&text, line.profile ? std::to_string(line.lessons) : "", LESSONS_COLUMN);
+    std::string latest, best;
+    if (line.results > 0) {
+        latest = report_tenths(line.latest_wpm_tenths) + " / " +
+                 report_tenths(line.latest_accuracy_tenths) + "%";
+        best = report_tenths(line.best_wpm_tenths) + " / " +
+               report_tenths(line.best_accuracy_tenths) + "%";
+    }
+    report_cell(&text, latest, FIGURES_COLUMN);
+    report_cell(&text, best, FIGURES_COLUMN);
+    std::vector<std::string> rows = report_wrap(line.weak_keys, KEYS_COLUMN);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        rows[i] = std::string(REPORT_LINE_WIDTH - KEYS_COLUMN, ' ') + rows[i];
+    if (rows.empty())
+        rows.emplace_back();
+    rows[0] = text + rows[0];
+    bool name_only =
+        rows.size() == 1 && rows[0].find_first_not_of(' ', name.size()) == std::string::npos;
+    std::vector<std::string> note =
+        report_wrap(report_words(line.note), REPORT_LINE_WIDTH - NAME_COLUMN);
+    for (std::size_t i = 0; i < note.size(); ++i) {
+        if (i == 0 && name_only)
+            rows[0] = name + note[0];
+        else
+            rows.push_back(std::string(NAME_COLUMN, ' ') + note[i]);
+    }
+    std::string out;
+    for (std::string& row : rows) {
+        row.erase(row.find_last_not_of(' ') + 1);
+        out += row + "\n";
+    }
+    return out;
 }
 
 } // namespace
@@ -235,32 +352,16 @@ bool report_gather(const std::string& folder, std::vector<ReportLine>* lines, in
 
 std::string report_text(const std::vector<ReportLine>& lines)
 {
-    // Columns: heading, width (the last two run to the end of the line).
     std::string out;
-    report_pad(&out, "Name", NAME_WIDTH + 2);
-    out += "Lesson  Last access                Lessons  Latest wpm/acc  Best wpm/acc  "
-           "Weak keys  Note\n";
-    for (const ReportLine& line : lines) {
-        std::string text;
-        report_pad(&text, line.name, NAME_WIDTH + 2);
-        report_pad(&text, report_lesson(line), 8);
-        report_pad(&text, line.last_access, 27);
-        report_pad(&text, line.profile ? std::to_string(line.lessons) : "", 9);
-        std::string latest, best;
-        if (line.results > 0) {
-            latest = report_tenths(line.latest_wpm_tenths) + " / " +
-                     report_tenths(line.latest_accuracy_tenths) + "%";
-            best = report_tenths(line.best_wpm_tenths) + " / " +
-                   report_tenths(line.best_accuracy_tenths) + "%";
-        }
-        report_pad(&text, latest, 16);
-        report_pad(&text, best, 14);
-        report_pad(&text, report_keys(line), 11);
-        text += line.note;
-        while (!text.empty() && text.back() == ' ')
-            text.pop_back();
-        out += text + "\n";
-    }
+    report_cell(&out, "Name", NAME_COLUMN);
+    report_cell(&out, "Lesson", LESSON_COLUMN);
+    report_cell(&out, "Last access", ACCESS_COLUMN);
+    report_cell(&out, "Lessons", LESSONS_COLUMN);
+    report_cell(&out, "Latest wpm/acc", FIGURES_COLUMN);
+    report_cell(&out, "Best wpm/acc", FIGURES_COLUMN);
+    out += "Weak keys\n";
+    for (const ReportLine& line : lines)
+        out += report_text_lines(line);
     return out;
 }
 
@@ -288,7 +389,9 @@ std::string report_csv(const std::vector<ReportLine>& lines)
         const std::string fields[] = {
             line.name,
             report_lesson(line),
-            line.last_access,
+            // A spreadsheet sorts the form the history's times take; a profile whose texts
+            // are no date keeps its own words.
+            line.last_access_iso.empty() ? line.last_access : line.last_access_iso,
             line.profile ? std::to_string(line.lessons) : "",
             std::to_string(line.results),
             results ? report_tenths(line.latest_wpm_tenths) : "",

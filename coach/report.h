@@ -5,28 +5,31 @@
 // platform/shown_text.h.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/files.h"
 
-constexpr int REPORT_WEAK_KEYS = 3; // the weakest keys a line names
+constexpr int REPORT_WEAK_KEYS = 3;            // the weakest keys a line names
+constexpr std::size_t REPORT_LINE_WIDTH = 100; // no line of the text report is wider
 
 // What one student's files say.
 struct ReportLine {
-    std::string name;         // in UTF-8
-    bool profile = false;     // the profile was read whole; the profile columns are filled
-    int last_lesson = -1;     // the course position, -1 for none
-    std::string last_access;  // date and time as the profile keeps them
-    int lessons = 0;          // lesson slots with strokes in them
-    int results = 0;          // records in the history
-    int latest_wpm_tenths = 0; // of the last record in the history
+    std::string name;            // in UTF-8
+    bool profile = false;        // the profile was read whole; the profile columns are filled
+    int last_lesson = -1;        // the course position, -1 for none
+    std::string last_access;     // date and time as the profile keeps them
+    std::string last_access_iso; // the same as YYYY-MM-DDTHH:MM:SS; empty when it is no date
+    int lessons = 0;             // lesson slots with strokes in them
+    int results = 0;             // records in the history
+    int latest_wpm_tenths = 0;   // of the last record in the history
     int latest_accuracy_tenths = 0;
-    int best_wpm_tenths = 0;   // the best of each over the history
+    int best_wpm_tenths = 0; // the best of each over the history
     int best_accuracy_tenths = 0;
     std::vector<std::string> weak_keys; // weakest first, by their names, in UTF-8
-    std::string note;          // what could not be read; empty when all was
+    std::string note;                   // what could not be read; empty when all was
 };
 
 // Reads the profile named file_name (code page 437, ".pro" in any case) of the folder (a host
@@ -37,7 +40,9 @@ ReportLine report_student(const std::string& folder, const std::string& file_nam
 // Every student with a profile in the folder, sorted by name; false (with errno's value in
 // *error) when the folder cannot be listed.
 bool report_gather(const std::string& folder, std::vector<ReportLine>* lines, int* error);
-// The lines as aligned text with a heading, each ended by a line feed.
+// The lines as aligned text with a heading, each ended by a line feed, none wider than
+// REPORT_LINE_WIDTH: a field too wide for its column is cut with an ellipsis, weak keys that
+// do not fit go on below their column and a note on the lines after the row, indented.
 std::string report_text(const std::vector<ReportLine>& lines);
 // The lines as CSV: a header row, then one row each, every row ended by CR LF.
 std::string report_csv(const std::vector<ReportLine>& lines);

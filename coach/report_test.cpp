@@ -3,7 +3,9 @@
 // case of ".pro"; the CSV read back field by field; an unreadable folder refused.
 #include "coach/report.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,7 @@ namespace {
 
 constexpr int KEY_E = 23; // the row of e in the key table
 
-// A profile of last lesson 3 (course position 2), last access Mar  5, 2026 at 01:05:07 PM,
+// A profile of last lesson 2 (the Statistics screen's LESSON 2), last access Mar  5, 2026 at 01:05:07 PM,
 // and strokes in two slots.
 std::string good_profile()
 {
@@ -150,7 +152,7 @@ TEST_F(ReportTest, CsvReadsBackAsTheLines)
     for (const auto& row : rows)
         EXPECT_EQ(row.size(), 11u);
     EXPECT_EQ(rows[0][0], "name");
-    EXPECT_EQ(rows[4], (std::vector<std::string>{"Zoe", "3", "Mar  5, 2026  1:05:07 PM", "2", "3",
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"Zoe", "2", "2026-03-05T13:05:07", "2", "3",
                                                  "38.8", "96.2", "42.5", "99.0", "e j k", ""}));
     EXPECT_EQ(rows[1][0], "ann");
     EXPECT_EQ(rows[1][1], "");
@@ -253,18 +255,120 @@ TEST(Report, KeysAreNamedByTheStudentsOwnKeyboard)
     EXPECT_EQ(g_main_keys[KEY_S].unshifted, 's');
 }
 
-// A figure wider than its column still stands apart from the next one.
-TEST(Report, WideFiguresKeepTheirColumnsApart)
+// The lesson is named as the Statistics screen names the record's last lesson.
+TEST(Report, LessonNamedAsTheStatisticsScreenNamesIt)
+{
+    struct Case {
+        std::int16_t stored;
+        const char* shown;
+    };
+    const Case cases[] = {{-1, "none"}, {-7, "none"}, {0, "tutorial"}, {1, "1"},
+                          {11, "11"},   {40, "11"}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::string profile = good_profile();
+        record_set_last_lesson(reinterpret_cast<std::uint8_t*>(profile.data()), c.stored);
+        dir.write("Ann.pro", profile);
+        std::string text, csv;
+        ASSERT_EQ(report_run(nullptr, false, &text), 0);
+        ASSERT_EQ(report_run(nullptr, true, &csv), 0);
+        std::vector<std::vector<std::string>> rows = parse_csv(csv);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1][1], c.shown) << c.stored;
+        EXPECT_EQ(text.substr(text.find('\n') + 11, std::strlen(c.shown) + 1),
+                  std::string(c.shown) + " ")
+            << text;
+    }
+}
+
+// The CSV gives the last access in the history's form; a profile whose texts are no date
+// keeps its words there, as the text report keeps them always.
+TEST(Report, CsvLastAccessInTheHistorysForm)
+{
+    TempDir dir;
+    dir.write("Ann.pro", good_profile());
+    std::string odd = good_profile();
+    std::memcpy(odd.data() + RECORD_DATE, "someday", 8);
+    dir.write("Bob.pro", odd);
+    std::string text, csv;
+    ASSERT_EQ(report_run(nullptr, false, &text), 0);
+    ASSERT_EQ(report_run(nullptr, true, &csv), 0);
+    std::vector<std::vector<std::string>> rows = parse_csv(csv);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][2], "2026-03-05T13:05:07");
+    EXPECT_EQ(rows[2][2], "someday  1:05:07 PM");
+    EXPECT_NE(text.find("Mar  5, 2026  1:05:07 PM"), std::string::npos) << text;
+}
+
+// Terminal columns a line of UTF-8 takes.
+std::size_t columns(const std::string& line)
+{
+    std::size_t n = 0;
+    for (unsigned char c : line)
+        n += (c & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
+std::vector<std::string> text_lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(text.substr(at, end - at));
+    return lines;
+}
+
+// The widest a line can be: a long file name, the profile's texts at their full length, the
+// highest figures a history holds, long key names and a long note. Every line fits 100
+// columns, what was cut says so, the figures stand under their headings and nothing of the
+// keys or the note is lost.
+TEST(Report, TheWidestLineFitsAHundredColumns)
 {
     ReportLine line;
-    line.name = "Ann";
+    line.name = "Bartholomew-the-Long"; // a file's name, not one signed in with
     line.profile = true;
-    line.results = 1;
-    line.latest_wpm_tenths = line.best_wpm_tenths = 43810;
+    line.last_lesson = 0;
+    line.last_access = "Wednesday,XY 1 12:34:56 PM"; // the profile's 14 + 8 + 2 bytes
+    line.lessons = 12;
+    line.results = 9;
+    line.latest_wpm_tenths = line.best_wpm_tenths = 999999;
     line.latest_accuracy_tenths = line.best_accuracy_tenths = 1000;
-    line.weak_keys = {"a"};
-    std::string text = report_text({line});
-    EXPECT_NE(text.find("4381.0 / 100.0% 4381.0 / 100.0% a"), std::string::npos) << text;
+    line.weak_keys = {"backspace", "pad enter", "\xC3\xA4"};
+    line.note = "keyboard " + std::string(120, 'x') +
+                " not found, keys named as on pc; 12345 damaged history lines passed over";
+    ReportLine plain;
+    plain.name = "Jos\xC3\xA9";
+    plain.note = "damaged profile (1024 bytes, not 10216)";
+    std::string text = report_text({line, plain});
+    std::vector<std::string> lines = text_lines(text);
+    for (const std::string& l : lines)
+        EXPECT_LE(columns(l), REPORT_LINE_WIDTH) << l;
+    ASSERT_GE(lines.size(), 6u) << text;
+    const std::string& row = lines[1];
+    EXPECT_EQ(row.substr(0, 12), "Bartholo\u2026 ") << "the name cut with a mark";
+    EXPECT_NE(row.find("tutorial"), std::string::npos);
+    EXPECT_NE(row.find("Wednesday,XY 1 12:34:56 PM 12 "), std::string::npos) << row;
+    // Both figures in full, each under its heading.
+    std::size_t latest = lines[0].find("Latest"), best = lines[0].find("Best");
+    EXPECT_EQ(row.find("99999.9 / 100.0%"), latest + 2) << row; // 2: the cut mark's bytes
+    EXPECT_EQ(row.rfind("99999.9 / 100.0%"), best + 2) << row;
+    // The keys whole, in their column, over as many lines as they need.
+    std::size_t at = lines[0].find("Weak keys");
+    std::string keys = row.substr(at + 2); // the name's mark takes three bytes, one column
+    for (std::size_t i = 2; i < lines.size() && lines[i].size() > at && lines[i][at] != ' '; ++i)
+        keys += " " + lines[i].substr(at);
+    EXPECT_EQ(keys, "backspace pad enter \xC3\xA4") << text;
+    // The note whole, below the row, indented under the lesson (a word wider than a line goes
+    // on over the next, so the spaces are left out of the comparison).
+    std::string note, want;
+    for (std::size_t i = 2; i < lines.size() && lines[i].substr(0, 10) == std::string(10, ' ');
+         ++i)
+        if (lines[i][10] != ' ')
+            note += lines[i].substr(10);
+    std::remove_copy(line.note.begin(), line.note.end(), std::back_inserter(want), ' ');
+    note.erase(std::remove(note.begin(), note.end(), ' '), note.end());
+    EXPECT_EQ(note, want) << text;
+    // A row with nothing but a name has its note beside it.
+    EXPECT_EQ(lines.back(), "Jos\xC3\xA9      damaged profile (1024 bytes, not 10216)");
 }
 
 // Names and record texts come from files: no control character of theirs reaches the terminal.

@@ -164,6 +164,34 @@ TEST_F(MainMenuTest, TheHintStaysWhenAPullDownCloses)
     EXPECT_EQ(row_text(24), std::string(70, ' ') + "F3 Options");
 }
 
+// The F3 hint shows only where F3 acts: at the bar, not while a pull-down is open (also one
+// that reopens at once after a chosen lesson) nor while the options window is.
+TEST_F(MainMenuTest, TheF3HintShowsOnlyWhereF3Acts)
+{
+    // LESSON05 is missing: a notice, then its pull-down again; Esc to the bar, F3, Esc.
+    EXPECT_FALSE(run_loop({RIGHT, DOWN, CTRL_HOME, DOWN, DOWN, DOWN, DOWN, DOWN, ENTER, ESC, F3,
+                           ESC}));
+    EXPECT_TRUE(virtual_script_done());
+    int pulldowns = 0, options = 0, bars = 0;
+    for (const std::string& screen : screen_watch_screens()) {
+        bool hint = screen.find("F3 Options") != std::string::npos;
+        if (screen.find("Press Esc to backup") != std::string::npos) {
+            ++pulldowns;
+            EXPECT_FALSE(hint) << screen;
+        } else if (screen.find("Show errors as you type") != std::string::npos) {
+            ++options;
+            EXPECT_FALSE(hint) << screen;
+        } else {
+            // The bar waiting for keys (the one that opens its pull-down at once has none).
+            bars += hint ? 1 : 0;
+        }
+    }
+    EXPECT_GE(pulldowns, 2);
+    EXPECT_GE(options, 1);
+    EXPECT_GE(bars, 2) << "at the start and back from the pull-down";
+    EXPECT_EQ(row_text(24), std::string(70, ' ') + "F3 Options") << "back with the bar";
+}
+
 struct CommandCase {
     const char* what;
     std::vector<Key> keys; // the command and whatever its screen needs to end

@@ -317,3 +317,38 @@ std::string record_text(const std::uint8_t* record, std::size_t field)
         ++n;
     return std::string(text, n);
 }
+
+std::string record_access_iso(const std::uint8_t* record)
+{
+    std::string date = record_text(record, RECORD_DATE);
+    std::string time = record_text(record, RECORD_TIME);
+    std::string ampm = record_text(record, RECORD_AMPM);
+    // "Mar  5, 2026", "01:05:07" or " 1:05:07", "AM" or "PM"; %n makes sure nothing follows.
+    char month_name[4] = {};
+    int day = 0, year = 0, hour = 0, minute = 0, second = 0, end = 0;
+    if (std::sscanf(date.c_str(), "%3c %2d, %4d%n", month_name, &day, &year, &end) != 3 ||
+        static_cast<std::size_t>(end) != date.size() || date.size() != 12)
+        return "";
+    end = 0;
+    if (std::sscanf(time.c_str(), "%2d:%2d:%2d%n", &hour, &minute, &second, &end) != 3 ||
+        static_cast<std::size_t>(end) != time.size() || time.size() != 8)
+        return "";
+    int month = 0;
+    for (int m = 0; m < 12 && month == 0; ++m)
+        month = std::strcmp(month_name, MONTH_NAMES[m]) == 0 ? m + 1 : 0;
+    bool pm = ampm == "PM";
+    if (month == 0 || (!pm && ampm != "AM") || day < 1 || day > record_month_days(year, month) ||
+        year < 0 || hour < 0 || hour > 12 || minute < 0 || minute > 59 || second < 0 ||
+        second > 59 || (pm && hour == 0))
+        return "";
+    // The stamp keeps 00 for the hour after midnight and 12 for the hour after noon; a "12 AM"
+    // of another writer is midnight all the same.
+    if (pm && hour < 12)
+        hour += 12;
+    else if (!pm && hour == 12)
+        hour = 0;
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, hour,
+                  minute, second);
+    return text;
+}

@@ -88,3 +88,6 @@ void record_set_key(std::uint8_t* stats, int slot, int key, const KeyRecord& val
 // A text field (RECORD_DATE, RECORD_WEEKDAY, RECORD_TIME, RECORD_AMPM) up to its zero or the
 // end of the field, whichever comes first.
 std::string record_text(const std::uint8_t* record, std::size_t field);
+// The last access as "YYYY-MM-DDTHH:MM:SS" (24-hour clock), read back from the texts
+// make_access_stamp writes; empty when they do not read as a real date and time.
+std::string record_access_iso(const std::uint8_t* record);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -55,6 +56,58 @@ TEST(AccessStamp, DateWeekdayAndTwelveHourTime)
         EXPECT_STREQ(s.weekday, c.weekday);
         EXPECT_STREQ(s.time, c.time);
         EXPECT_STREQ(s.ampm, c.ampm);
+    }
+}
+
+// Every stamp the clock can give reads back as the time it was made from, on a 24-hour clock.
+TEST(AccessStamp, ReadsBackInTheHistorysForm)
+{
+    std::vector<std::uint8_t> record(STUDENT_RECORD_SIZE);
+    for (const StampCase& c : STAMP_CASES) {
+        AccessStamp s = make_access_stamp(c.year, c.month, c.day, c.hour, c.minute, c.second);
+        std::memcpy(record.data() + RECORD_DATE, s.date, sizeof s.date - 1);
+        std::memcpy(record.data() + RECORD_TIME, s.time, sizeof s.time);
+        std::memcpy(record.data() + RECORD_AMPM, s.ampm, sizeof s.ampm);
+        char want[24];
+        std::snprintf(want, sizeof want, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day,
+                      c.hour, c.minute, c.second);
+        EXPECT_EQ(record_access_iso(record.data()), want) << c.date << " " << c.time << c.ampm;
+    }
+}
+
+// Texts of a hand-edited or foreign profile that are no date and time give nothing.
+TEST(AccessStamp, TextsThatAreNoTimeReadAsNone)
+{
+    struct Case {
+        const char* date;
+        const char* time;
+        const char* ampm;
+        const char* iso;
+    };
+    const Case cases[] = {
+        {"Mar  5, 2026", "12:30:00", "AM", "2026-03-05T00:30:00"}, // midnight as others write it
+        {"", "", "", ""},                                          // a new student's record
+        {"Feb 29, 2025", "01:00:00", "AM", ""},                    // no such day
+        {"Mar 32, 2026", "01:00:00", "AM", ""},
+        {"Foo  5, 2026", "01:00:00", "AM", ""},
+        {"mar  5, 2026", "01:00:00", "AM", ""},
+        {"Mar  5, 2026x", "01:00:00", "AM", ""},
+        {"Mar  5,2026", "01:00:00", "AM", ""},
+        {"Mar  5, 2026", "13:00:00", "PM", ""},
+        {"Mar  5, 2026", "00:00:00", "PM", ""},
+        {"Mar  5, 2026", "01:60:00", "AM", ""},
+        {"Mar  5, 2026", "-1:00:00", "AM", ""},
+        {"Mar  5, 2026", "1:00:00", "AM", ""},
+        {"Mar  5, 2026", "01:00:00", "pm", ""},
+        {"Mar  5, 2026", "01:00:00", "", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> record(STUDENT_RECORD_SIZE);
+        std::memcpy(record.data() + RECORD_DATE, c.date, std::strlen(c.date));
+        std::memcpy(record.data() + RECORD_TIME, c.time, std::strlen(c.time));
+        std::memcpy(record.data() + RECORD_AMPM, c.ampm, std::strlen(c.ampm));
+        EXPECT_EQ(record_access_iso(record.data()), c.iso) << c.date << "|" << c.time << "|"
+                                                            << c.ampm;
     }
 }
 

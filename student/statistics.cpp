@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "keyboard/keys.h"
 #include "lessons/drill_stats.h"
@@ -69,12 +70,17 @@ void statistics_put(int row, int col, const char* format, double value)
     stdout_write(text);
 }
 
-// F3 opens the options over the screen; a character key goes to the hook.
+// F3 opens the options over the screen, its hint away while they are open (F3 does nothing
+// there); a character key goes to the hook.
 bool statistics_other_key(std::uint8_t key)
 {
     if (!key_last_was_character()) {
-        if (key == KEY_F3)
+        if (key == KEY_F3) {
+            text_put(0, OPTIONS_HINT_COL, g_program.screen_attr,
+                     std::string(std::strlen(OPTIONS_HINT), ' ').c_str());
             run_options_window();
+            text_put(0, OPTIONS_HINT_COL, ATTR_BLACK_ON_CYAN, OPTIONS_HINT);
+        }
         return false;
     }
     return g_statistics_hooks.key != nullptr && g_statistics_hooks.key(key);

@@ -201,6 +201,11 @@ TEST_F(StatisticsScreen, F3OpensTheOptionsOverTheScreenWhileItWaits)
     EXPECT_NE(dir.read("ann.opt").find("show_errors=on"), std::string::npos);
     EXPECT_EQ(row_text(0), std::string(70, ' ') + "F3 Options");
     EXPECT_EQ(row_text(4), std::string(28, ' ') + "NO STATISTICS AVAILABLE") << "restored";
+    // The hint is away while the options are open, where F3 does nothing.
+    for (const std::string& screen : screen_watch_screens())
+        EXPECT_EQ(screen.find("Show errors as you type") != std::string::npos,
+                  screen.find("F3 Options") == std::string::npos)
+            << screen;
 }
 
 } // namespace

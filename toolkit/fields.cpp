@@ -1,7 +1,9 @@
 // Input fields and prompts: the form (at most 25 definitions, emptied by every run), the line
 // editor of free-text fields and the editor of choice fields. A field's value lives in the
 // caller's buffer, which has room for length + 1 characters; every write into it stays inside
-// that room. Fields are drawn through window_put_text in the window's highlight attribute.
+// that room. Fields are drawn through window_put_text in the window's highlight attribute; in
+// a form of several, only the field being edited is, the others rest in the window's text
+// attribute, so that the current one shows without the cursor, in colour and in black and white.
 // A choice field's owner may take the keys the editor leaves alone and hear of each new choice.
 // Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, help/help.h.
 #include "toolkit/fields.h"
@@ -64,17 +66,29 @@ void field_copy(char* buffer, int room, const char* text)
     buffer[n] = '\0';
 }
 
-// Draws width blanks at the field, then text (clipped to the field by the caller's offset).
-void field_draw(const FieldDef& f, const char* text)
+// Draws width blanks at the field, then text (clipped to the field by the caller's offset), in
+// attr.
+void field_draw_in(const FieldDef& f, const char* text, std::uint16_t attr)
 {
     char blanks[FIELD_MAX_WIDTH + 1];
     int width = f.width < 0 ? 0 : f.width > FIELD_MAX_WIDTH ? FIELD_MAX_WIDTH : f.width;
     std::memset(blanks, ' ', static_cast<std::size_t>(width));
     blanks[width] = '\0';
-    window_put_text(f.window, f.row, f.col, f.attr, blanks);
+    window_put_text(f.window, f.row, f.col, attr, blanks);
     char shown[FIELD_MAX_WIDTH + 1];
     field_copy(shown, width, text);
-    window_put_text(f.window, f.row, f.col, f.attr, shown);
+    window_put_text(f.window, f.row, f.col, attr, shown);
+}
+
+void field_draw(const FieldDef& f, const char* text)
+{
+    field_draw_in(f, text, f.attr);
+}
+
+// A field of a form of several that is not being edited.
+void field_rest(const FieldDef& f)
+{
+    field_draw_in(f, f.buffer, f.window->text_attr);
 }
 
 int field_screen_row(const FieldDef& f)
@@ -467,10 +481,13 @@ int fields_run()
     cursor_show();
     int result = FIELD_PREV;
     int current = 0;
+    for (int i = 1; i < g_form.count; ++i)
+        field_rest(g_form.fields[i]);
     while (current < g_form.count) {
         result = field_run_one(g_form.fields[current]);
         if (g_form.count == 1 || result == FIELD_ACCEPT || result == FIELD_CANCEL)
             break;
+        field_rest(g_form.fields[current]); // the editor draws the next one in the highlight
         if (result == FIELD_NEXT)
             current = (current + 1) % g_form.count;
         else

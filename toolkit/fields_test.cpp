@@ -316,6 +316,43 @@ TEST_F(FieldsTest, FormOfSeveralFieldsWalksAndWraps)
     EXPECT_EQ(virtual_text(19, 10 + 1 + (60 - 29) / 2, 29), hint);
 }
 
+// In a form of several fields the one being edited alone is in the highlight attribute (grey
+// on blue, plain in black and white); the others rest in the window's text attribute (black
+// on grey, reverse), so that the current one shows without the cursor.
+TEST_F(FieldsTest, FormOfSeveralFieldsMarksTheCurrentOne)
+{
+    struct Case {
+        const char* what;
+        std::vector<Key> keys;
+        int current;
+    };
+    const Case cases[] = {
+        {"at the start", {}, 0},
+        {"Enter on a text field", {ENTER}, 1},
+        {"Space, then Enter on a choice field", {ENTER, ch(' '), ENTER}, 2},
+        {"Up from the first", {UP}, 2},
+        {"round to the first", {ENTER, ENTER, ENTER}, 0},
+        {"back again", {ENTER, ENTER, UP}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        windows_reset();
+        fields_reset();
+        char name[6] = "abc", answer[4] = "Yes", port[5] = "lpt1";
+        win_open("QUIT01"); // frame at row 9, column 10
+        ASSERT_EQ(field_define("QUIT01", 1, 1, name, 5), 0);
+        ASSERT_EQ(field_define_prompted("QUIT01", 2, 1, "", answer, 3, nullptr, YES_NO), 0);
+        ASSERT_EQ(field_define_prompted("QUIT01", 3, 1, "", port, 4, nullptr, PORTS), 0);
+        press::keys(c.keys);
+        EXPECT_THROW(fields_run(), ScriptExhausted);
+        for (int i = 0; i < 3; ++i)
+            for (int col = 12; col < 15; ++col)
+                EXPECT_EQ(attr_at(11 + i, col), i == c.current ? 0x17 : 0x70)
+                    << "field " << i << ", column " << col;
+        EXPECT_EQ(cursor_get(0) / 256, 11 + c.current);
+    }
+}
+
 TEST_F(FieldsTest, SingleTextFieldHasNoFooter)
 {
     char name[9] = {};

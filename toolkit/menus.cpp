@@ -3,12 +3,15 @@
 // pull-down engine runs the item array of a named window. Codes are doubles: > 0 selectable,
 // 0 a decoration (bar) or an item that arrow keys pass over (pull-down), negative the end.
 // Neither engine keeps state between calls. The bar may hand one key of the caller's own to a
-// routine of the caller's (the options window), whose hint it keeps on the bottom row.
+// routine of the caller's (the options window), whose hint it keeps on the bottom row while
+// the bar waits for keys: a pull-down or the routine's own window, where the key does nothing,
+// takes the hint away until the bar is back.
 // Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, help/help.h.
 #include "toolkit/menus.h"
 
 #include <cctype>
 #include <cstring>
+#include <string>
 
 #include "help/help.h"
 #include "toolkit/screen.h"
@@ -137,6 +140,15 @@ void bar_draw_key_hint()
                  g_menu_bar_key.hint);
 }
 
+// Blanks the hint in the work area's grey on black.
+void bar_erase_key_hint()
+{
+    if (g_menu_bar_key.key == 0)
+        return;
+    text_put(MENU_HINT_ROW, g_menu_bar_key.hint_col, 7,
+             std::string(std::strlen(g_menu_bar_key.hint), ' ').c_str());
+}
+
 // True for the caller's own key; a character byte of the same code (an accented letter) is
 // not the key.
 bool bar_is_own_key(KeyCode key)
@@ -169,6 +181,7 @@ bool bar_activate(const BarItem* items, const BarRange& r, int* selected, int op
             return true;
         }
         text_put(MENU_HINT_ROW, 0, 7, MENU_HINT);
+        bar_erase_key_hint();
         int result = menu_open_run(item.submenu, open_flag, outcome);
         if (result == MENU_CHOSEN)
             return true; // the pull-down stays open until the caller closes all windows
@@ -335,7 +348,8 @@ int menu_bar_run(const BarItem* items, int preselect, int open_flag, MenuOutcome
 {
     cursor_hide();
     text_put(MENU_HINT_ROW, 0, 7, MENU_HINT_BLANK);
-    bar_draw_key_hint();
+    if (open_flag == 0)
+        bar_draw_key_hint(); // else a pull-down opens at once
     for (int i = 0; items[i].code >= 0; ++i)
         bar_draw(items[i], false);
     BarRange r = bar_range(items);
@@ -380,7 +394,9 @@ int menu_bar_run(const BarItem* items, int preselect, int open_flag, MenuOutcome
             continue;
         default:
             if (bar_is_own_key(key)) {
+                bar_erase_key_hint();
                 g_menu_bar_key.run();
+                bar_draw_key_hint();
                 cursor_hide();
                 menu_drain();
                 continue;

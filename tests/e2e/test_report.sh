@@ -15,7 +15,7 @@ failed=0
 skipped=0
 fail() { echo "FAIL $(basename "$0"): $*" >&2; failed=1; }
 
-# Ann: last lesson 2, last access Jan  2, 2023 at 09:05:07 AM, slot 0 struck on every key.
+# Ann: last lesson 1, last access Jan  2, 2023 at 09:05:07 AM, slot 0 struck on every key.
 {
     printf '\1\0Jan  2, 2023\0\0\0Monday\0\0\0\0'
     printf '09:05:07\0AM\0'
@@ -46,14 +46,18 @@ run() {
 run --report class
 [[ $status == 0 ]] || fail "--report: exit status $status: $err"
 [[ -z "$err" ]] || fail "--report: standard error: $err"
-names=$(tail -n +2 "$work/out" | cut -d' ' -f1 | tr '\n' ' ')
+names=$(tail -n +2 "$work/out" | grep -v '^ ' | cut -d' ' -f1 | tr '\n' ' ')
 [[ "$names" == "Ann bob Cy Dee Eve " ]] || fail "--report: the lines are of $names"
 expect_line() {
     grep -q -E "^$1" "$work/out" || fail "--report: no line like \"$1\" in:"$'\n'"$out"
 }
-expect_line 'Ann +2 +Jan  2, 2023 09:05:07 AM +1 +30\.5 / 98\.0% +40\.0 / 99\.0% +q a d$'
+expect_line 'Ann +1 +Jan  2, 2023 09:05:07 AM +1 +30\.5 / 98\.0% +40\.0 / 99\.0% +q a d$'
 expect_line 'bob .*damaged profile \(500 bytes, not 10216\)$'
-expect_line 'Cy +2 +.*foreign history file$'
+expect_line 'Cy +1 +Jan  2, 2023 09:05:07 AM +1 +- = ;$'
+# A note goes on the line after its row, indented; a row of nothing but the name holds it.
+grep -A1 '^Cy ' "$work/out" | tail -n 1 | grep -q -x ' \{10\}foreign history file' ||
+    fail "--report: Cy's note is not on the line after the row in:"$'\n'"$out"
+[[ $(awk 'length($0) > 100' "$work/out") == "" ]] || fail "--report: a line wider than 100 columns"
 expect_line 'Dee .*unreadable profile \(not a regular file\)$'
 expect_line 'Eve .*unreadable profile \(not a regular file\)$'
 
@@ -63,7 +67,7 @@ run --report --csv class
     fail "--report --csv: header $(head -n 1 "$work/out")"
 [[ $(grep -c $'\r$' "$work/out") == 6 && $(wc -l <"$work/out") == 6 ]] ||
     fail "--report --csv: not six CR LF rows"
-grep -q -x $'Ann,2,"Jan  2, 2023 09:05:07 AM",1,3,30.5,98.0,40.0,99.0,q a d,\r' "$work/out" ||
+grep -q -x $'Ann,1,2023-01-02T09:05:07,1,3,30.5,98.0,40.0,99.0,q a d,\r' "$work/out" ||
     fail "--report --csv: Ann's row in:"$'\n'"$out"
 
 # --dir names the folder as DIR does; the order of the arguments does not matter.
