@@ -52,10 +52,11 @@ constexpr int HEAT_HINT_COL = 80 - 1 - static_cast<int>(std::char_traits<char>::
 constexpr const char* HEAT_NONE = "No key has been typed 5 times yet:";
 constexpr const char* HEAT_NONE_MORE = "the map fills in as you type.";
 constexpr int HEAT_LIST_ROW = 1;
-constexpr int HEAT_WINDOW_ROW = HEAT_LIST_ROW + HEAT_LISTED; // the row below the list and legend
-constexpr const char* HEAT_WINDOW = "Your last 30 days, or each key's last 300 tries";
-constexpr const char* HEAT_WINDOW_OLDER =
-    "Older figures: strokes and errors as the Statistics screen counts them";
+// Which figures the map shows, in the corner left of the space bar, which every board leaves
+// blank: three lines of at most 15 characters.
+constexpr int HEAT_WINDOW_ROW = 22;
+constexpr const char* HEAT_WINDOW[] = {"Figures of your", "last 30 days or", "300 tries a key"};
+constexpr const char* HEAT_WINDOW_OLDER[] = {"Older figures:", "strokes, errors", "as Statistics"};
 constexpr int HEAT_LEGEND_ROW = 1;
 constexpr int HEAT_LEGEND_COL = 56;
 constexpr std::uint64_t HEAT_ATTEMPTS_SHOWN_MAX = 999999; // the widest the list's column holds
@@ -174,8 +175,9 @@ void heat_draw_list(const std::vector<WeakKey>& ranked)
 // Which figures the map shows: the window, or the older figures of a history without any.
 void heat_draw_window(const std::vector<KeyFigures>& totals)
 {
-    text_put(HEAT_WINDOW_ROW, 0, g_scheme.text,
-             weakness_older(totals) ? HEAT_WINDOW_OLDER : HEAT_WINDOW);
+    const char* const* lines = weakness_older(totals) ? HEAT_WINDOW_OLDER : HEAT_WINDOW;
+    for (int i = 0; i < 3; ++i)
+        text_put(HEAT_WINDOW_ROW + i, 0, g_scheme.text, lines[i]);
 }
 
 // Each step's sample: a blank and the glyph in the face's look, then the name.

@@ -191,11 +191,11 @@ TEST_F(HeatMap, LegendAndWeakestKeysAboveTheDiagram)
               "K E Y   H E A T   M A P                     W Weak-key drill  Esc Back  F1 Help");
     // The weakest first; the even keys scored alike come by key number (";" is entry 2).
     EXPECT_EQ(screen_lines(1, 0, 50, 5), (std::vector<std::string>{
-                                             "1 j             20 tries   0.0% missed  0.40 s  ",
-                                             "2 e             20 tries   0.0% missed  0.33 s  ",
-                                             "3 r             20 tries   0.0% missed  0.26 s  ",
-                                             "4 ;             20 tries   0.0% missed  0.20 s  ",
-                                             "5 a             20 tries   0.0% missed  0.20 s  ",
+                                             "1 j             20 tries   0.0% missed  0.40 s    ",
+                                             "2 e             20 tries   0.0% missed  0.33 s    ",
+                                             "3 r             20 tries   0.0% missed  0.26 s    ",
+                                             "4 ;             20 tries   0.0% missed  0.20 s    ",
+                                             "5 a             20 tries   0.0% missed  0.20 s    ",
                                          }));
     EXPECT_EQ(screen_lines(1, 59, 21, 5), (std::vector<std::string>{
                                               "fine                 ",
@@ -218,7 +218,7 @@ TEST_F(HeatMap, NothingRankedYet)
     std::vector<KeyFigures> few(KEY_Z + 1);
     few[KEY_A] = keyfig(KEY_A, 4, 1, 100);
     heat_draw(few);
-    EXPECT_EQ(row_text(1).substr(0, 35), "No key has been typed 5 times yet:");
+    EXPECT_EQ(row_text(1).substr(0, 34), "No key has been typed 5 times yet:");
     EXPECT_EQ(row_text(2).substr(0, 29), "the map fills in as you type.");
     EXPECT_EQ(row_text(3).substr(0, 50), std::string(50, ' '));
     EXPECT_EQ(attr_at(15, 13), 0x07); // a's face
@@ -378,8 +378,7 @@ TEST_F(HeatMap, ReadsTheHistoryAndTheProfile)
     const std::string& map = screen_watch_screens().front();
     EXPECT_NE(map.find("1 j             20 tries   0.0% missed  0.40 s"), std::string::npos);
     EXPECT_NE(map.find("2 e             30 tries   0.0% missed  0.22 s"), std::string::npos);
-    EXPECT_NE(map.find("Older figures: strokes and errors as the Statistics screen counts them"),
-              std::string::npos);
+    EXPECT_NE(map.find("Older figures:"), std::string::npos);
 }
 
 } // namespace

@@ -19,9 +19,10 @@
 // keystroke_figures.h): ended is "end", or "left" for a drill left with Esc before its end;
 // figures lists "key:attempts:misses:timed hits:hundredths" for every key expected, and
 // confusions "expected:struck:count" for every key struck in place of another; both are always
-// quoted. A history of format 1 has only the first ten columns. It is read as it is, and its
-// lines are "older": before a result is added to it, it is copied whole under the header of
-// format 2 and put in its place in one step, its lines kept as they are, and they stay older.
+// quoted. A history of format 1 has only the first ten columns, and is read as it is, its lines
+// "older". Before a result is added to it, it is copied under the header of format 2 and put
+// in its place in one step, each of its lines given ended "older" and no figures; a line of
+// format 2 always has all thirteen columns, so one cut short is never taken for another.
 //
 // A line is appended whole or not at all. The reader passes over a line it cannot read, one
 // whose figures no drill can give, a line longer than any result makes and a last line left
@@ -69,6 +70,9 @@ constexpr std::uint32_t HISTORY_KEY_STROKES_MAX = 2 * 65535u; // a key's two 16-
 constexpr std::uint32_t HISTORY_KEY_ERRORS_MAX = 65535u;      // a key's 16-bit count
 constexpr const char* HISTORY_ENDED = "end";
 constexpr const char* HISTORY_LEFT = "left";
+constexpr const char* HISTORY_OLDER = "older"; // a line written in format 1
+// What a line of format 1 is given when its history is brought to format 2.
+constexpr const char* HISTORY_OLDER_COLUMNS = ",older,\"\",\"\"";
 
 constexpr const char* HISTORY_KIND_NAMES[] = {"drill", "timed", "practice", "coach"};
 static_assert(std::size(HISTORY_KIND_NAMES) == static_cast<std::size_t>(HistoryKind::COACH) + 1);
@@ -404,27 +408,18 @@ bool history_take_coach(const std::string_view* f, std::size_t count, HistoryRec
         r->left = false;
         return true;
     }
-    r->older = false;
+    r->older = f[10] == HISTORY_OLDER;
     r->left = f[10] == HISTORY_LEFT;
+    if (r->older)
+        return f[11].empty() && f[12].empty();
     return (r->left || f[10] == HISTORY_ENDED) && history_figures(f[11], &r->figures) &&
            history_confusions(f[12], &r->confusions);
 }
 
-// The number of fields of a line: format 1 has ten, format 2 has thirteen and reads the lines
-// a history of format 1 kept when it was brought to format 2.
-std::size_t history_field_count(std::string_view line, int format)
+// The number of fields of a line of a format.
+std::size_t history_field_count(int format)
 {
-    if (format == 1)
-        return HISTORY_FIELDS_1;
-    std::size_t commas = 0;
-    bool quoted = false;
-    for (char c : line) {
-        if (c == '"')
-            quoted = !quoted;
-        else if (c == ',' && !quoted)
-            ++commas;
-    }
-    return commas + 1 == HISTORY_FIELDS_1 ? HISTORY_FIELDS_1 : HISTORY_FIELDS;
+    return format == 1 ? HISTORY_FIELDS_1 : HISTORY_FIELDS;
 }
 
 // The section from UTF-8; plain ASCII, as every shipped section name is, is taken as it is.
@@ -458,7 +453,7 @@ bool history_take_line(std::string_view line, int format, std::string* scratch,
                        std::vector<HistoryKey>* key_scratch, HistoryRecord* r)
 {
     std::string_view f[HISTORY_FIELDS];
-    std::size_t count = history_field_count(line, format);
+    std::size_t count = history_field_count(format);
     if (!history_split(line, count, scratch, f) || !history_time(f[0], r) ||
         !history_kind(f[1], &r->kind) || !history_section(f[2], &r->section) ||
         !history_number(f[3], &r->number) ||
@@ -599,17 +594,49 @@ std::string history_head_1()
     return std::string(HISTORY_HEADER_1) + HISTORY_EOL + HISTORY_COLUMNS_1 + HISTORY_EOL;
 }
 
-// Copies what follows the header of the open file from behind copy into the new file to.
+// Copies the lines of a history of format 1 that follow its header from the open file to the
+// new one, each line given the columns of format 2 as a line written then has none: ended
+// "older", no figures. An empty line, and a last line without its line break, are copied as
+// they are (the one is passed over by the reader, the other counted as damage, as before).
 bool history_copy_rest(DosFile* from, DosFile* to)
 {
     std::vector<char> chunk(HISTORY_READ_CHUNK);
+    std::string out;
+    std::size_t suffix = std::strlen(HISTORY_OLDER_COLUMNS);
+    out.reserve(HISTORY_READ_CHUNK + HISTORY_READ_CHUNK / 8);
+    bool cr = false;         // a CR was read and not yet copied: it may end the line
+    std::size_t length = 0;  // bytes of the line so far, a CR held back not counted
     for (;;) {
         std::size_t n = dos_read(from, chunk.data(), chunk.size());
         if (n == 0)
-            return true;
-        if (dos_write(to, chunk.data(), n) != n)
+            break;
+        for (std::size_t i = 0; i < n; ++i) {
+            char c = chunk[i];
+            if (c == '\n') {
+                if (length > 0)
+                    out.append(HISTORY_OLDER_COLUMNS, suffix);
+                out += cr ? "\r\n" : "\n";
+                cr = false;
+                length = 0;
+                continue;
+            }
+            if (cr) {
+                out += '\r';
+                ++length;
+            }
+            cr = c == '\r';
+            if (!cr) {
+                out += c;
+                ++length;
+            }
+        }
+        if (dos_write(to, out.data(), out.size()) != out.size())
             return false;
+        out.clear();
     }
+    if (cr)
+        out += '\r';
+    return dos_write(to, out.data(), out.size()) == out.size();
 }
 
 // Brings a history of format 1 at path to this format: a copy under the new header lines,

@@ -266,11 +266,14 @@ TEST(ChartTrend, SlopeOfTheLastTen)
         {"a word a minute more each time", {300, 310, 320, 330, 340, 350, 360, 370, 380, 390}, {},
          10, 10, 0, "Trend of the last 10: +1.0 wpm a result (rising), accuracy 0.0%"},
         {"only the last ten count", fast_then_level, {}, 10, 0, 0,
-         "Trend of the last 10: 0.0 wpm a result (level), accuracy 0.0%"},
+         "Trend of the last 10: 0.0 wpm a result (steady), accuracy 0.0%"},
+        // 0.46 wpm lost over the ten: within the noise, steady and never falling
+        {"a fraction of a word over ten", {304, 304, 304, 300, 300, 300, 300, 300, 300, 300}, {},
+         10, -1, 0, "Trend of the last 10: -0.1 wpm a result (steady), accuracy 0.0%"},
         {"a sawtooth leans up a little", {300, 320, 300, 320, 300, 320, 300, 320, 300, 320}, {},
          10, 1, 0, "Trend of the last 10: +0.1 wpm a result (rising), accuracy 0.0%"},
         {"accuracy slipping", {300, 300, 300, 300}, {990, 985, 980, 975}, 4, 0, -5,
-         "Trend of the last 4: 0.0 wpm a result (level), accuracy -0.5%"},
+         "Trend of the last 4: 0.0 wpm a result (steady), accuracy -0.5%"},
     };
     // clang-format on
     for (const TrendCase& c : cases) {

@@ -150,14 +150,14 @@ TEST(Weakness, RanksARecentWindow)
 {
     std::vector<HistoryRecord> records = {
         dated(2026, 1, 10, {{KEY_E, 400, 400, 0, 0}, {KEY_A, 50, 50, 0, 0}}), // long ago: bad
-        dated(2026, 2, 20, {{KEY_E, 200, 0, 200, 4000}}), // 31 days before the latest: out...
-        dated(2026, 3, 1, {{KEY_E, 100, 0, 100, 2000}}),  // ...unless e is short of 300
+        dated(2026, 2, 20, {{KEY_E, 200, 0, 200, 4000}}), // 30 days before the latest: out
+        dated(2026, 3, 1, {{KEY_E, 100, 0, 100, 2000}}),
         dated(2026, 3, 22, {{KEY_E, 250, 0, 250, 5000}, {KEY_A, 20, 0, 20, 400}}),
     };
     std::vector<KeyFigures> window = weakness_window(records);
     ASSERT_GT(window.size(), static_cast<std::size_t>(KEY_E));
-    // e: 250 and 100 in the 30 days, then the 200 before them bring it past 300; no further.
-    EXPECT_EQ(window[KEY_E].attempts, 550u);
+    // e: 250 and 100 in the 30 days make 350, past 300: nothing before them counts.
+    EXPECT_EQ(window[KEY_E].attempts, 350u);
     EXPECT_EQ(window[KEY_E].misses, 0u);
     // a: 20 recent attempts, so its older ones are taken back to the first result.
     EXPECT_EQ(window[KEY_A].attempts, 70u);
