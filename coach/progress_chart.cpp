@@ -498,7 +498,7 @@ ChartTrend chart_trend(const std::vector<HistoryRecord>& records)
     }
     double slope = chart_slope(wpm);
     trend.wpm_tenths = static_cast<int>(std::lround(slope));
-    trend.wpm_change_tenths = static_cast<int>(std::lround(slope * static_cast<double>(n - 1)));
+    trend.steady = std::fabs(slope * static_cast<double>(n - 1)) < CHART_STEADY_TENTHS;
     trend.accuracy_tenths = static_cast<int>(std::lround(chart_slope(accuracy)));
     return trend;
 }
@@ -511,9 +511,7 @@ std::string chart_trend_text(const ChartTrend& trend)
     char accuracy[16];
     chart_tenths_text(trend.wpm_tenths, true, wpm, sizeof wpm);
     chart_tenths_text(trend.accuracy_tenths, true, accuracy, sizeof accuracy);
-    const char* way = std::abs(trend.wpm_change_tenths) < CHART_STEADY_TENTHS ? "steady"
-                      : trend.wpm_change_tenths > 0                          ? "rising"
-                                                                             : "falling";
+    const char* way = trend.steady ? "steady" : trend.wpm_tenths > 0 ? "rising" : "falling";
     char text[LINE_SIZE];
     std::snprintf(text, sizeof text, "Trend of the last %d: %s wpm a result (%s), accuracy %s%%",
                   trend.results, wpm, way, accuracy);

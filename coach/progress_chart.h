@@ -51,7 +51,7 @@ struct ChartTrend {
     int results = 0;         // how many it was drawn through (fewer than two: no trend)
     int wpm_tenths = 0;      // change a result, tenths of a word a minute
     int accuracy_tenths = 0; // change a result, tenths of a per cent
-    int wpm_change_tenths = 0; // change of the line over all of them, tenths of a word a minute
+    bool steady = true; // the line changes by less than CHART_STEADY_TENTHS over all of them
 };
 // A change of speed smaller than this over the trend's results (tenths) is noise: steady.
 constexpr int CHART_STEADY_TENTHS = 5;

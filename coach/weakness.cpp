@@ -169,7 +169,9 @@ std::vector<WeakKey> weakness_rank(const std::vector<KeyFigures>& totals)
     std::vector<WeakKey> ranked;
     std::vector<double> miss_rates, paces;
     for (const KeyFigures& f : totals) {
-        bool no_hits = f.attempts > 0 && f.hits() == 0;
+        // Older figures charge errors beyond the strokes: only keystroke figures tell a key
+        // never hit.
+        bool no_hits = !f.older && f.attempts > 0 && f.hits() == 0;
         if (f.attempts < WEAKNESS_MIN_ATTEMPTS && !no_hits)
             continue;
         WeakKey w;

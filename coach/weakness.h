@@ -68,8 +68,8 @@ std::vector<KeyFigures> weakness_figures(const std::vector<HistoryRecord>& recor
                                          const std::uint8_t* stats);
 // Whether the figures are older ones.
 bool weakness_older(const std::vector<KeyFigures>& figures);
-// The keys with at least WEAKNESS_MIN_ATTEMPTS attempts or attempts and no hit, weakest first
-// (ties by key number).
+// The keys with at least WEAKNESS_MIN_ATTEMPTS attempts, or (keystroke figures only) attempts
+// and no hit, weakest first (ties by key number).
 std::vector<WeakKey> weakness_rank(const std::vector<KeyFigures>& totals);
 // How a key is named to the student: its unshifted character (its shifted one where it types
 // nothing unshifted), in the code page; "space" for the space bar, "#n" for a number not in the
