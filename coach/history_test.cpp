@@ -576,3 +576,40 @@ TEST_F(History, AResultKeepsTheWordsAMinuteTheBoxShowed)
 }
 
 } // namespace
+
+namespace {
+
+// A history of format 1 is brought to format 2 when a result is added: its lines are kept,
+// marked older, its damage stays damage, and the new line follows with its figures.
+TEST_F(History, AHistoryOfFormat1IsBroughtToFormat2BeforeAResultIsAdded)
+{
+    std::string old_line = format_1(history_format(sample_record()));
+    std::string old = head_1() + old_line + "\r\n" + "garbage\r\n" + old_line;
+    dir.write("Ann.csv", old);
+    std::vector<HistoryRecord> before;
+    ASSERT_EQ(history_load("Ann.csv", &before).skipped, 1);
+    ASSERT_EQ(before.size(), 2u);
+
+    HistoryRecord now = sample_record();
+    now.figures = {{13, 9, 1, 7, 180}};
+    ASSERT_EQ(history_append(now), DosAppend::APPENDED);
+    std::string text = dir.read("Ann.csv");
+    std::string marked = old_line.substr(0, old_line.size() - 2) + ",older,\"\",\"\"\r\n";
+    EXPECT_EQ(text, history_head() + marked + "\r\n" + "garbage,older,\"\",\"\"\r\n" + marked +
+                        history_format(now));
+    std::vector<HistoryRecord> after;
+    HistoryParse how = history_load("Ann.csv", &after);
+    EXPECT_EQ(how.read, HistoryRead::READ);
+    EXPECT_EQ(how.skipped, 1);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_TRUE(after[0].older);
+    EXPECT_EQ(after[2], now);
+
+    // A file that only begins like ours is not ours to bring over.
+    dir.write("Ann.csv", "Vantorel Keyloom history format 1\r\nname,score\r\n");
+    EXPECT_EQ(history_append(now), DosAppend::FOREIGN);
+    EXPECT_EQ(dir.read("Ann.csv"), "Vantorel Keyloom history format 1\r\nname,score\r\n");
+}
+
+} // namespace
