@@ -705,11 +705,12 @@ std::string history_format(const HistoryRecord& r)
     line += ',';
     history_put_field(&line, history_keys_text(r.keys), true);
     line += ',';
-    line += r.left ? HISTORY_LEFT : HISTORY_ENDED;
+    // A line of format 1 brought over keeps saying so, and has no figures to give.
+    line += r.older ? HISTORY_OLDER : r.left ? HISTORY_LEFT : HISTORY_ENDED;
     line += ',';
-    history_put_field(&line, history_figures_text(r.figures), true);
+    history_put_field(&line, r.older ? "" : history_figures_text(r.figures), true);
     line += ',';
-    history_put_field(&line, history_confusions_text(r.confusions), true);
+    history_put_field(&line, r.older ? "" : history_confusions_text(r.confusions), true);
     line += HISTORY_EOL;
     return line;
 }
