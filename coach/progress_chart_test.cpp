@@ -547,3 +547,30 @@ TEST_F(ChartScreen, F1ShowsTheChartsHelpAndTheChartComesBack)
 }
 
 } // namespace
+
+namespace {
+
+// A drill left with Esc is no result; one result far below the rest does not throw the accuracy
+// scale to 0, and is drawn at its foot.
+TEST(ChartLayout, LeftDrillsAreNoResultsAndAnOutlierLeavesTheScale)
+{
+    std::vector<HistoryRecord> records;
+    for (int i = 0; i < 12; ++i)
+        records.push_back(result_on(i, 300 + i, 950));
+    records[5].accuracy_tenths = 0; // one bad result among a dozen
+    HistoryRecord left = result_on(12, 0, 1000);
+    left.left = true;
+    records.push_back(left);
+    chart_drop_left(&records);
+    ASSERT_EQ(records.size(), 12u);
+    ChartLayout layout = chart_layout(records);
+    EXPECT_EQ(layout.latest.wpm_tenths, 311);
+    EXPECT_EQ(layout.best.wpm_tenths, 311);
+    EXPECT_EQ(layout.accuracy_bottom, 90);
+    // Fewer results than the bulk needs: every one is on the scale.
+    records.resize(4);
+    records[1].accuracy_tenths = 0;
+    EXPECT_EQ(chart_layout(records).accuracy_bottom, 0);
+}
+
+} // namespace
