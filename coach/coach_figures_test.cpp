@@ -84,8 +84,8 @@ TEST(CoachFigures, AKeyAlwaysMissedComesFirstOnEveryCoachScreen)
     int h = keystroke_key_number('h');
     int f = keystroke_key_number('f');
 
-    // The specified figures, as they have always been counted: the box of the last drill and
-    // the key table (strokes go to the key struck, errors to the key expected).
+    // The figures of the statistics box and the key table, as they have always been counted:
+    // the last drill's box, strokes on the key struck and errors on the key expected.
     EXPECT_EQ(g_drill.characters, 22);
     EXPECT_EQ(g_drill.errors, 18); // nine slips, and the realignment charges nine more
     EXPECT_EQ(g_main_keys[j].unshifted_strokes + g_main_keys[j].shifted_strokes, 0);
