@@ -32,7 +32,7 @@ std::vector<KeyFigures> bench_figures()
 {
     std::vector<KeyFigures> figures;
     for (int key = 0; key < MAIN_KEY_COUNT - 1; ++key)
-        figures.push_back(KeyFigures{key, 200, key % 7 == 0 ? 30u : 4u, 4000u + 97u * key});
+        figures.push_back(KeyFigures{key, 200, key % 7 == 0 ? 30u : 4u, 150, 3000u + 97u * key});
     return figures;
 }
 

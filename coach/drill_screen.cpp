@@ -34,6 +34,7 @@
 #include "keyboard/diagram.h"
 #include "keyboard/keys.h"
 #include "lessons/drill.h"
+#include "lessons/keystroke_figures.h"
 #include "lessons/lesson_file.h"
 #include "lessons/runner.h"
 #include "platform/machine.h"
@@ -190,21 +191,28 @@ void drill_screen_diagram(const WeakDrill& drill, const TaughtKeys& taught)
         show_entry('R', &g_main_keys[key]);
 }
 
-// One key's column of the pause's table: its name, error rate and time a stroke.
+// One key's column of the pause's table: its name, miss rate and time a hit.
 void drill_screen_key_column(int col, int key, const std::vector<KeyFigures>& figures)
 {
     std::string name = weakness_key_name(key);
     text_put(1, col, g_scheme.stats_title, name.c_str());
     const KeyFigures* f = static_cast<std::size_t>(key) < figures.size() ? &figures[key] : nullptr;
     char text[16];
-    if (f == nullptr || f->strokes < WEAKNESS_MIN_STROKES) {
+    bool no_hits = f != nullptr && f->attempts > 0 && f->hits() == 0;
+    if (f == nullptr || (f->attempts < WEAKNESS_MIN_ATTEMPTS && !no_hits)) {
         text_put(2, col, g_scheme.text, NOTE_FEW);
         text_put(3, col, g_scheme.text, NOTE_FEW);
         return;
     }
-    std::snprintf(text, sizeof text, "%.0f%%", 100.0 * f->errors / f->strokes);
+    std::snprintf(text, sizeof text, "%.0f%%",
+                  100.0 * static_cast<double>(f->misses) / static_cast<double>(f->attempts));
     text_put(2, col, g_scheme.text, text);
-    std::snprintf(text, sizeof text, "%.2f", f->hundredths / 100.0 / f->strokes);
+    if (f->timed_hits > 0)
+        std::snprintf(text, sizeof text, "%.2f",
+                      static_cast<double>(f->hit_hundredths) / 100.0 /
+                          static_cast<double>(f->timed_hits));
+    else
+        std::snprintf(text, sizeof text, "%s", NOTE_FEW);
     text_put(3, col, g_scheme.text, text);
 }
 
@@ -295,9 +303,12 @@ void drill_screen_run(const WeakDrill& drill, const DrillScreenSaved& saved,
     result.elapsed = g_drill.elapsed;
     result.key_count =
         result_key_changes(saved.main_keys, g_main_keys, MAIN_KEY_COUNT - 1, 0, result.keys);
+    result.keystrokes = g_keystrokes;
     HistoryRecord record = history_record_of(result);
     record.kind = HistoryKind::COACH;
     history_keep(record);
+    if (weakness_older(session->figures))
+        session->figures.clear(); // ranked from now on on keystroke figures, as a new screen would
     weakness_add_history({record}, &session->figures);
     std::memcpy(g_main_keys, saved.main_keys, sizeof g_main_keys);
     std::memcpy(g_main_extra_keys, saved.main_extra_keys, sizeof g_main_extra_keys);

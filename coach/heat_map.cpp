@@ -50,7 +50,7 @@ constexpr const char* HEAT_TITLE = "K E Y   H E A T   M A P";
 constexpr const char* HEAT_HINT = "W Weak-key drill  Esc Back  F1 Help";
 // The hint ends one column before the right edge.
 constexpr int HEAT_HINT_COL = 80 - 1 - static_cast<int>(std::char_traits<char>::length(HEAT_HINT));
-constexpr const char* HEAT_NONE = "No key has been struck 5 times yet:";
+constexpr const char* HEAT_NONE = "No key has been typed 5 times yet:";
 constexpr const char* HEAT_NONE_MORE = "the map fills in as you type.";
 constexpr int HEAT_LIST_ROW = 1;
 constexpr int HEAT_RULE_COL = 50;        // a vertical line between the list and the legend
@@ -59,7 +59,12 @@ constexpr int HEAT_LEGEND_ROW = 1;       // the heading; the steps on the rows b
 constexpr int HEAT_LEGEND_COL = 52;
 constexpr int HEAT_LEGEND_SECOND_COL = 64; // the second step of a row
 constexpr const char* HEAT_LEGEND_HEADING = "Legend";
-constexpr double HEAT_ERRORS_SHOWN_MAX = 999.9; // per cent: the widest the list's column holds
+// Which figures the map shows, in the corner left of the space bar, which every board leaves
+// blank: three lines of at most 15 characters.
+constexpr int HEAT_WINDOW_ROW = 22;
+constexpr const char* HEAT_WINDOW[] = {"Figures of your", "last 30 days or", "300 tries a key"};
+constexpr const char* HEAT_WINDOW_OLDER[] = {"Older figures:", "strokes, errors", "as Statistics"};
+constexpr std::uint64_t HEAT_ATTEMPTS_SHOWN_MAX = 999999; // the widest the list's column holds
 constexpr double HEAT_SECONDS_SHOWN_MAX = 99.99;
 constexpr int HEAT_FACE_CELLS = 64; // the largest face, the space bar's, has 44
 
@@ -74,7 +79,7 @@ constexpr HeatLegendRow HEAT_LEGEND[] = {
     {HeatStep::FAIR,    "fair"                },
     {HeatStep::WEAK,    "weak"                },
     {HeatStep::WEAKEST, "weakest"             },
-    {HeatStep::FEW,     "fewer than 5 strokes"},
+    {HeatStep::FEW,     "fewer than 5 tries"  },
 };
 static_assert(std::size(HEAT_LEGEND) == HEAT_STEPS);
 
@@ -173,6 +178,14 @@ void heat_draw_list(const std::vector<WeakKey>& ranked)
         text_put(HEAT_LIST_ROW + i, 0, attr, heat_key_line(i + 1, ranked[i].figures).c_str());
 }
 
+// Which figures the map shows: the window, or the older figures of a history without any.
+void heat_draw_window(const std::vector<KeyFigures>& totals)
+{
+    const char* const* lines = weakness_older(totals) ? HEAT_WINDOW_OLDER : HEAT_WINDOW;
+    for (int i = 0; i < 3; ++i)
+        text_put(HEAT_WINDOW_ROW + i, 0, g_scheme.text, lines[i]);
+}
+
 // The rule, the heading, then each step's sample (a blank and the glyph in the face's look)
 // and its name.
 void heat_draw_legend()
@@ -226,7 +239,7 @@ std::vector<HeatStep> heat_steps(const std::vector<WeakKey>& ranked)
     std::vector<HeatStep> steps(HISTORY_KEY_MAX, HeatStep::FEW);
     for (const WeakKey& w : ranked)
         if (w.figures.key >= 0 && w.figures.key < HISTORY_KEY_MAX)
-            steps[w.figures.key] = heat_step(w.score);
+            steps[w.figures.key] = w.no_hits ? HeatStep::WEAKEST : heat_step(w.score);
     return steps;
 }
 
@@ -252,14 +265,20 @@ std::vector<KeyFigures> heat_gather(bool* stopped)
 
 std::string heat_key_line(int place, const KeyFigures& key)
 {
-    double strokes = key.strokes > 0 ? key.strokes : 1;
-    // Per cent of the strokes, and the time of a stroke, at most as wide as their columns (a
-    // key may be charged many more errors than it was struck).
-    double errors = std::min(100.0 * key.errors / strokes, HEAT_ERRORS_SHOWN_MAX);
-    double seconds = std::min(key.hundredths / strokes / 100.0, HEAT_SECONDS_SHOWN_MAX);
+    // Misses per attempt, and the time of a hit, as wide as their columns at most; a key
+    // never hit in time has no time to show.
+    double attempts = key.attempts > 0 ? static_cast<double>(key.attempts) : 1;
+    double missed = std::min(100.0 * static_cast<double>(key.misses) / attempts, 100.0);
+    char seconds[16] = "   --";
+    if (key.timed_hits > 0)
+        std::snprintf(seconds, sizeof seconds, "%5.2f",
+                      std::min(static_cast<double>(key.hit_hundredths) /
+                                   static_cast<double>(key.timed_hits) / 100.0,
+                               HEAT_SECONDS_SHOWN_MAX));
+    unsigned long long shown = std::min<std::uint64_t>(key.attempts, HEAT_ATTEMPTS_SHOWN_MAX);
     char line[96];
-    std::snprintf(line, sizeof line, "%d %-9s %6u strokes %5.1f%% errors %5.2f s", place,
-                  weakness_key_name(key.key).c_str(), key.strokes, errors, seconds);
+    std::snprintf(line, sizeof line, "%d %-9s %6llu tries %5.1f%% missed %s s", place,
+                  weakness_key_name(key.key).c_str(), shown, missed, seconds);
     return line;
 }
 
@@ -273,6 +292,7 @@ void heat_draw(const std::vector<KeyFigures>& totals)
     text_put(0, HEAT_HINT_COL, heat_colour() ? HEAT_HINT_COLOUR : HEAT_HINT_MONO, HEAT_HINT);
     heat_draw_list(ranked);
     heat_draw_legend();
+    heat_draw_window(totals);
 }
 
 int show_heat_map()

@@ -13,9 +13,9 @@
 
 // How well a key is typed. A ranked key's step comes from its weakness score (0 is the
 // student's median; 1 is a key twice the median in one of the two measures, or half as much
-// again in both); a key with fewer than WEAKNESS_MIN_STROKES strokes is FEW, whatever it scored.
+// again in both); a key never hit is WEAKEST; a key not ranked is FEW.
 enum class HeatStep {
-    FEW,     // too few strokes to say
+    FEW,     // too few attempts to say
     FINE,    // score below HEAT_FAIR_FROM: about the median or better
     FAIR,    // from HEAT_FAIR_FROM
     WEAK,    // from HEAT_WEAK_FROM
@@ -46,7 +46,8 @@ HeatLook heat_look(HeatStep step);
 // The figures of the signed-in student: the history beside the profile and the profile's slots.
 // With stopped given, Esc stops a long history's loading: *stopped tells, and no figures come.
 std::vector<KeyFigures> heat_gather(bool* stopped = nullptr);
-// A line of the weakest keys: "1 f   120 strokes   8.3% errors  0.31 s".
+// A line of the weakest keys: "1 f      120 tries   8.3% missed  0.31 s" (" -- s" for a key
+// with no hit timed).
 std::string heat_key_line(int place, const KeyFigures& key);
 // Draws the whole screen for these figures on a cleared screen, the main keyboard selected.
 void heat_draw(const std::vector<KeyFigures>& totals);

@@ -54,24 +54,30 @@ TEST(HeatStep, ScoresToSteps)
     }
 }
 
-// Twenty strokes a key at 20 hundredths each, no errors, unless changed: the median student.
+// A key's figures with every hit timed.
+KeyFigures keyfig(int key, std::uint64_t attempts, std::uint64_t misses, std::uint64_t hundredths)
+{
+    return KeyFigures{key, attempts, misses, attempts - misses, hundredths};
+}
+
+// Twenty attempts a key at 20 hundredths each, no misses, unless changed: the median student.
 std::vector<KeyFigures> even_keys()
 {
     std::vector<KeyFigures> totals(KEY_Z + 1);
     for (int key : {KEY_SEMI, KEY_A, KEY_D, KEY_F, KEY_K, KEY_L, KEY_S})
-        totals[key] = KeyFigures{key, 20, 0, 400};
+        totals[key] = keyfig(key, 20, 0, 400);
     return totals;
 }
 
 // One key in each step: j twice the median time (weakest), e and r slower by 65 and 30 per cent
-// (weak, fair), z struck four times, however slowly (too few).
+// (weak, fair), z attempted four times, however slowly (too few), and x never hit (weakest).
 std::vector<KeyFigures> stepped_keys()
 {
     std::vector<KeyFigures> totals = even_keys();
-    totals[KEY_J] = KeyFigures{KEY_J, 20, 0, 800};
-    totals[KEY_E] = KeyFigures{KEY_E, 20, 0, 660};
-    totals[KEY_R] = KeyFigures{KEY_R, 20, 0, 520};
-    totals[KEY_Z] = KeyFigures{KEY_Z, 4, 4, 4000};
+    totals[KEY_J] = keyfig(KEY_J, 20, 0, 800);
+    totals[KEY_E] = keyfig(KEY_E, 20, 0, 660);
+    totals[KEY_R] = keyfig(KEY_R, 20, 0, 520);
+    totals[KEY_Z] = keyfig(KEY_Z, 4, 1, 4000);
     return totals;
 }
 
@@ -97,19 +103,17 @@ struct LineCase {
 };
 
 const LineCase LINE_CASES[] = {
-    {"a letter",                 1, {KEY_F, 120, 10, 3720}, "1 f            120 strokes   8.3% errors  0.31 s"},
-    {"a long name",              2, {50, 7, 0, 2100},       "2 backspace      7 strokes   0.0% errors  3.00 s"},
-    {"a keypad key",             3, {64 + 5, 40, 2, 1000},  "3 pad 5         40 strokes   5.0% errors  0.25 s"},
-    {"more errors than strokes",
-     4,                             {KEY_A, 20, 30, 400},
-     "4 a             20 strokes 150.0% errors  0.20 s"                                                       },
+    {"a letter",       1, {KEY_F, 120, 10, 110, 3410}, "1 f            120 tries   8.3% missed  0.31 s"},
+    {"a long name",    2, {50, 7, 0, 7, 2100},         "2 backspace      7 tries   0.0% missed  3.00 s"},
+    {"a keypad key",   3, {64 + 5, 40, 2, 38, 950},    "3 pad 5         40 tries   5.0% missed  0.25 s"},
+    {"some hits not timed", 4, {KEY_A, 20, 4, 2, 40},  "4 a             20 tries  20.0% missed  0.20 s"},
+    // j typed as h every time: all missed, no time to show.
+    {"never hit",      1, {KEY_J, 102, 102, 0, 0},     "1 j            102 tries 100.0% missed    -- s"},
     // Figures too wide for their columns are shown at the widest, so the legend stays whole.
-    {"errors beyond the column", 5, {KEY_A, 5, 65535, 400},
-     "5 a              5 strokes 999.9% errors  0.80 s"},
-    {"time beyond the column",   5, {KEY_A, 5, 0, 4000000000u},
-     "5 a              5 strokes   0.0% errors 99.99 s"},
-    {"strokes of years",         1, {KEY_E, 4000000000u, 0, 0},
-     "1 e         4000000000 strokes   0.0% errors  0.00 s"},
+    {"time beyond the column", 5, {KEY_A, 5, 0, 5, 4000000000u},
+     "5 a              5 tries   0.0% missed 99.99 s"},
+    {"attempts of years",      1, {KEY_E, 8000000000u, 0, 1, 10},
+     "1 e         999999 tries   0.0% missed  0.10 s"},
 };
 
 TEST(HeatKeyLine, NameStrokesErrorsAndTime)
@@ -187,11 +191,11 @@ TEST_F(HeatMap, LegendAndWeakestKeysAboveTheDiagram)
               "K E Y   H E A T   M A P                     W Weak-key drill  Esc Back  F1 Help");
     // The weakest first; the even keys scored alike come by key number (";" is entry 2).
     EXPECT_EQ(screen_lines(1, 0, 50, 5), (std::vector<std::string>{
-                                             "1 j             20 strokes   0.0% errors  0.40 s  ",
-                                             "2 e             20 strokes   0.0% errors  0.33 s  ",
-                                             "3 r             20 strokes   0.0% errors  0.26 s  ",
-                                             "4 ;             20 strokes   0.0% errors  0.20 s  ",
-                                             "5 a             20 strokes   0.0% errors  0.20 s  ",
+                                             "1 j             20 tries   0.0% missed  0.40 s    ",
+                                             "2 e             20 tries   0.0% missed  0.33 s    ",
+                                             "3 r             20 tries   0.0% missed  0.26 s    ",
+                                             "4 ;             20 tries   0.0% missed  0.20 s    ",
+                                             "5 a             20 tries   0.0% missed  0.20 s    ",
                                          }));
     // The legend stands apart from the list: a rule between them, a heading, two steps a row,
     // so that no step's name sits at the end of a listed key's line.
@@ -199,7 +203,7 @@ TEST_F(HeatMap, LegendAndWeakestKeysAboveTheDiagram)
                                               "  \xB3 Legend                      ",
                                               "  \xB3  \xB0 fine      \xB1 fair         ",
                                               "  \xB3  \xB2 weak      \xDB weakest      ",
-                                              "  \xB3    fewer than 5 strokes     ",
+                                              "  \xB3    fewer than 5 tries       ",
                                               "  \xB3                             ",
                                           }));
     // Each sample as the faces of its step show it, in colour and in black and white.
@@ -226,9 +230,9 @@ TEST_F(HeatMap, LegendAndWeakestKeysAboveTheDiagram)
 TEST_F(HeatMap, NothingRankedYet)
 {
     std::vector<KeyFigures> few(KEY_Z + 1);
-    few[KEY_A] = {KEY_A, 4, 1, 100};
+    few[KEY_A] = keyfig(KEY_A, 4, 1, 100);
     heat_draw(few);
-    EXPECT_EQ(row_text(1).substr(0, 35), "No key has been struck 5 times yet:");
+    EXPECT_EQ(row_text(1).substr(0, 34), "No key has been typed 5 times yet:");
     EXPECT_EQ(row_text(2).substr(0, 29), "the map fills in as you type.");
     EXPECT_EQ(row_text(3).substr(0, 50), std::string(50, ' '));
     EXPECT_EQ(attr_at(15, 13), 0x07); // a's face
@@ -364,7 +368,8 @@ TEST_F(HeatMap, EveryKeyOfTheGermanKeyboardIsDrawn)
     dos_set_data_directory("");
 }
 
-// The signed-in student's own files: j weak in the history, e in the profile's slots.
+// The signed-in student's own files, of a history without keystroke figures: j weak in the
+// history, e in the profile's slots, and the map says the figures are older ones.
 TEST_F(HeatMap, ReadsTheHistoryAndTheProfile)
 {
     TempDir dir;
@@ -372,8 +377,10 @@ TEST_F(HeatMap, ReadsTheHistoryAndTheProfile)
     HistoryRecord r;
     r.year = 2026;
     for (KeyFigures& k : even_keys())
-        if (k.strokes > 0)
-            r.keys.push_back(HistoryKey{k.key, k.strokes, k.errors, k.hundredths});
+        if (k.attempts > 0)
+            r.keys.push_back(HistoryKey{k.key, static_cast<std::uint32_t>(k.attempts),
+                                        static_cast<std::uint32_t>(k.misses),
+                                        static_cast<std::uint32_t>(k.hit_hundredths)});
     r.keys.push_back(HistoryKey{KEY_J, 20, 0, 800});
     std::string text = history_head() + history_format(r);
     dir.write("Ann.csv", text);
@@ -383,8 +390,9 @@ TEST_F(HeatMap, ReadsTheHistoryAndTheProfile)
     run_with({press::ESC});
     ASSERT_FALSE(screen_watch_screens().empty());
     const std::string& map = screen_watch_screens().front();
-    EXPECT_NE(map.find("1 j             20 strokes   0.0% errors  0.40 s"), std::string::npos);
-    EXPECT_NE(map.find("2 e             30 strokes   0.0% errors  0.22 s"), std::string::npos);
+    EXPECT_NE(map.find("1 j             20 tries   0.0% missed  0.40 s"), std::string::npos);
+    EXPECT_NE(map.find("2 e             30 tries   0.0% missed  0.22 s"), std::string::npos);
+    EXPECT_NE(map.find("Older figures:"), std::string::npos);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The student's history, beside the profile and named after it, one result a line:
 //
-//   Vantorel Keyloom history format 1
-//   time,kind,section,drill,characters,errors,accuracy,seconds,wpm,keys
-//   2026-03-05T13:05:07,drill,LESSON1,2,104,3,97.1,41.37,30.4,"13:9:0:210 14:8:1:197"
+//   Vantorel Keyloom history format 2
+//   time,kind,section,drill,characters,errors,accuracy,seconds,wpm,keys,ended,figures,confusions
+//   2026-03-05T13:05:07,drill,LESSON1,2,104,3,97.1,41.37,30.4,"13:9:0:210 14:8:1:197",end,
+//       "13:9:0:8:180 14:9:1:7:160","14:13:1"
 //
 // CSV as RFC 4180 has it, lines ended by CR LF, so that a spreadsheet opens it as it stands: the
 // title line holds no comma and fills one cell above the column names. time is local time of
@@ -13,6 +14,15 @@
 // (0-51) or 64 plus its index in the keypad table. The section is in UTF-8, quoted when it
 // holds a comma, a quote or a blank at an end; keys is always quoted, so that a line cut short
 // anywhere cannot be read as a whole one.
+//
+// The last three columns are the coach's, taken keystroke by keystroke (lessons/
+// keystroke_figures.h): ended is "end", or "left" for a drill left with Esc before its end;
+// figures lists "key:attempts:misses:timed hits:hundredths" for every key expected, and
+// confusions "expected:struck:count" for every key struck in place of another; both are always
+// quoted. A history of format 1 has only the first ten columns, and is read as it is, its lines
+// "older". Before a result is added to it, it is copied under the header of format 2 and put
+// in its place in one step, each of its lines given ended "older" and no figures; a line of
+// format 2 always has all thirteen columns, so one cut short is never taken for another.
 //
 // A line is appended whole or not at all. The reader passes over a line it cannot read, one
 // whose figures no drill can give, a line longer than any result makes and a last line left
@@ -35,6 +45,7 @@
 
 #include "keyboard/keys.h"
 #include "lessons/drill_stats.h"
+#include "lessons/keystroke_figures.h"
 #include "platform/code_page.h"
 #include "platform/machine.h"
 #include "student/record.h"
@@ -57,6 +68,11 @@ constexpr int HISTORY_HUNDREDTHS_MAX = 65535;    // a result's time: a 16-bit co
 constexpr int HISTORY_WPM_MAX = 999999;          // tenths: the statistics box's 99999.9
 constexpr std::uint32_t HISTORY_KEY_STROKES_MAX = 2 * 65535u; // a key's two 16-bit counts
 constexpr std::uint32_t HISTORY_KEY_ERRORS_MAX = 65535u;      // a key's 16-bit count
+constexpr const char* HISTORY_ENDED = "end";
+constexpr const char* HISTORY_LEFT = "left";
+constexpr const char* HISTORY_OLDER = "older"; // a line written in format 1
+// What a line of format 1 is given when its history is brought to format 2.
+constexpr const char* HISTORY_OLDER_COLUMNS = ",older,\"\",\"\"";
 
 constexpr const char* HISTORY_KIND_NAMES[] = {"drill", "timed", "practice", "coach"};
 static_assert(std::size(HISTORY_KIND_NAMES) == static_cast<std::size_t>(HistoryKind::COACH) + 1);
@@ -107,6 +123,30 @@ std::string history_keys_text(const std::vector<HistoryKey>& keys)
     return text;
 }
 
+std::string history_figures_text(const std::vector<HistoryFigure>& figures)
+{
+    std::string text;
+    char group[64];
+    for (const HistoryFigure& f : figures) {
+        std::snprintf(group, sizeof group, "%s%d:%u:%u:%u:%u", text.empty() ? "" : " ", f.key,
+                      f.attempts, f.misses, f.timed_hits, f.hit_hundredths);
+        text += group;
+    }
+    return text;
+}
+
+std::string history_confusions_text(const std::vector<HistoryConfusion>& confusions)
+{
+    std::string text;
+    char group[48];
+    for (const HistoryConfusion& c : confusions) {
+        std::snprintf(group, sizeof group, "%s%d:%d:%u", text.empty() ? "" : " ", c.expected,
+                      c.struck, c.count);
+        text += group;
+    }
+    return text;
+}
+
 // --- reading
 
 // A field of a line, its quotes taken off; false when the line cannot be read there. The field
@@ -147,18 +187,25 @@ bool history_take_field(std::string_view line, std::size_t* at, std::string* scr
     return *at == line.size() || line[*at] == ',';
 }
 
-// Splits a line into exactly HISTORY_FIELDS fields, the last one quoted.
-bool history_split(std::string_view line, std::string* scratch, std::string_view* fields)
+// Whether the field numbered n is always written quoted: keys, figures and confusions, so that
+// a line cut short before one of them is never read as a whole one.
+bool history_quoted_field(std::size_t n)
+{
+    return n == HISTORY_FIELDS_1 - 1 || n == HISTORY_FIELDS - 2 || n == HISTORY_FIELDS - 1;
+}
+
+// Splits a line into exactly count fields (HISTORY_FIELDS at most).
+bool history_split(std::string_view line, std::size_t count, std::string* scratch,
+                   std::string_view* fields)
 {
     std::size_t at = 0;
-    for (std::size_t n = 0; n < HISTORY_FIELDS; ++n) {
+    for (std::size_t n = 0; n < count; ++n) {
         if (n > 0) {
             if (at >= line.size() || line[at] != ',')
                 return false;
             ++at;
         }
-        // keys is always written quoted: without its quotes the line was cut short before it
-        if (n == HISTORY_FIELDS - 1 && (at >= line.size() || line[at] != '"'))
+        if (history_quoted_field(n) && (at >= line.size() || line[at] != '"'))
             return false;
         if (!history_take_field(line, &at, &scratch[n], &fields[n]))
             return false;
@@ -301,6 +348,80 @@ bool history_keys(std::string_view text, std::vector<HistoryKey>* scratch,
     return true;
 }
 
+// Groups of N numbers parted by ':', the groups by single blanks, each handed to take, which
+// says whether the group can be.
+template <int N, typename Take>
+bool history_groups(std::string_view text, Take take)
+{
+    const char* p = text.data();
+    const char* end = p + text.size();
+    bool first = true;
+    while (p != end) {
+        if (!first && *p++ != ' ')
+            return false;
+        first = false;
+        std::uint32_t v[N] = {};
+        for (int i = 0; i < N; ++i)
+            if ((i > 0 && !history_colon(&p, end)) || !history_digits(&p, end, &v[i]))
+                return false;
+        if (!take(v))
+            return false;
+    }
+    return true;
+}
+
+// The figures field: a key no more than once, and no more misses than attempts, timed hits
+// than hits, or time than timed hits without a pause take.
+bool history_figures(std::string_view text, std::vector<HistoryFigure>* figures)
+{
+    figures->clear();
+    bool seen[HISTORY_KEY_MAX] = {};
+    return history_groups<5>(text, [&](const std::uint32_t* v) {
+        if (v[0] >= HISTORY_KEY_MAX || seen[v[0]] || v[1] == 0 || v[2] > v[1] ||
+            v[3] > v[1] - v[2] || v[4] > std::uint64_t{v[3]} * KEYSTROKE_PAUSE)
+            return false;
+        seen[v[0]] = true;
+        figures->push_back(HistoryFigure{static_cast<int>(v[0]), v[1], v[2], v[3], v[4]});
+        return true;
+    });
+}
+
+bool history_confusions(std::string_view text, std::vector<HistoryConfusion>* confusions)
+{
+    confusions->clear();
+    return history_groups<3>(text, [&](const std::uint32_t* v) {
+        if (v[0] >= HISTORY_KEY_MAX || v[1] >= HISTORY_KEY_MAX || v[0] == v[1] || v[2] == 0)
+            return false;
+        confusions->push_back(
+            HistoryConfusion{static_cast<int>(v[0]), static_cast<int>(v[1]), v[2]});
+        return true;
+    });
+}
+
+// The three columns of format 2; a line of format 1 (or one written before it) has none.
+bool history_take_coach(const std::string_view* f, std::size_t count, HistoryRecord* r)
+{
+    r->figures.clear();
+    r->confusions.clear();
+    if (count == HISTORY_FIELDS_1) {
+        r->older = true;
+        r->left = false;
+        return true;
+    }
+    r->older = f[10] == HISTORY_OLDER;
+    r->left = f[10] == HISTORY_LEFT;
+    if (r->older)
+        return f[11].empty() && f[12].empty();
+    return (r->left || f[10] == HISTORY_ENDED) && history_figures(f[11], &r->figures) &&
+           history_confusions(f[12], &r->confusions);
+}
+
+// The number of fields of a line of a format.
+std::size_t history_field_count(int format)
+{
+    return format == 1 ? HISTORY_FIELDS_1 : HISTORY_FIELDS;
+}
+
 // The section from UTF-8; plain ASCII, as every shipped section name is, is taken as it is.
 bool history_section(std::string_view text, std::string* section)
 {
@@ -328,11 +449,12 @@ bool history_plausible(const HistoryRecord& r)
 }
 
 // One data line into a record; false when any field cannot be read or the figures cannot be.
-bool history_take_line(std::string_view line, std::string* scratch,
+bool history_take_line(std::string_view line, int format, std::string* scratch,
                        std::vector<HistoryKey>* key_scratch, HistoryRecord* r)
 {
     std::string_view f[HISTORY_FIELDS];
-    if (!history_split(line, scratch, f) || !history_time(f[0], r) ||
+    std::size_t count = history_field_count(format);
+    if (!history_split(line, count, scratch, f) || !history_time(f[0], r) ||
         !history_kind(f[1], &r->kind) || !history_section(f[2], &r->section) ||
         !history_number(f[3], &r->number) ||
         !history_number(f[4], &r->characters) || !history_number(f[5], &r->errors) ||
@@ -341,7 +463,8 @@ bool history_take_line(std::string_view line, std::string* scratch,
         return false;
     if (r->section.find_first_of("\r\n") != std::string::npos)
         return false; // never written: a line break in a section goes out as a blank
-    return history_keys(f[9], key_scratch, &r->keys) && history_plausible(*r);
+    return history_keys(f[9], key_scratch, &r->keys) && history_take_coach(f, count, r) &&
+           history_plausible(*r);
 }
 
 // A line without the CR of its CR LF.
@@ -382,15 +505,17 @@ void history_reader_take(HistoryReader* r, std::string_view line, bool whole,
         if (line.substr(0, std::strlen(HISTORY_HEADER_STEM)) != HISTORY_HEADER_STEM) {
             r->result.read = HistoryRead::FOREIGN;
             r->done = true;
+        } else if (line == HISTORY_HEADER_1) {
+            r->format = 1;
         } else if (line != HISTORY_HEADER) {
             r->result.read = HistoryRead::LATER;
             r->done = true;
         }
         return;
     }
-    if (line == HISTORY_COLUMNS || (line.empty() && whole))
+    if (line == (r->format == 1 ? HISTORY_COLUMNS_1 : HISTORY_COLUMNS) || (line.empty() && whole))
         return;
-    if (whole && history_take_line(line, r->scratch, &r->key_scratch, &r->record))
+    if (whole && history_take_line(line, r->format, r->scratch, &r->key_scratch, &r->record))
         out->push_back(std::move(r->record));
     else
         ++r->result.skipped;
@@ -463,6 +588,84 @@ void history_reader_line(HistoryReader* r, std::string_view end, std::vector<His
     r->carry.clear();
 }
 
+// The header lines of a history of format 1.
+std::string history_head_1()
+{
+    return std::string(HISTORY_HEADER_1) + HISTORY_EOL + HISTORY_COLUMNS_1 + HISTORY_EOL;
+}
+
+// Copies the lines of a history of format 1 that follow its header from the open file to the
+// new one, each line given the columns of format 2 as a line written then has none: ended
+// "older", no figures. An empty line, and a last line without its line break, are copied as
+// they are (the one is passed over by the reader, the other counted as damage, as before).
+bool history_copy_rest(DosFile* from, DosFile* to)
+{
+    std::vector<char> chunk(HISTORY_READ_CHUNK);
+    std::string out;
+    std::size_t suffix = std::strlen(HISTORY_OLDER_COLUMNS);
+    out.reserve(HISTORY_READ_CHUNK + HISTORY_READ_CHUNK / 8);
+    bool cr = false;         // a CR was read and not yet copied: it may end the line
+    std::size_t length = 0;  // bytes of the line so far, a CR held back not counted
+    for (;;) {
+        std::size_t n = dos_read(from, chunk.data(), chunk.size());
+        if (n == 0)
+            break;
+        for (std::size_t i = 0; i < n; ++i) {
+            char c = chunk[i];
+            if (c == '\n') {
+                if (length > 0)
+                    out.append(HISTORY_OLDER_COLUMNS, suffix);
+                out += cr ? "\r\n" : "\n";
+                cr = false;
+                length = 0;
+                continue;
+            }
+            if (cr) {
+                out += '\r';
+                ++length;
+            }
+            cr = c == '\r';
+            if (!cr) {
+                out += c;
+                ++length;
+            }
+        }
+        if (dos_write(to, out.data(), out.size()) != out.size())
+            return false;
+        out.clear();
+    }
+    if (cr)
+        out += '\r';
+    return dos_write(to, out.data(), out.size()) == out.size();
+}
+
+// Brings a history of format 1 at path to this format: a copy under the new header lines,
+// put in its place in one step, so that a failure anywhere leaves the file as it was. False
+// when the file is not of format 1 or the copy could not be made.
+bool history_upgrade(const char* path)
+{
+    std::string old_head = history_head_1();
+    DosFile* from = dos_open(path, DosMode::READ_BINARY);
+    if (from == nullptr)
+        return false;
+    std::string begin(old_head.size(), '\0');
+    bool ours = dos_read(from, begin.data(), begin.size()) == begin.size() && begin == old_head;
+    std::string temp;
+    DosFile* to = ours ? dos_create_temp(path, &temp) : nullptr;
+    bool done = false;
+    if (to != nullptr) {
+        std::string head = history_head();
+        done = dos_write(to, head.data(), head.size()) == head.size() &&
+               history_copy_rest(from, to) && dos_sync(to) == 0;
+        done = dos_close(to) == 0 && done;
+        done = done && dos_replace(temp.c_str(), path) == 0;
+        if (!done)
+            dos_remove(temp.c_str());
+    }
+    dos_close(from);
+    return done;
+}
+
 } // namespace
 
 void history_reset()
@@ -501,6 +704,13 @@ std::string history_format(const HistoryRecord& r)
     history_put_fixed(&line, r.wpm_tenths, 1);
     line += ',';
     history_put_field(&line, history_keys_text(r.keys), true);
+    line += ',';
+    // A line of format 1 brought over keeps saying so, and has no figures to give.
+    line += r.older ? HISTORY_OLDER : r.left ? HISTORY_LEFT : HISTORY_ENDED;
+    line += ',';
+    history_put_field(&line, r.older ? "" : history_figures_text(r.figures), true);
+    line += ',';
+    history_put_field(&line, r.older ? "" : history_confusions_text(r.confusions), true);
     line += HISTORY_EOL;
     return line;
 }
@@ -602,12 +812,30 @@ HistoryRecord history_record_of(const LessonResult& result)
         const ResultKey& k = result.keys[i];
         r.keys.push_back(HistoryKey{k.key, k.strokes, k.errors, k.hundredths});
     }
+    const KeystrokeFigures& taken = result.keystrokes;
+    r.left = taken.left;
+    for (int key = 0; key < KEYSTROKE_KEY_MAX && key < HISTORY_KEY_MAX; ++key) {
+        const KeystrokeKey& k = taken.keys[key];
+        if (k.attempts > 0)
+            r.figures.push_back(
+                HistoryFigure{key, k.attempts, k.misses, k.timed_hits, k.hit_hundredths});
+    }
+    for (int i = 0; i < taken.confusion_count && i < KEYSTROKE_CONFUSIONS; ++i) {
+        const KeystrokeConfusion& c = taken.confusions[i];
+        if (c.expected >= 0 && c.expected < HISTORY_KEY_MAX && c.struck >= 0 &&
+            c.struck < HISTORY_KEY_MAX && c.expected != c.struck)
+            r.confusions.push_back(HistoryConfusion{c.expected, c.struck, c.count});
+    }
     return r;
 }
 
 DosAppend history_append(const HistoryRecord& record)
 {
-    DosAppend done = dos_append_line(history_path().c_str(), history_head(), history_format(record));
+    std::string path = history_path();
+    std::string line = history_format(record);
+    DosAppend done = dos_append_line(path.c_str(), history_head(), line);
+    if (done == DosAppend::FOREIGN && history_upgrade(path.c_str()))
+        done = dos_append_line(path.c_str(), history_head(), line);
     errno = 0;
     return done;
 }

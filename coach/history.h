@@ -16,14 +16,21 @@
 #include "platform/files.h"
 
 // The first line of a history of this format; a file that begins otherwise is not ours.
-constexpr const char* HISTORY_HEADER = "Vantorel Keyloom history format 1";
+constexpr const char* HISTORY_HEADER = "Vantorel Keyloom history format 2";
+// The first line of a history of the format before, still read, and brought to this format
+// before a result is added to it.
+constexpr const char* HISTORY_HEADER_1 = "Vantorel Keyloom history format 1";
 // What the first line of a history of any format begins with.
 constexpr const char* HISTORY_HEADER_STEM = "Vantorel Keyloom history format ";
 // The second line: the names of the columns.
 constexpr const char* HISTORY_COLUMNS =
+    "time,kind,section,drill,characters,errors,accuracy,seconds,wpm,keys,ended,figures,confusions";
+// The second line of a history of format 1.
+constexpr const char* HISTORY_COLUMNS_1 =
     "time,kind,section,drill,characters,errors,accuracy,seconds,wpm,keys";
 constexpr int HISTORY_KEY_MAX = 128; // key numbers run below this
-constexpr std::size_t HISTORY_FIELDS = 10;
+constexpr std::size_t HISTORY_FIELDS = 13;
+constexpr std::size_t HISTORY_FIELDS_1 = 10; // a line of format 1, or one written before format 2
 // The longest line read, its CR LF not counted: more than twice the widest a result makes (a
 // twenty-character section, the largest figures and 53 keys at their largest take about 1600
 // bytes). A longer line is damaged, and is passed over without being kept.
@@ -40,6 +47,25 @@ struct HistoryKey {
     std::uint32_t errors = 0;
     std::uint32_t hundredths = 0;
     bool operator==(const HistoryKey&) const = default;
+};
+
+// The coach's figures of one key over a result: the keystrokes taken while it was expected,
+// those that struck another, the hits that were timed and the hundredths they took.
+struct HistoryFigure {
+    int key = 0;
+    std::uint32_t attempts = 0;
+    std::uint32_t misses = 0;
+    std::uint32_t timed_hits = 0;
+    std::uint32_t hit_hundredths = 0;
+    bool operator==(const HistoryFigure&) const = default;
+};
+
+// How often a key was struck in place of the one expected.
+struct HistoryConfusion {
+    int expected = 0;
+    int struck = 0;
+    std::uint32_t count = 0;
+    bool operator==(const HistoryConfusion&) const = default;
 };
 
 // One line of the history.
@@ -59,6 +85,10 @@ struct HistoryRecord {
     int hundredths = 0;       // the time taken
     int wpm_tenths = 0;       // words per minute, in tenths
     std::vector<HistoryKey> keys;
+    bool older = false; // a line of format 1: no figures of the keystrokes, left or not unknown
+    bool left = false;  // a drill left with Esc before its end: no result for the chart
+    std::vector<HistoryFigure> figures;       // keys expected, keystroke by keystroke
+    std::vector<HistoryConfusion> confusions; // keys struck in place of others
     bool operator==(const HistoryRecord&) const = default;
 };
 
@@ -89,6 +119,7 @@ struct HistoryReader {
     std::string carry;     // the start of the line the last piece ended in
     std::string scratch[HISTORY_FIELDS];
     std::vector<HistoryKey> key_scratch; // the keys of the line being read
+    int format = 2;                       // the format its header names
     HistoryRecord record;
 };
 
@@ -123,7 +154,8 @@ HistoryParse history_load(const char* path, std::vector<HistoryRecord>* out,
 bool history_stop_on_esc();
 // The record of a lesson's result, stamped with the machine clock's time now.
 HistoryRecord history_record_of(const LessonResult& result);
-// Appends a record to the history of the student signed in (created when missing).
+// Appends a record to the history of the student signed in (created when missing); a history
+// of format 1 is first brought to this format, its lines kept as they are.
 DosAppend history_append(const HistoryRecord& record);
 // Keeps a record in the history of the student signed in; the first time in a run that one
 // cannot be kept, the student is told. Nobody signed in: nothing is kept.

@@ -37,6 +37,17 @@ HistoryRecord sample_record()
     return r;
 }
 
+// The header lines of a history of format 1, and a line of format 2 as format 1 wrote it.
+std::string head_1()
+{
+    return std::string(HISTORY_HEADER_1) + "\r\n" + HISTORY_COLUMNS_1 + "\r\n";
+}
+
+std::string format_1(const std::string& line)
+{
+    return line.substr(0, line.rfind(",end,")) + "\r\n";
+}
+
 std::vector<HistoryRecord> parse(const std::string& text, HistoryParse* how = nullptr)
 {
     std::vector<HistoryRecord> records;
@@ -83,12 +94,18 @@ TEST(HistoryFormat, TheFileIsPlainCsvUnderATitleLine)
 {
     HistoryRecord odd = sample_record();
     odd.section = "A,\"B\" \x82";
-    EXPECT_EQ(history_head(), "Vantorel Keyloom history format 1\r\n"
+    EXPECT_EQ(history_head(), "Vantorel Keyloom history format 2\r\n"
                               "time,kind,section,drill,characters,errors,accuracy,seconds,wpm,"
-                              "keys\r\n");
+                              "keys,ended,figures,confusions\r\n");
     EXPECT_EQ(history_format(sample_record()),
               "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97.1,41.37,30.4,"
-              "\"13:9:0:210 14:8:1:197 66:2:0:6000\"\r\n");
+              "\"13:9:0:210 14:8:1:197 66:2:0:6000\",end,\"\",\"\"\r\n");
+    HistoryRecord left = sample_record();
+    left.left = true;
+    left.figures = {{13, 9, 1, 7, 180}, {66, 2, 0, 1, 40}};
+    left.confusions = {{13, 14, 1}};
+    EXPECT_EQ(history_format(left).substr(history_format(left).find("\",left,")),
+              "\",left,\"13:9:1:7:180 66:2:0:1:40\",\"13:14:1\"\r\n");
     std::string quoted = "2026-03-05T13:05:07,timed,\"A,\"\"B\"\" \xC3\xA9\",2,";
     EXPECT_EQ(history_format(odd).substr(0, quoted.size()), quoted);
 }
@@ -96,7 +113,7 @@ TEST(HistoryFormat, TheFileIsPlainCsvUnderATitleLine)
 // Each line broken in one way, between two good ones: only the good ones come back.
 TEST(HistoryParse, ADamagedLineIsPassedOverAndTheRestRead)
 {
-    std::string good = history_format(sample_record());
+    std::string good = format_1(history_format(sample_record()));
     const char* damaged[] = {
         "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97.1,41.37,30.4\r\n",           // a field short
         "2026-03-05T13:05:07,timed,LESSON04,2,104,3,97.1,41.37,30.4,\"\",9\r\n",    // one too many
@@ -123,11 +140,13 @@ TEST(HistoryParse, ADamagedLineIsPassedOverAndTheRestRead)
     for (const char* line : damaged) {
         SCOPED_TRACE(line);
         HistoryParse how;
-        std::vector<HistoryRecord> back = parse(history_head() + good + line + good, &how);
+        std::vector<HistoryRecord> back = parse(head_1() + good + line + good, &how);
         EXPECT_EQ(how.read, HistoryRead::READ);
         EXPECT_EQ(how.skipped, 1);
         ASSERT_EQ(back.size(), 2u);
-        EXPECT_EQ(back[1], sample_record());
+        HistoryRecord older = sample_record();
+        older.older = true;
+        EXPECT_EQ(back[1], older);
     }
 }
 
@@ -179,13 +198,13 @@ TEST(HistoryParse, FiguresNoDrillGivesMakeALineDamaged)
         {"time without a stroke",     "104",   "3",   "97.1",  "41.37",  "30.4",     "2:1:0:1 1:0:0:1",          false},
     };
     // clang-format on
-    std::string good = history_format(sample_record());
+    std::string good = format_1(history_format(sample_record()));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string line =
             figures_line(c.characters, c.errors, c.accuracy, c.seconds, c.wpm, c.keys);
         HistoryParse how;
-        std::vector<HistoryRecord> back = parse(history_head() + good + line + good, &how);
+        std::vector<HistoryRecord> back = parse(head_1() + good + line + good, &how);
         EXPECT_EQ(back.size(), c.read ? 3u : 2u);
         EXPECT_EQ(how.skipped, c.read ? 0 : 1);
     }
@@ -201,7 +220,7 @@ std::string line_of_length(std::size_t n)
 
 TEST(HistoryParse, ALineOfTheLongestLengthReadsAndOneByteMoreIsDamaged)
 {
-    std::string good = history_format(sample_record());
+    std::string good = format_1(history_format(sample_record()));
     std::string longest = line_of_length(HISTORY_LINE_MAX);
     std::string over = line_of_length(HISTORY_LINE_MAX + 1);
     ASSERT_EQ(longest.size(), HISTORY_LINE_MAX + 2);
@@ -222,7 +241,7 @@ TEST(HistoryParse, ALineOfTheLongestLengthReadsAndOneByteMoreIsDamaged)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         HistoryParse how;
-        std::vector<HistoryRecord> back = parse(history_head() + good + c.text + good, &how);
+        std::vector<HistoryRecord> back = parse(head_1() + good + c.text + good, &how);
         EXPECT_EQ(back.size(), c.records + 2 - (c.text.back() == '\n' ? 0 : 1));
         EXPECT_EQ(how.skipped, c.skipped);
         if (c.records == 1 && back.size() == 3) {
@@ -293,7 +312,7 @@ TEST(HistoryParse, TextReadInPiecesReadsAsWhole)
 TEST(HistoryParse, NumbersOfUpToTenDigitsReadLeadingZerosAndAll)
 {
     std::vector<HistoryRecord> back =
-        parse(history_head() + "2026-03-05T13:05:07,timed,LESSON04,0000000002,104,3,097.1,41.37,"
+        parse(head_1() + "2026-03-05T13:05:07,timed,LESSON04,0000000002,104,3,097.1,41.37,"
                                "99999.9,\"1:5:3:0000000004 64:2:0:0000006000\"\r\n");
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].number, 2);
@@ -332,9 +351,12 @@ TEST(HistoryParse, OnlyOurHeaderOfThisFormatIsRead)
         std::size_t records;
     };
     const Case cases[] = {
-        {"ours, LF line ends",  "Vantorel Keyloom history format 1\n" + good,        HistoryRead::READ,    1},
-        {"no column line",      "Vantorel Keyloom history format 1\r\n" + good,      HistoryRead::READ,    1},
-        {"a later format",      "Vantorel Keyloom history format 2\r\n" + good,      HistoryRead::LATER,   0},
+        {"ours, LF line ends",  "Vantorel Keyloom history format 2\n" + good,        HistoryRead::READ,    1},
+        {"no column line",      "Vantorel Keyloom history format 2\r\n" + good,      HistoryRead::READ,    1},
+        {"format 1",            head_1() + format_1(good),                           HistoryRead::READ,    1},
+        {"format 1, a line of 2", head_1() + good,                                   HistoryRead::READ,    0},
+        {"format 2, a line of 1", history_head() + format_1(good),                   HistoryRead::READ,    0},
+        {"a later format",      "Vantorel Keyloom history format 3\r\n" + good,      HistoryRead::LATER,   0},
         {"a spreadsheet's own", "name,score\r\nAnn,3\r\n",                            HistoryRead::FOREIGN, 0},
         {"records, no header",  good + good,                                          HistoryRead::FOREIGN, 0},
         {"empty",               "",                                                   HistoryRead::READ,    0},
@@ -551,6 +573,43 @@ TEST_F(History, AResultKeepsTheWordsAMinuteTheBoxShowed)
         EXPECT_NE(history_format(r).find(c.field), std::string::npos) << history_format(r);
         EXPECT_EQ(parse(history_head() + history_format(r)).size(), 1u); // and reads back
     }
+}
+
+} // namespace
+
+namespace {
+
+// A history of format 1 is brought to format 2 when a result is added: its lines are kept,
+// marked older, its damage stays damage, and the new line follows with its figures.
+TEST_F(History, AHistoryOfFormat1IsBroughtToFormat2BeforeAResultIsAdded)
+{
+    std::string old_line = format_1(history_format(sample_record()));
+    std::string old = head_1() + old_line + "\r\n" + "garbage\r\n" + old_line;
+    dir.write("Ann.csv", old);
+    std::vector<HistoryRecord> before;
+    ASSERT_EQ(history_load("Ann.csv", &before).skipped, 1);
+    ASSERT_EQ(before.size(), 2u);
+
+    HistoryRecord now = sample_record();
+    now.figures = {{13, 9, 1, 7, 180}};
+    ASSERT_EQ(history_append(now), DosAppend::APPENDED);
+    std::string text = dir.read("Ann.csv");
+    std::string marked = old_line.substr(0, old_line.size() - 2) + ",older,\"\",\"\"\r\n";
+    EXPECT_EQ(text, history_head() + marked + "\r\n" + "garbage,older,\"\",\"\"\r\n" + marked +
+                        history_format(now));
+    std::vector<HistoryRecord> after;
+    HistoryParse how = history_load("Ann.csv", &after);
+    EXPECT_EQ(how.read, HistoryRead::READ);
+    EXPECT_EQ(how.skipped, 1);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_TRUE(after[0].older);
+    EXPECT_EQ(after[2], now);
+
+    // A file that only begins like ours is not ours to bring over.
+    dir.write("Ann.csv", "Vantorel Keyloom history format 1\r\nname,score\r\n");
+    EXPECT_EQ(history_append(now), DosAppend::FOREIGN);
+    EXPECT_EQ(dir.read("Ann.csv"), "Vantorel Keyloom history format 1\r\nname,score\r\n");
 }
 
 } // namespace

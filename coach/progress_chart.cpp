@@ -59,6 +59,7 @@ constexpr std::uint8_t GLYPH_AXIS = 179;   // │
 constexpr std::uint8_t GLYPH_TICK = 180;   // ┤ where a figure stands
 constexpr std::uint8_t GLYPH_CORNER = 192; // └
 constexpr std::uint8_t GLYPH_FOOT = 196;   // ─
+constexpr std::uint8_t GLYPH_BELOW = 25;   // ↓ on the foot row: an accuracy below the scale
 
 constexpr const char* TITLE = "P R O G R E S S   C H A R T";
 constexpr int TITLE_COL = 26;
@@ -173,19 +174,25 @@ void chart_fill_columns(const std::vector<HistoryRecord>& records, int first_day
     }
 }
 
-// The two scales, from the fastest and the least accurate column that holds results.
+// The two scales: from the fastest column that holds results, and from the least accurate
+// of the bulk of them, a tenth of the columns at most left below the foot.
 void chart_scale(ChartLayout* layout)
 {
     int fastest = 0;
-    int least = 1000;
+    std::vector<int> accuracies;
     for (const ChartColumn& c : layout->columns) {
         if (c.results == 0)
             continue;
         fastest = std::max(fastest, c.wpm_tenths);
-        least = std::min(least, c.accuracy_tenths);
+        accuracies.push_back(c.accuracy_tenths);
     }
     layout->wpm_top = chart_wpm_top(fastest);
-    layout->accuracy_bottom = chart_accuracy_bottom(least);
+    if (accuracies.empty())
+        return;
+    std::sort(accuracies.begin(), accuracies.end());
+    int n = static_cast<int>(accuracies.size());
+    int below = n < CHART_BULK_FROM ? 0 : std::max(1, n / 10);
+    layout->accuracy_bottom = chart_accuracy_bottom(accuracies[below]);
 }
 
 // The slope of the least-squares line through y over x = 0, 1, ... n - 1.
@@ -278,8 +285,9 @@ void chart_draw_columns(const ChartLayout& layout)
                     chart_put_glyph(WPM_TOP_ROW + CHART_WPM_ROWS - 1 - up, x, colours.wpm, glyph);
             }
             int up = half / 2;
+            bool below = column.accuracy_tenths < layout.accuracy_bottom * 10;
             chart_put_glyph(ACCURACY_TOP_ROW + CHART_ACCURACY_ROWS - 1 - up, x, colours.accuracy,
-                            chart_point_glyph(half, up));
+                            below ? GLYPH_BELOW : chart_point_glyph(half, up));
         }
     }
 }
@@ -488,7 +496,9 @@ ChartTrend chart_trend(const std::vector<HistoryRecord>& records)
         wpm.push_back(chart_clamp_wpm(records[i].wpm_tenths));
         accuracy.push_back(chart_clamp_accuracy(records[i].accuracy_tenths));
     }
-    trend.wpm_tenths = static_cast<int>(std::lround(chart_slope(wpm)));
+    double slope = chart_slope(wpm);
+    trend.wpm_tenths = static_cast<int>(std::lround(slope));
+    trend.steady = std::fabs(slope * static_cast<double>(n - 1)) < CHART_STEADY_TENTHS;
     trend.accuracy_tenths = static_cast<int>(std::lround(chart_slope(accuracy)));
     return trend;
 }
@@ -501,11 +511,16 @@ std::string chart_trend_text(const ChartTrend& trend)
     char accuracy[16];
     chart_tenths_text(trend.wpm_tenths, true, wpm, sizeof wpm);
     chart_tenths_text(trend.accuracy_tenths, true, accuracy, sizeof accuracy);
-    const char* way = trend.wpm_tenths > 0 ? "rising" : trend.wpm_tenths < 0 ? "falling" : "level";
+    const char* way = trend.steady ? "steady" : trend.wpm_tenths > 0 ? "rising" : "falling";
     char text[LINE_SIZE];
     std::snprintf(text, sizeof text, "Trend of the last %d: %s wpm a result (%s), accuracy %s%%",
                   trend.results, wpm, way, accuracy);
     return text;
+}
+
+void chart_drop_left(std::vector<HistoryRecord>* records)
+{
+    std::erase_if(*records, [](const HistoryRecord& r) { return r.left; });
 }
 
 ChartLayout chart_layout(const std::vector<HistoryRecord>& records)
@@ -584,6 +599,7 @@ int show_progress_chart()
                              history_stop_on_esc);
     // Esc while a long history loads goes back at once, the screen untouched.
     if (!parse.stopped) {
+        chart_drop_left(&records);
         chart_draw(chart_layout(records), parse, file_name.c_str());
         chart_wait();
     }

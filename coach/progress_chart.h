@@ -51,7 +51,13 @@ struct ChartTrend {
     int results = 0;         // how many it was drawn through (fewer than two: no trend)
     int wpm_tenths = 0;      // change a result, tenths of a word a minute
     int accuracy_tenths = 0; // change a result, tenths of a per cent
+    bool steady = true; // the line changes by less than CHART_STEADY_TENTHS over all of them
 };
+// A change of speed smaller than this over the trend's results (tenths) is noise: steady.
+constexpr int CHART_STEADY_TENTHS = 5;
+// The accuracy scale is made for the bulk of the columns: the least accurate tenth of them (one
+// at least, once there are CHART_BULK_FROM) may lie below its foot, and is marked there.
+constexpr int CHART_BULK_FROM = 5;
 
 // Everything the chart shows, from the records alone.
 struct ChartLayout {
@@ -69,6 +75,8 @@ struct ChartLayout {
     ChartTrend trend;
 };
 
+// Takes out the drills left before their end: they are no results.
+void chart_drop_left(std::vector<HistoryRecord>* records);
 // Lays the records (in the order of the history) out as the chart.
 ChartLayout chart_layout(const std::vector<HistoryRecord>& records);
 // The trend of the last CHART_TREND_RESULTS records.

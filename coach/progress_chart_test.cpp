@@ -266,11 +266,14 @@ TEST(ChartTrend, SlopeOfTheLastTen)
         {"a word a minute more each time", {300, 310, 320, 330, 340, 350, 360, 370, 380, 390}, {},
          10, 10, 0, "Trend of the last 10: +1.0 wpm a result (rising), accuracy 0.0%"},
         {"only the last ten count", fast_then_level, {}, 10, 0, 0,
-         "Trend of the last 10: 0.0 wpm a result (level), accuracy 0.0%"},
+         "Trend of the last 10: 0.0 wpm a result (steady), accuracy 0.0%"},
+        // 0.46 wpm lost over the ten: within the noise, steady and never falling
+        {"a fraction of a word over ten", {304, 304, 304, 300, 300, 300, 300, 300, 300, 300}, {},
+         10, -1, 0, "Trend of the last 10: -0.1 wpm a result (steady), accuracy 0.0%"},
         {"a sawtooth leans up a little", {300, 320, 300, 320, 300, 320, 300, 320, 300, 320}, {},
          10, 1, 0, "Trend of the last 10: +0.1 wpm a result (rising), accuracy 0.0%"},
         {"accuracy slipping", {300, 300, 300, 300}, {990, 985, 980, 975}, 4, 0, -5,
-         "Trend of the last 4: 0.0 wpm a result (level), accuracy -0.5%"},
+         "Trend of the last 4: 0.0 wpm a result (steady), accuracy -0.5%"},
     };
     // clang-format on
     for (const TrendCase& c : cases) {
@@ -541,6 +544,33 @@ TEST_F(ChartScreen, F1ShowsTheChartsHelpAndTheChartComesBack)
     const std::string& last = screen_watch_screens().back();
     EXPECT_NE(last.find("P R O G R E S S"), std::string::npos);
     EXPECT_EQ(last.find("How to read the chart."), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// A drill left with Esc is no result; one result far below the rest does not throw the accuracy
+// scale to 0, and is drawn at its foot.
+TEST(ChartLayout, LeftDrillsAreNoResultsAndAnOutlierLeavesTheScale)
+{
+    std::vector<HistoryRecord> records;
+    for (int i = 0; i < 12; ++i)
+        records.push_back(result_on(i, 300 + i, 950));
+    records[5].accuracy_tenths = 0; // one bad result among a dozen
+    HistoryRecord left = result_on(12, 0, 1000);
+    left.left = true;
+    records.push_back(left);
+    chart_drop_left(&records);
+    ASSERT_EQ(records.size(), 12u);
+    ChartLayout layout = chart_layout(records);
+    EXPECT_EQ(layout.latest.wpm_tenths, 311);
+    EXPECT_EQ(layout.best.wpm_tenths, 311);
+    EXPECT_EQ(layout.accuracy_bottom, 90);
+    // Fewer results than the bulk needs: every one is on the scale.
+    records.resize(4);
+    records[1].accuracy_tenths = 0;
+    EXPECT_EQ(chart_layout(records).accuracy_bottom, 0);
 }
 
 } // namespace

@@ -290,20 +290,19 @@ ReportLine report_student(const std::string& folder, const std::string& file_nam
         report_add_note(&line, "history of a later format");
     else if (parse.skipped > 0)
         report_add_note(&line, std::to_string(parse.skipped) + " damaged history lines passed over");
-    line.results = static_cast<int>(records.size());
+    // A drill left before its end is no result: it gives no speed.
     for (const HistoryRecord& r : records) {
+        if (r.left)
+            continue;
+        ++line.results;
         line.best_wpm_tenths = std::max(line.best_wpm_tenths, r.wpm_tenths);
         line.best_accuracy_tenths = std::max(line.best_accuracy_tenths, r.accuracy_tenths);
-    }
-    if (!records.empty()) {
-        line.latest_wpm_tenths = records.back().wpm_tenths;
-        line.latest_accuracy_tenths = records.back().accuracy_tenths;
+        line.latest_wpm_tenths = r.wpm_tenths;
+        line.latest_accuracy_tenths = r.accuracy_tenths;
     }
 
     // Ranked as the heat map and the weak-key drill rank them.
-    std::vector<KeyFigures> history_keys;
-    weakness_add_history(records, &history_keys);
-    std::vector<WeakKey> ranked = weakness_rank(weakness_merge(history_keys, profile_keys));
+    std::vector<WeakKey> ranked = weakness_rank(weakness_figures(records, profile_keys));
     // Keys are named by what they type on the student's own keyboard, which the options file
     // beside the profile names (else the keyboard of this run); the tables are put back after.
     KeyTablesCopy tables;

@@ -246,12 +246,12 @@ WeakCarrier weak_carrier(int key, const TaughtKeys& taught, const WeakPool& pool
     return carrier;
 }
 
-std::uint32_t weak_strokes(const std::vector<KeyFigures>& figures, int key)
+std::uint64_t weak_attempts(const std::vector<KeyFigures>& figures, int key)
 {
-    return key >= 0 && static_cast<std::size_t>(key) < figures.size() ? figures[key].strokes : 0;
+    return key >= 0 && static_cast<std::size_t>(key) < figures.size() ? figures[key].attempts : 0;
 }
 
-// The order keys are offered in when their strokes tie: the home keys from left to right
+// The order keys are offered in when their attempts tie: the home keys from left to right
 // (their columns), then the space bar, then every other key.
 int weak_home_place(int key)
 {
@@ -278,8 +278,8 @@ std::vector<int> weak_choose(const std::vector<KeyFigures>& figures, const Taugh
         if (carried(key))
             rest.push_back(key);
     std::stable_sort(rest.begin(), rest.end(), [&](int a, int b) {
-        std::uint32_t sa = weak_strokes(figures, a);
-        std::uint32_t sb = weak_strokes(figures, b);
+        std::uint64_t sa = weak_attempts(figures, a);
+        std::uint64_t sb = weak_attempts(figures, b);
         return sa != sb ? sa < sb : weak_home_place(a) < weak_home_place(b);
     });
     for (int key : rest)

@@ -60,7 +60,8 @@ const WordList& shipped_words()
     return list;
 }
 
-// A key's figures: the key by a character it types, strokes, errors, hundredths.
+// A key's figures: the key by a character it types, attempts, misses, hundredths (every hit
+// timed).
 struct FigureRow {
     char c;
     std::uint32_t strokes, errors, hundredths;
@@ -73,7 +74,7 @@ std::vector<KeyFigures> figures_of(const std::vector<FigureRow>& rows)
         int key = r.c == '#' ? RESULT_KEYPAD_BASE + 1 : key_of(r.c); // '#': the keypad's 1
         if (out.size() <= static_cast<std::size_t>(key))
             out.resize(key + 1);
-        out[key] = KeyFigures{key, r.strokes, r.errors, r.hundredths};
+        out[key] = KeyFigures{key, r.strokes, r.errors, r.strokes - r.errors, r.hundredths};
     }
     return out;
 }

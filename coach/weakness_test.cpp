@@ -1,6 +1,6 @@
 // Tests of the weak keys: the keys a student is slow or inaccurate on come first, an even
-// student has none far from the median, a key struck too seldom is never ranked; the profile's
-// slots and the history's keys are summed alike.
+// student has none far from the median, a key attempted too seldom is not ranked unless never
+// hit; the window of recent results; the older figures of a history without keystroke ones.
 #include "coach/weakness.h"
 
 #include <cmath>
@@ -22,14 +22,14 @@ constexpr int KEY_A = 19, KEY_E = 23, KEY_J = 28, KEY_F = 24, KEY_D = 22, KEY_K 
 
 struct KeyRow {
     int key;
-    std::uint32_t strokes, errors, hundredths;
+    std::uint32_t attempts, misses, hundredths; // every hit timed
 };
 
 std::vector<KeyFigures> figures_of(const std::vector<KeyRow>& rows)
 {
     std::vector<KeyFigures> out;
     for (const KeyRow& r : rows)
-        out.push_back(KeyFigures{r.key, r.strokes, r.errors, r.hundredths});
+        out.push_back(KeyFigures{r.key, r.attempts, r.misses, r.attempts - r.misses, r.hundredths});
     return out;
 }
 
@@ -37,24 +37,28 @@ struct WeaknessCase {
     const char* name;
     std::vector<KeyRow> keys;
     std::vector<int> weakest;  // these, in any order, are the first ranked
-    int never_first;           // a key that must not come first (-1: none)
-    double largest_score;      // no ranked key scores above this
+    int never_ranked;          // a key that must not be ranked (-1: none)
+    double largest_score;      // no key hit at all scores above this
 };
 
-// Ten strokes a key at 20 hundredths each unless the row says otherwise.
 const WeaknessCase CASES[] = {
     {"slow on one key, inaccurate on another",
-     {{KEY_A, 10, 0, 200}, {KEY_E, 10, 4, 200}, {KEY_J, 10, 0, 600},
+     {{KEY_A, 10, 0, 200}, {KEY_E, 10, 4, 120}, {KEY_J, 10, 0, 600},
       {KEY_F, 10, 0, 200}, {KEY_D, 10, 0, 200}, {KEY_K, 10, 0, 210}},
      {KEY_E, KEY_J}, -1, 100},
     {"an even student",
      {{KEY_A, 40, 1, 800}, {KEY_E, 42, 1, 830}, {KEY_J, 38, 1, 770},
       {KEY_F, 41, 0, 810}, {KEY_D, 39, 1, 790}, {KEY_K, 40, 0, 820}},
      {}, -1, 0.6},
-    {"a key struck too seldom, however badly",
-     {{KEY_A, 4, 4, 4000}, {KEY_E, 10, 0, 200}, {KEY_J, 10, 1, 260},
+    {"a key attempted too seldom and hit once",
+     {{KEY_A, 4, 3, 400}, {KEY_E, 10, 0, 200}, {KEY_J, 10, 1, 260},
       {KEY_F, 10, 0, 200}, {KEY_D, 10, 0, 200}},
      {KEY_J}, KEY_A, 100},
+    // j typed as h every time: never hit, so weakest, ahead of a slow key and of any score
+    {"a key never hit, however few its attempts",
+     {{KEY_J, 3, 3, 0}, {KEY_E, 10, 0, 200}, {KEY_A, 10, 0, 900},
+      {KEY_F, 10, 0, 200}, {KEY_D, 10, 0, 200}},
+     {KEY_J}, -1, 100},
 };
 
 TEST(Weakness, RanksWeakestFirst)
@@ -69,34 +73,52 @@ TEST(Weakness, RanksWeakestFirst)
                 found = found || ranked[i].figures.key == key;
             EXPECT_TRUE(found) << "place " << i << " holds key " << ranked[i].figures.key;
         }
-        for (std::size_t i = 1; i < ranked.size(); ++i)
-            EXPECT_GE(ranked[i - 1].score, ranked[i].score);
-        for (const WeakKey& w : ranked) {
-            EXPECT_GE(w.figures.strokes, WEAKNESS_MIN_STROKES);
-            EXPECT_LE(std::fabs(w.score), c.largest_score) << "key " << w.figures.key;
+        for (std::size_t i = 1; i < ranked.size(); ++i) {
+            if (!ranked[i - 1].no_hits) {
+                EXPECT_GE(ranked[i - 1].score, ranked[i].score);
+            }
         }
-        if (c.never_first >= 0 && !ranked.empty()) {
-            EXPECT_NE(ranked.front().figures.key, c.never_first);
+        for (const WeakKey& w : ranked) {
+            EXPECT_TRUE(w.figures.attempts >= WEAKNESS_MIN_ATTEMPTS || w.no_hits);
+            EXPECT_EQ(w.no_hits, w.figures.hits() == 0);
+            if (!w.no_hits) {
+                EXPECT_LE(std::fabs(w.score), c.largest_score) << "key " << w.figures.key;
+            }
+            EXPECT_NE(w.figures.key, c.never_ranked);
         }
     }
 }
 
-TEST(Weakness, NothingToRankWithoutEnoughStrokes)
+TEST(Weakness, NothingToRankWithoutEnoughAttempts)
 {
-    EXPECT_TRUE(weakness_rank(figures_of({{KEY_A, 4, 0, 80}, {KEY_E, 1, 1, 20}})).empty());
+    EXPECT_TRUE(weakness_rank(figures_of({{KEY_A, 4, 0, 80}, {KEY_E, 1, 0, 20}})).empty());
     EXPECT_TRUE(weakness_rank({}).empty());
 }
 
+// The keystroke figures of records are summed per key in 64 bits; the older figures of the
+// history and the profile likewise, their errors never counted above their strokes.
 TEST(Weakness, HistoryAndProfileSumPerKey)
 {
     HistoryRecord r;
-    r.keys = {HistoryKey{KEY_E, 3, 1, 60}, HistoryKey{KEY_A, 2, 0, 40}};
+    r.figures = {HistoryFigure{KEY_E, 4000000000u, 3, 2, 60}, HistoryFigure{KEY_A, 2, 0, 2, 40}};
+    r.keys = {HistoryKey{KEY_E, 3, 1, 60}, HistoryKey{KEY_J, 0, 102, 0}};
     std::vector<KeyFigures> from_history;
     weakness_add_history({r, r}, &from_history);
     ASSERT_GT(from_history.size(), static_cast<std::size_t>(KEY_E));
-    EXPECT_EQ(from_history[KEY_E].strokes, 6u);
-    EXPECT_EQ(from_history[KEY_E].errors, 2u);
-    EXPECT_EQ(from_history[KEY_E].hundredths, 120u);
+    EXPECT_EQ(from_history[KEY_E].attempts, 8000000000u);
+    EXPECT_EQ(from_history[KEY_E].misses, 6u);
+    EXPECT_EQ(from_history[KEY_E].timed_hits, 4u);
+    EXPECT_EQ(from_history[KEY_E].hit_hundredths, 120u);
+    EXPECT_FALSE(from_history[KEY_E].older);
+
+    std::vector<KeyFigures> older;
+    weakness_add_older({r, r}, &older);
+    ASSERT_GT(older.size(), static_cast<std::size_t>(KEY_J));
+    EXPECT_EQ(older[KEY_E].attempts, 6u);
+    EXPECT_EQ(older[KEY_E].misses, 2u);
+    EXPECT_TRUE(older[KEY_E].older);
+    EXPECT_EQ(older[KEY_J].attempts, 0u) << "errors charged to a key never struck";
+    EXPECT_EQ(older[KEY_J].misses, 0u);
 
     std::vector<std::uint8_t> stats(STUDENT_RECORD_SIZE - RECORD_STATS);
     KeyRecord k;
@@ -110,9 +132,44 @@ TEST(Weakness, HistoryAndProfileSumPerKey)
     std::vector<KeyFigures> from_profile;
     weakness_add_profile(stats.data(), &from_profile);
     ASSERT_GT(from_profile.size(), static_cast<std::size_t>(KEY_E));
-    EXPECT_EQ(from_profile[KEY_E].strokes, 6u);
-    EXPECT_EQ(from_profile[KEY_E].errors, 2u);
-    EXPECT_EQ(from_profile[KEY_E].hundredths, 120u);
+    EXPECT_EQ(from_profile[KEY_E].attempts, 6u);
+    EXPECT_EQ(from_profile[KEY_E].misses, 2u);
+    EXPECT_EQ(from_profile[KEY_E].hit_hundredths, 120u);
+}
+
+HistoryRecord dated(int year, int month, int day, std::vector<HistoryFigure> figures)
+{
+    HistoryRecord r;
+    r.year = year;
+    r.month = month;
+    r.day = day;
+    r.figures = std::move(figures);
+    return r;
+}
+
+// The window: the 30 days up to the latest result, and further back for a key short of 300
+// attempts in them. Records are in the order of the history, oldest first.
+TEST(Weakness, RanksARecentWindow)
+{
+    std::vector<HistoryRecord> records = {
+        dated(2026, 1, 10, {{KEY_E, 400, 400, 0, 0}, {KEY_A, 50, 50, 0, 0}}), // long ago: bad
+        dated(2026, 2, 20, {{KEY_E, 200, 0, 200, 4000}}), // 30 days before the latest: out
+        dated(2026, 3, 1, {{KEY_E, 100, 0, 100, 2000}}),
+        dated(2026, 3, 22, {{KEY_E, 250, 0, 250, 5000}, {KEY_A, 20, 0, 20, 400}}),
+    };
+    std::vector<KeyFigures> window = weakness_window(records);
+    ASSERT_GT(window.size(), static_cast<std::size_t>(KEY_E));
+    // e: 250 and 100 in the 30 days make 350, past 300: nothing before them counts.
+    EXPECT_EQ(window[KEY_E].attempts, 350u);
+    EXPECT_EQ(window[KEY_E].misses, 0u);
+    // a: 20 recent attempts, so its older ones are taken back to the first result.
+    EXPECT_EQ(window[KEY_A].attempts, 70u);
+    EXPECT_EQ(window[KEY_A].misses, 50u);
+
+    // Within 30 days of the latest, a key's figures all count, however many.
+    std::vector<HistoryRecord> recent = {dated(2026, 3, 1, {{KEY_E, 500, 100, 0, 0}}),
+                                         dated(2026, 3, 2, {{KEY_E, 500, 0, 500, 9000}})};
+    EXPECT_EQ(weakness_window(recent)[KEY_E].attempts, 1000u);
 }
 
 TEST(Weakness, KeysAreNamedByTheirCharacter)
@@ -136,9 +193,10 @@ TEST(Weakness, KeysAreNamedByTheirCharacter)
 
 namespace {
 
-// The history and the profile count the same lesson strokes: each key is taken from the one
-// that counted more on it, never from both added.
-TEST(WeaknessFigures, EachKeyFromTheSourceThatCountedMore)
+// A history without keystroke figures is ranked on the older ones: the history and the
+// profile count the same lesson strokes, so each key is taken from the one that counted more on
+// it, never from both added. Once a record has keystroke figures, only those are ranked.
+TEST(WeaknessFigures, OlderFiguresFromTheSourceThatCountedMore)
 {
     constexpr int KEY_Z = 46;
     std::vector<std::uint8_t> record(STUDENT_RECORD_SIZE);
@@ -157,12 +215,13 @@ TEST(WeaknessFigures, EachKeyFromTheSourceThatCountedMore)
     profile_key(2, KEY_F, 80, 8, 1600);
     profile_key(1, KEY_Z, 12, 2, 480);
     HistoryRecord r;
+    r.older = true;
     r.keys = {HistoryKey{KEY_A, 100, 3, 2000}, HistoryKey{KEY_F, 10, 0, 200},
               HistoryKey{KEY_J, 30, 1, 600}};
     std::vector<KeyFigures> figures = weakness_figures({r}, stats);
     struct Want {
         int key;
-        std::uint32_t strokes, errors, hundredths;
+        std::uint64_t attempts, misses, hundredths;
     };
     for (Want w : {
              Want{KEY_A, 100, 3, 2000}, // more in the history
@@ -174,11 +233,22 @@ TEST(WeaknessFigures, EachKeyFromTheSourceThatCountedMore)
         SCOPED_TRACE(w.key);
         ASSERT_LT(static_cast<std::size_t>(w.key), figures.size());
         EXPECT_EQ(figures[w.key].key, w.key);
-        EXPECT_EQ(figures[w.key].strokes, w.strokes);
-        EXPECT_EQ(figures[w.key].errors, w.errors);
-        EXPECT_EQ(figures[w.key].hundredths, w.hundredths);
+        EXPECT_EQ(figures[w.key].attempts, w.attempts);
+        EXPECT_EQ(figures[w.key].misses, w.misses);
+        EXPECT_EQ(figures[w.key].hit_hundredths, w.hundredths);
     }
-    EXPECT_EQ(weakness_figures({r}, nullptr)[KEY_F].strokes, 10u) << "no profile: the history's";
+    EXPECT_TRUE(weakness_older(figures));
+    EXPECT_EQ(weakness_figures({r}, nullptr)[KEY_F].attempts, 10u) << "no profile: the history's";
+
+    HistoryRecord now;
+    now.figures = {HistoryFigure{KEY_J, 20, 20, 0, 0}};
+    std::vector<KeyFigures> mixed = weakness_figures({r, now}, stats);
+    EXPECT_FALSE(weakness_older(mixed));
+    ASSERT_GT(mixed.size(), static_cast<std::size_t>(KEY_J));
+    EXPECT_EQ(mixed[KEY_J].attempts, 20u);
+    EXPECT_EQ(mixed[KEY_J].misses, 20u);
+    EXPECT_TRUE(mixed.size() <= static_cast<std::size_t>(KEY_A) || mixed[KEY_A].attempts == 0)
+        << "the older figures are left out";
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "keyboard/keys.h"
 #include "lessons/drill_live.h"
 #include "lessons/drill_stats.h"
+#include "lessons/keystroke_figures.h"
 #include "lessons/lesson_file.h"
 #include "platform/machine.h"
 #include "student/colour_scheme.h"
@@ -219,6 +220,15 @@ bool drill_takes_stray(KeyCode key)
     return drill_printable(key) && std::strcmp(keyboard_current(), KEYBOARD_DEFAULT) != 0;
 }
 
+// The coach's figures of a keystroke that types struck where the cursor stands.
+void drill_note_keystroke(const DrillCursor& at, const char* text, KeyCode struck,
+                          std::uint16_t latency, bool first)
+{
+    auto expected = static_cast<std::uint8_t>(text[at.expected]);
+    if (drill_printable(expected))
+        keystrokes_take(expected, static_cast<std::uint8_t>(struck), latency, !first);
+}
+
 // Steps 2 to 6 of one keystroke: the start stamp, the latency, the strike and the record.
 void drill_take_key(DrillCursor& at, const char* text, KeyCode key, bool first)
 {
@@ -235,6 +245,7 @@ void drill_take_key(DrillCursor& at, const char* text, KeyCode key, bool first)
     int kind = strike_key('H', key, latency);
     if (kind < 0) {
         if (drill_takes_stray(key)) {
+            drill_note_keystroke(at, text, key, latency, first);
             record_keystroke(key, release_state);
             drill_character(at, text, key, KIND_ORDINARY);
         }
@@ -246,8 +257,11 @@ void drill_take_key(DrillCursor& at, const char* text, KeyCode key, bool first)
         drill_typed_cut(before); // ignored; a blank just stored goes again
     else if (kind == KIND_BACKSPACE)
         drill_backspace(at);
-    else
+    else {
+        if (kind != KIND_ENTER)
+            drill_note_keystroke(at, text, key, latency, first);
         drill_character(at, text, key, kind);
+    }
 }
 
 // Steps 7 to 14: the figures, the score, the statistics box, and the drill consumed.
@@ -489,6 +503,7 @@ int run_drill(std::int16_t seconds)
     g_drill.start_stamp = TimeStamp{};
     g_release.count = 0;
     drill_typed_cut(0);
+    keystrokes_reset();
     DrillCursor at{g_drill.current_row, 0, -1, 0};
     KeyCode key = KEY_NONE;
     bool first = true;
@@ -501,6 +516,7 @@ int run_drill(std::int16_t seconds)
         first = false;
         cursor_move(at.row, at.col);
     }
+    g_keystrokes.left = key == KEY_ESC; // Esc ends a drill only before its end
     drill_finish(text, seconds);
     return 0;
 }

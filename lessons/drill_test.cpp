@@ -11,6 +11,7 @@
 #include "keyboard/diagram.h"
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
+#include "lessons/keystroke_figures.h"
 #include "lessons/lesson_file.h"
 #include "platform/files.h"
 #include "platform/virtual_backend.h"
@@ -628,6 +629,113 @@ TEST_F(DrillFlow, AStruckKeyFallsBackToTheLookItHadWhenAsked)
         EXPECT_EQ(drill_key_cells('b') == b_before, keep);
         EXPECT_EQ(g_release.count, 0);
     }
+}
+
+} // namespace
+
+// ---- The coach's keystroke figures -------------------------------------------------------
+
+namespace {
+
+// What one key expected should show: by a character it types.
+struct FigureWant {
+    char key;
+    std::uint32_t attempts, misses, timed_hits, hit_hundredths;
+};
+
+struct ConfusionWant {
+    char expected, struck;
+    std::uint32_t count;
+};
+
+struct KeystrokeCase {
+    const char* what;
+    const char* drill;
+    const char* typed; // '\b' Backspace, '\r' Enter, '\x1b' Esc; each key 20 hundredths apart
+    std::vector<FigureWant> figures; // every key with attempts
+    std::vector<ConfusionWant> confusions;
+    bool left;
+    int characters, errors; // the statistics box, as the drill has always counted
+};
+
+// Figured by hand: the first keystroke is never timed; a hit is timed from the keystroke
+// before it, whatever key that was.
+const KeystrokeCase KEYSTROKE_CASES[] = {
+    {"j typed as h every time", "jjjj\n", "hhhh",
+     {{'j', 4, 4, 0, 0}}, {{'j', 'h', 4}}, false, 4, 4},
+    {"a correct key between two wrong ones", "abcde\n", "xbxde",
+     {{'a', 1, 1, 0, 0}, {'b', 1, 0, 1, 20}, {'c', 1, 1, 0, 0}, {'d', 1, 0, 1, 20},
+      {'e', 1, 0, 1, 20}},
+     {{'a', 'x', 1}, {'c', 'x', 1}}, false, 5, 5}, // the box charges b, d and e too
+    {"Enter after four characters", "the cat\non\n", "the \ron",
+     {{'t', 1, 0, 0, 0}, {'h', 1, 0, 1, 20}, {'e', 1, 0, 1, 20}, {' ', 1, 0, 1, 20},
+      {'o', 1, 0, 1, 20}, {'n', 1, 0, 1, 20}},
+     {}, false, 7, 5},
+    {"Esc at once", "abc\n", "\x1b", {}, {}, true, 0, 0},
+    {"Esc after two", "abcd\n", "ab\x1b",
+     {{'a', 1, 0, 0, 0}, {'b', 1, 0, 1, 20}}, {}, true, 2, 2},
+    {"Backspace and retyping", "ab\n", "x\bab",
+     {{'a', 2, 1, 1, 20}, {'b', 1, 0, 1, 20}}, {{'a', 'x', 1}}, false, 2, 0},
+    {"a capital counts for its key", "Abab\n", "Abbb",
+     {{'a', 2, 1, 0, 0}, {'b', 2, 0, 2, 40}}, {{'a', 'b', 1}}, false, 4, 2},
+    {"the other case of the key is a miss of it alone", "Ab\n", "ab",
+     {{'a', 1, 1, 0, 0}, {'b', 1, 0, 1, 20}}, {}, false, 2, 2},
+};
+
+TEST_F(DrillFlow, EachKeystrokeIsTakenAgainstTheKeyExpected)
+{
+    for (const KeystrokeCase& c : KEYSTROKE_CASES) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        set_drill(c.drill);
+        for (const char* k = c.typed; *k != '\0'; ++k)
+            push_key(*k, k == c.typed ? 0 : 20);
+        run();
+        EXPECT_EQ(g_keystrokes.left, c.left);
+        EXPECT_EQ(g_drill.characters, c.characters);
+        EXPECT_EQ(g_drill.errors, c.errors);
+        int listed = 0;
+        for (int key = 0; key < KEYSTROKE_KEY_MAX; ++key)
+            listed += g_keystrokes.keys[key].attempts > 0 ? 1 : 0;
+        EXPECT_EQ(listed, static_cast<int>(c.figures.size()));
+        for (const FigureWant& w : c.figures) {
+            SCOPED_TRACE(w.key);
+            int key = keystroke_key_number(static_cast<std::uint8_t>(w.key));
+            ASSERT_GE(key, 0);
+            const KeystrokeKey& k = g_keystrokes.keys[key];
+            EXPECT_EQ(k.attempts, w.attempts);
+            EXPECT_EQ(k.misses, w.misses);
+            EXPECT_EQ(k.timed_hits, w.timed_hits);
+            EXPECT_EQ(k.hit_hundredths, w.hit_hundredths);
+        }
+        std::vector<ConfusionWant> wanted;
+        for (const ConfusionWant& w : c.confusions)
+            wanted.push_back(w);
+        ASSERT_EQ(g_keystrokes.confusion_count, static_cast<int>(wanted.size()));
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            EXPECT_EQ(g_keystrokes.confusions[i].expected,
+                      keystroke_key_number(static_cast<std::uint8_t>(wanted[i].expected)));
+            EXPECT_EQ(g_keystrokes.confusions[i].struck,
+                      keystroke_key_number(static_cast<std::uint8_t>(wanted[i].struck)));
+            EXPECT_EQ(g_keystrokes.confusions[i].count, wanted[i].count);
+        }
+    }
+}
+
+// A hit after a pause longer than a few seconds is counted and not timed.
+TEST_F(DrillFlow, AHitAfterAPauseIsNotTimed)
+{
+    set_drill("abc\n");
+    push_key('a');
+    push_key('b', KEYSTROKE_PAUSE + 1);
+    push_key('c', KEYSTROKE_PAUSE);
+    run();
+    const KeystrokeKey& b = g_keystrokes.keys[keystroke_key_number('b')];
+    const KeystrokeKey& c = g_keystrokes.keys[keystroke_key_number('c')];
+    EXPECT_EQ(b.attempts, 1u);
+    EXPECT_EQ(b.timed_hits, 0u);
+    EXPECT_EQ(c.timed_hits, 1u);
+    EXPECT_EQ(c.hit_hundredths, KEYSTROKE_PAUSE);
 }
 
 } // namespace

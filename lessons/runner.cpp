@@ -14,6 +14,7 @@
 #include "keyboard/keys.h"
 #include "lessons/drill.h"
 #include "lessons/drill_stats.h"
+#include "lessons/keystroke_figures.h"
 #include "lessons/lesson_file.h"
 #include "lessons/practice.h"
 #include "platform/files.h"
@@ -168,6 +169,7 @@ void runner_take_result(LessonResultKind kind, std::int16_t seconds)
     const KeyEntry* table = runner_key_table(&count, &base);
     KeyEntry before[MAIN_KEY_COUNT];
     std::memcpy(before, table, sizeof(KeyEntry) * count);
+    keystrokes_reset(); // a practice session has no text to take keystrokes against
     if (kind == LessonResultKind::PRACTICE)
         run_practice_session();
     else
@@ -184,6 +186,7 @@ void runner_take_result(LessonResultKind kind, std::int16_t seconds)
     result.errors = g_drill.errors;
     result.elapsed = g_drill.elapsed;
     result.key_count = result_key_changes(before, table, count, base, result.keys);
+    result.keystrokes = g_keystrokes;
     g_runner_hooks.result(result);
 }
 

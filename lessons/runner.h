@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "keyboard/keys.h"
+#include "lessons/keystroke_figures.h"
 
 // A keypad key's number in a result: this plus its index in the keypad table (main keys are
 // numbered by their index in the main table, 0 to 51).
@@ -43,6 +44,7 @@ struct LessonResult {
     std::uint16_t elapsed = 0; // hundredths
     ResultKey keys[MAIN_KEY_COUNT];
     int key_count = 0; // only keys struck or charged an error are listed
+    KeystrokeFigures keystrokes; // the coach's figures, keystroke by keystroke (left included)
 };
 
 // Who hears of results: the history, when the program keeps one. Not touched by runner_reset.

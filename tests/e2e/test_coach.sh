@@ -87,7 +87,10 @@ type_weak_drill() {
 }
 
 # The strokes of a history line's keys ("index:strokes:errors:hundredths ...") added up.
-key_strokes() { sed -E 's/.*,"(.*)"$/\1/' <<<"$1" | tr ' ' '\n' | awk -F: '{n += $2} END {print n}'; }
+key_strokes() { sed -E 's/^[^"]*"([^"]*)".*/\1/' <<<"$1" | tr ' ' '\n' | awk -F: '{n += $2} END {print n}'; }
+# The attempts of the coach's figures of a history line, and its misses.
+key_attempts() { sed -E 's/.*,"([^"]*)","[^"]*"$/\1/' <<<"$1" | tr ' ' '\n' | awk -F: '{n += $2} END {print n}'; }
+key_misses() { sed -E 's/.*,"([^"]*)","[^"]*"$/\1/' <<<"$1" | tr ' ' '\n' | awk -F: '{n += $3} END {print n}'; }
 
 # Bytes of the profile: COUNT bytes from OFFSET as unsigned decimals.
 profile_bytes() { od -An -tu1 -j "$2" -N "$3" "$E2E_DIR/$1" | tr -s ' ' | sed 's/^ //; s/ $//'; }
@@ -115,7 +118,7 @@ e2e_press_until_gone Escape "P R O G R E S S   C H A R T" "$PATIENCE"
 check_statistics "after the chart"
 
 e2e_press_until K "K E Y   H E A T   M A P"
-e2e_check "too few strokes for a map" e2e_has_text "No key has been struck 5 times yet"
+e2e_check "too few strokes for a map" e2e_has_text "No key has been typed 5 times yet"
 e2e_check "the keyboard is drawn" e2e_has_text "S P A C E    B A R"
 e2e_press_until W "WEAK-KEY DRILL"
 DRILLS=()
@@ -141,6 +144,8 @@ for n in 1 2; do
         grep -qF ",coach,WEAKKEYS,$n,${#drill},0,100.0," <<<"$line"
     e2e_check "coach drill $n: a stroke for every character" \
         test "$(key_strokes "$line")" = "${#drill}"
+    e2e_check "coach drill $n: an attempt for every character, none missed" \
+        test "$(key_attempts "$line") $(key_misses "$line")" = "${#drill} 0"
 done
 e2e_check "the profile is 10216 bytes" test "$(stat -c %s "$E2E_DIR/Ann.pro")" = 10216
 # Slot 0 at offset 39; the key record of a holds the tutorial's one stroke, none of the coach's.

@@ -1,0 +1,75 @@
+// The coach's keystroke figures of a drill.
+// Layer: lessons. Uses keyboard/keys.h.
+#include "lessons/keystroke_figures.h"
+
+#include "keyboard/keys.h"
+
+KeystrokeFigures g_keystrokes;
+
+namespace {
+
+constexpr int KEYPAD_NUMBER_BASE = 64; // as results number the keypad's keys
+
+// Adds one to a count that never wraps.
+void keystroke_count(std::uint32_t* count, std::uint32_t add = 1)
+{
+    *count = *count > UINT32_MAX - add ? UINT32_MAX : *count + add;
+}
+
+void keystroke_confusion(int expected, int struck)
+{
+    for (int i = 0; i < g_keystrokes.confusion_count; ++i) {
+        KeystrokeConfusion& c = g_keystrokes.confusions[i];
+        if (c.expected == expected && c.struck == struck) {
+            keystroke_count(&c.count);
+            return;
+        }
+    }
+    if (g_keystrokes.confusion_count >= KEYSTROKE_CONFUSIONS)
+        return;
+    g_keystrokes.confusions[g_keystrokes.confusion_count++] =
+        KeystrokeConfusion{static_cast<std::int16_t>(expected), static_cast<std::int16_t>(struck), 1};
+}
+
+} // namespace
+
+void keystrokes_reset()
+{
+    g_keystrokes = KeystrokeFigures{};
+}
+
+int keystroke_key_number(std::uint8_t c)
+{
+    const KeyEntry* e = find_key(c);
+    if (e == nullptr)
+        return KEYSTROKE_NO_KEY;
+    bool main = g_keyboard_letter == 'A';
+    const KeyEntry* table = main ? g_main_keys : g_keypad_keys;
+    int count = (main ? MAIN_KEY_COUNT : KEYPAD_KEY_COUNT) - 1; // the end entry is no key
+    if (e < table || e >= table + count)
+        return KEYSTROKE_NO_KEY; // a key beyond the table: results do not number it
+    int index = static_cast<int>(e - table);
+    return main ? index : KEYPAD_NUMBER_BASE + index;
+}
+
+void keystrokes_take(std::uint8_t expected, std::uint8_t struck, std::uint16_t latency, bool timed)
+{
+    int key = keystroke_key_number(expected);
+    if (key < 0 || key >= KEYSTROKE_KEY_MAX)
+        return; // a character no key types cannot be practised as a key
+    KeystrokeKey& k = g_keystrokes.keys[key];
+    keystroke_count(&k.attempts);
+    if (struck != expected) {
+        keystroke_count(&k.misses);
+        int other = keystroke_key_number(struck);
+        // The same key struck for the other of its two characters (Shift forgotten or held too
+        // long) is a miss of the key alone; a character no key types is struck by no key.
+        if (other != key && other != KEYSTROKE_NO_KEY)
+            keystroke_confusion(key, other);
+        return;
+    }
+    if (timed && latency <= KEYSTROKE_PAUSE) {
+        keystroke_count(&k.timed_hits);
+        keystroke_count(&k.hit_hundredths, latency);
+    }
+}
