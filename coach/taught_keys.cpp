@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr std::size_t TAUGHT_READ_CHUNK = 64 * 1024;
 // The lesson file is read no further than this; the course's file is about 100 kB.
 constexpr std::size_t TAUGHT_FILE_MOST = 4 * 1024 * 1024;
 
@@ -171,12 +170,7 @@ bool taught_keys_load(int position, TaughtKeys* out)
         return false;
     }
     std::string text;
-    std::string chunk(TAUGHT_READ_CHUNK, '\0');
-    std::size_t n = 0;
-    while (text.size() < TAUGHT_FILE_MOST &&
-           (n = dos_read(file, chunk.data(), chunk.size())) > 0)
-        text.append(chunk, 0, n);
-    dos_close(file);
+    dos_read_small(file, TAUGHT_FILE_MOST, &text);
     errno = 0;
     *out = taught_keys_of_text(text, position);
     return true;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::size_t WORD_LIST_CHUNK = 64 * 1024; // bytes read at a time
 // The file is read no further than this: the longest list shipped is about 300 kB.
 constexpr std::size_t WORD_LIST_BYTES_MOST = 4 * 1024 * 1024;
 // A UTF-8 line longer than this cannot be a word (a letter takes at most two bytes).
@@ -85,12 +84,7 @@ bool word_list_load(const char* name, WordList* out)
         return false;
     }
     std::string text;
-    std::string chunk(WORD_LIST_CHUNK, '\0');
-    std::size_t n = 0;
-    while (text.size() < WORD_LIST_BYTES_MOST &&
-           (n = dos_read(file, chunk.data(), chunk.size())) > 0)
-        text.append(chunk, 0, n);
-    dos_close(file);
+    dos_read_small(file, WORD_LIST_BYTES_MOST, &text);
     errno = 0;
     // A list cut at the byte limit loses its last, partial line rather than keep half a word.
     if (text.size() >= WORD_LIST_BYTES_MOST)

@@ -122,10 +122,7 @@ bool options_read_file(const std::string& path, std::string* text)
     DosFile* file = dos_open(path.c_str(), DosMode::READ_BINARY);
     if (file == nullptr)
         return false;
-    char buffer[OPTIONS_MAX_BYTES + 1];
-    std::size_t n = dos_read(file, buffer, sizeof buffer);
-    dos_close(file);
-    text->assign(buffer, n);
+    dos_read_small(file, OPTIONS_MAX_BYTES + 1, text);
     return true;
 }
 
