@@ -88,11 +88,7 @@ constexpr const char* NOTICE_NO_WORDS =
 
 // What a drill session puts back when it ends.
 struct DrillScreenSaved {
-    KeyEntry main_keys[MAIN_KEY_COUNT];
-    KeyEntry keypad_keys[KEYPAD_KEY_COUNT];
-    KeyEntry main_extra_keys[EXTRA_KEY_COUNT]; // the keys beyond the tables count strokes too
-    KeyEntry keypad_extra_keys[EXTRA_KEY_COUNT];
-    char keyboard = 'A';
+    KeyTablesCopy tables; // the keys beyond the tables count strokes too
     DrillState drill;
     LessonFile lesson;
     std::vector<char> area;
@@ -116,11 +112,7 @@ void drill_screen_notice(const char* format)
 
 void drill_screen_save(DrillScreenSaved* saved)
 {
-    std::memcpy(saved->main_keys, g_main_keys, sizeof g_main_keys);
-    std::memcpy(saved->keypad_keys, g_keypad_keys, sizeof g_keypad_keys);
-    std::memcpy(saved->main_extra_keys, g_main_extra_keys, sizeof g_main_extra_keys);
-    std::memcpy(saved->keypad_extra_keys, g_keypad_extra_keys, sizeof g_keypad_extra_keys);
-    saved->keyboard = g_keyboard_letter;
+    keys_copy_tables(&saved->tables);
     saved->drill = g_drill;
     saved->lesson = g_lesson;
     saved->area.assign(g_program.lesson_area, g_program.lesson_area + LESSON_AREA_SIZE);
@@ -129,11 +121,7 @@ void drill_screen_save(DrillScreenSaved* saved)
 // Puts the session's state back and leaves a screen without a keyboard diagram.
 void drill_screen_restore(const DrillScreenSaved& saved)
 {
-    std::memcpy(g_main_keys, saved.main_keys, sizeof g_main_keys);
-    std::memcpy(g_keypad_keys, saved.keypad_keys, sizeof g_keypad_keys);
-    std::memcpy(g_main_extra_keys, saved.main_extra_keys, sizeof g_main_extra_keys);
-    std::memcpy(g_keypad_extra_keys, saved.keypad_extra_keys, sizeof g_keypad_extra_keys);
-    select_keyboard(saved.keyboard);
+    keys_put_back_tables(saved.tables);
     g_drill = saved.drill;
     g_lesson = saved.lesson;
     std::memcpy(g_program.lesson_area, saved.area.data(), LESSON_AREA_SIZE);
@@ -294,13 +282,13 @@ void drill_screen_run(const WeakDrill& drill, const DrillScreenSaved& saved,
     result.errors = g_drill.errors;
     result.elapsed = g_drill.elapsed;
     result.key_count =
-        result_key_changes(saved.main_keys, g_main_keys, MAIN_KEY_COUNT - 1, 0, result.keys);
+        result_key_changes(saved.tables.main, g_main_keys, MAIN_KEY_COUNT - 1, 0, result.keys);
     HistoryRecord record = history_record_of(result);
     record.kind = HistoryKind::COACH;
     history_keep(record);
     weakness_add_history({record}, &session->figures);
-    std::memcpy(g_main_keys, saved.main_keys, sizeof g_main_keys);
-    std::memcpy(g_main_extra_keys, saved.main_extra_keys, sizeof g_main_extra_keys);
+    std::memcpy(g_main_keys, saved.tables.main, sizeof g_main_keys);
+    std::memcpy(g_main_extra_keys, saved.tables.main_extra, sizeof g_main_extra_keys);
 }
 
 // The drills of a session, until Esc at a pause; -1 when no drill can be made.
