@@ -25,6 +25,7 @@ class MenuDataTest : public ::testing::Test {
     void SetUp() override
     {
         reset_program_state();
+        help_hooks_install();
         g_virtual.idle_cap = 100;
     }
     void TearDown() override { reset_program_state(); }

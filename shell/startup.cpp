@@ -213,6 +213,7 @@ const char* startup_version_text()
 int run_program(const char* first_arg)
 {
     StartupChoice choice = startup_choice(first_arg);
+    help_hooks_install(); // F1 in fields and menus, critical errors in the error box
     menu_data_attach();
     screen_mode_query();
     g_program.video_mode = static_cast<std::int16_t>(screen_mode_set(choice.mode));

@@ -23,6 +23,7 @@
 #include "student/record.h"
 #include "student/statistics.h"
 #include "toolkit/fields.h"
+#include "toolkit/hooks.h"
 #include "toolkit/menus.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"
@@ -40,6 +41,7 @@ void reset_program_state()
     menus_reset();
     critical_reset();
     dos_set_critical_handler(nullptr);
+    toolkit_hooks_reset();
     dos_set_data_directory(""); // tests see only the files they put in place
     dos_lock_reset();
     help_reset();

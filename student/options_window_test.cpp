@@ -114,6 +114,7 @@ class OptionsWindowKeyboard : public ::testing::Test {
     void SetUp() override
     {
         reset_program_state();
+        help_hooks_install();
         g_virtual.idle_cap = 1000; // a flow that runs out of keys ends quickly
         // The build's data directory: the keyboards and the compiled help.
         dos_set_data_directory((build_path("data") + "/").c_str());
