@@ -15,7 +15,7 @@
 // goes to the history as a coach result.
 // Layer: coach. Uses coach/weak_drill.h, coach/taught_keys.h, coach/word_list.h,
 // coach/history.h, lessons/runner.h, lessons/drill.h, lessons/lesson_file.h, keyboard/*,
-// student/record.h, student/colour_scheme.h, help/help.h, toolkit/screen.h, toolkit/settings.h,
+// student/record.h, keyboard/colour_scheme.h, help/help.h, toolkit/screen.h, toolkit/settings.h,
 // toolkit/boxes.h, platform/machine.h.
 #include "coach/drill_screen.h"
 
@@ -31,13 +31,13 @@
 #include "coach/weakness.h"
 #include "coach/word_list.h"
 #include "help/help.h"
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keys.h"
 #include "lessons/drill.h"
 #include "lessons/lesson_file.h"
 #include "lessons/runner.h"
 #include "platform/machine.h"
-#include "student/colour_scheme.h"
 #include "student/record.h"
 #include "toolkit/boxes.h"
 #include "toolkit/screen.h"

@@ -14,9 +14,9 @@
 
 #include "coach/history.h"
 #include "help/help.h"
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keys.h"
-#include "student/colour_scheme.h"
 #include "student/record.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"

@@ -4,15 +4,15 @@
 // screen, otherwise the Enter key blinking on the diagram; at a pause Esc offers to leave the
 // lesson.
 // Layer: lessons. Uses lessons/drill.h, keyboard/*, toolkit/windows.h, toolkit/fields.h,
-// toolkit/screen.h, toolkit/settings.h, student/colour_scheme.h.
+// toolkit/screen.h, toolkit/settings.h, keyboard/colour_scheme.h.
 #include "lessons/drill_stats.h"
 
 #include <cstdio>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keys.h"
 #include "lessons/drill.h"
-#include "student/colour_scheme.h"
 #include "toolkit/fields.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "help/help.h"
+#include "keyboard/colour_scheme.h"
 #include "platform/virtual_backend.h"
 #include "shell/menu_data.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "tests/support/key_script.h"
 #include "tests/support/test_support.h"
 #include "toolkit/menus.h"

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "help/help.h"
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
@@ -24,7 +25,6 @@
 #include "platform/machine.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "student/keyboard_choice.h"
 #include "student/options.h"
 #include "student/record.h"

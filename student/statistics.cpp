@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/keys.h"
 #include "lessons/drill_stats.h"
-#include "student/colour_scheme.h"
 #include "student/options_window.h"
 #include "student/record.h"
 #include "toolkit/screen.h"

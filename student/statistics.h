@@ -1,6 +1,6 @@
 // The statistics screen: strokes, words per minute and accuracy per finger, for the last
 // recorded lesson and for all lessons before it.
-// Layer: student. Uses student/record.h, student/colour_scheme.h, lessons/drill_stats.h,
+// Layer: student. Uses student/record.h, keyboard/colour_scheme.h, lessons/drill_stats.h,
 // toolkit/screen.h, toolkit/settings.h.
 #pragma once
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "keyboard/colour_scheme.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "student/options.h"
 #include "student/record.h"
 #include "tests/support/screen_watch.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
@@ -13,7 +14,6 @@
 #include "platform/files.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "student/record.h"
 #include "student/statistics.h"
 #include "tests/support/screen_watch.h"
