@@ -10,9 +10,9 @@
 #include "bench/bench_history.h"
 #include "coach/history.h"
 #include "coach/progress_chart.h"
+#include "keyboard/colour_scheme.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "student/record.h"
 #include "toolkit/settings.h"
 

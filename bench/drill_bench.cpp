@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keys.h"
 #include "lessons/drill.h"
@@ -14,7 +15,6 @@
 #include "lessons/lesson_file.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "student/options.h"
 #include "toolkit/fields.h"
 #include "toolkit/screen.h"

@@ -10,10 +10,10 @@
 #include "bench/bench_history.h"
 #include "coach/heat_map.h"
 #include "coach/history.h"
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "student/record.h"
 #include "toolkit/settings.h"
 

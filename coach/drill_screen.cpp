@@ -15,7 +15,7 @@
 // goes to the history as a coach result.
 // Layer: coach. Uses coach/weak_drill.h, coach/taught_keys.h, coach/word_list.h,
 // coach/history.h, lessons/runner.h, lessons/drill.h, lessons/lesson_file.h, keyboard/*,
-// student/record.h, student/colour_scheme.h, help/help.h, toolkit/screen.h, toolkit/settings.h,
+// student/record.h, keyboard/colour_scheme.h, help/help.h, toolkit/screen.h, toolkit/settings.h,
 // toolkit/boxes.h, platform/machine.h.
 #include "coach/drill_screen.h"
 
@@ -31,6 +31,7 @@
 #include "coach/weakness.h"
 #include "coach/word_list.h"
 #include "help/help.h"
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keys.h"
 #include "lessons/drill.h"
@@ -38,7 +39,6 @@
 #include "lessons/lesson_file.h"
 #include "lessons/runner.h"
 #include "platform/machine.h"
-#include "student/colour_scheme.h"
 #include "student/record.h"
 #include "toolkit/boxes.h"
 #include "toolkit/screen.h"
@@ -89,11 +89,7 @@ constexpr const char* NOTICE_NO_WORDS =
 
 // What a drill session puts back when it ends.
 struct DrillScreenSaved {
-    KeyEntry main_keys[MAIN_KEY_COUNT];
-    KeyEntry keypad_keys[KEYPAD_KEY_COUNT];
-    KeyEntry main_extra_keys[EXTRA_KEY_COUNT]; // the keys beyond the tables count strokes too
-    KeyEntry keypad_extra_keys[EXTRA_KEY_COUNT];
-    char keyboard = 'A';
+    KeyTablesCopy tables; // the keys beyond the tables count strokes too
     DrillState drill;
     LessonFile lesson;
     std::vector<char> area;
@@ -117,11 +113,7 @@ void drill_screen_notice(const char* format)
 
 void drill_screen_save(DrillScreenSaved* saved)
 {
-    std::memcpy(saved->main_keys, g_main_keys, sizeof g_main_keys);
-    std::memcpy(saved->keypad_keys, g_keypad_keys, sizeof g_keypad_keys);
-    std::memcpy(saved->main_extra_keys, g_main_extra_keys, sizeof g_main_extra_keys);
-    std::memcpy(saved->keypad_extra_keys, g_keypad_extra_keys, sizeof g_keypad_extra_keys);
-    saved->keyboard = g_keyboard_letter;
+    keys_copy_tables(&saved->tables);
     saved->drill = g_drill;
     saved->lesson = g_lesson;
     saved->area.assign(g_program.lesson_area, g_program.lesson_area + LESSON_AREA_SIZE);
@@ -130,11 +122,7 @@ void drill_screen_save(DrillScreenSaved* saved)
 // Puts the session's state back and leaves a screen without a keyboard diagram.
 void drill_screen_restore(const DrillScreenSaved& saved)
 {
-    std::memcpy(g_main_keys, saved.main_keys, sizeof g_main_keys);
-    std::memcpy(g_keypad_keys, saved.keypad_keys, sizeof g_keypad_keys);
-    std::memcpy(g_main_extra_keys, saved.main_extra_keys, sizeof g_main_extra_keys);
-    std::memcpy(g_keypad_extra_keys, saved.keypad_extra_keys, sizeof g_keypad_extra_keys);
-    select_keyboard(saved.keyboard);
+    keys_put_back_tables(saved.tables);
     g_drill = saved.drill;
     g_lesson = saved.lesson;
     std::memcpy(g_program.lesson_area, saved.area.data(), LESSON_AREA_SIZE);
@@ -302,7 +290,7 @@ void drill_screen_run(const WeakDrill& drill, const DrillScreenSaved& saved,
     result.errors = g_drill.errors;
     result.elapsed = g_drill.elapsed;
     result.key_count =
-        result_key_changes(saved.main_keys, g_main_keys, MAIN_KEY_COUNT - 1, 0, result.keys);
+        result_key_changes(saved.tables.main, g_main_keys, MAIN_KEY_COUNT - 1, 0, result.keys);
     result.keystrokes = g_keystrokes;
     HistoryRecord record = history_record_of(result);
     record.kind = HistoryKind::COACH;
@@ -310,8 +298,8 @@ void drill_screen_run(const WeakDrill& drill, const DrillScreenSaved& saved,
     if (weakness_older(session->figures))
         session->figures.clear(); // ranked from now on on keystroke figures, as a new screen would
     weakness_add_history({record}, &session->figures);
-    std::memcpy(g_main_keys, saved.main_keys, sizeof g_main_keys);
-    std::memcpy(g_main_extra_keys, saved.main_extra_keys, sizeof g_main_extra_keys);
+    std::memcpy(g_main_keys, saved.tables.main, sizeof g_main_keys);
+    std::memcpy(g_main_extra_keys, saved.tables.main_extra, sizeof g_main_extra_keys);
 }
 
 // The drills of a session, until Esc at a pause; -1 when no drill can be made.

@@ -15,9 +15,9 @@
 
 #include "coach/history.h"
 #include "help/help.h"
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keys.h"
-#include "student/colour_scheme.h"
 #include "student/record.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"
@@ -83,54 +83,9 @@ constexpr HeatLegendRow HEAT_LEGEND[] = {
 };
 static_assert(std::size(HEAT_LEGEND) == HEAT_STEPS);
 
-// What show_heat_map puts back: the diagram's state, the keyboard and every display state, of
-// the keys beyond the tables too.
-struct HeatSaved {
-    DiagramState diagram;
-    char keyboard = 'A';
-    char main_states[MAIN_KEY_COUNT] = {};
-    char keypad_states[KEYPAD_KEY_COUNT] = {};
-    char main_extra_states[EXTRA_KEY_COUNT] = {};
-    char keypad_extra_states[EXTRA_KEY_COUNT] = {};
-};
-
 bool heat_colour()
 {
     return g_program.video_mode == 3;
-}
-
-void heat_save_states(const KeyEntry* table, int count, char* states)
-{
-    for (int i = 0; i < count; ++i)
-        states[i] = table[i].state;
-}
-
-void heat_restore_states(KeyEntry* table, int count, const char* states)
-{
-    for (int i = 0; i < count; ++i)
-        table[i].state = states[i];
-}
-
-HeatSaved heat_save()
-{
-    HeatSaved saved;
-    saved.diagram = g_diagram;
-    saved.keyboard = g_keyboard_letter;
-    heat_save_states(g_main_keys, MAIN_KEY_COUNT, saved.main_states);
-    heat_save_states(g_keypad_keys, KEYPAD_KEY_COUNT, saved.keypad_states);
-    heat_save_states(g_main_extra_keys, EXTRA_KEY_COUNT, saved.main_extra_states);
-    heat_save_states(g_keypad_extra_keys, EXTRA_KEY_COUNT, saved.keypad_extra_states);
-    return saved;
-}
-
-void heat_restore(const HeatSaved& saved)
-{
-    g_diagram = saved.diagram;
-    g_keyboard_letter = saved.keyboard;
-    heat_restore_states(g_main_keys, MAIN_KEY_COUNT, saved.main_states);
-    heat_restore_states(g_keypad_keys, KEYPAD_KEY_COUNT, saved.keypad_states);
-    heat_restore_states(g_main_extra_keys, EXTRA_KEY_COUNT, saved.main_extra_states);
-    heat_restore_states(g_keypad_extra_keys, EXTRA_KEY_COUNT, saved.keypad_extra_states);
 }
 
 // Paints the face inside a frame: every cell in the look's attribute, the glyph top right.
@@ -303,10 +258,12 @@ int show_heat_map()
         clear_screen(); // Esc while the history loaded: back at once, as Esc leaves the map
         return 0;
     }
-    HeatSaved saved = heat_save();
+    // The keyboard, the diagram's state and every key's display state are put back as they were.
+    KeyTablesCopy saved;
+    keys_copy_tables(&saved);
     heat_draw(totals);
     int result = heat_wait();
     clear_screen();
-    heat_restore(saved);
+    keys_put_back_tables(saved);
     return result;
 }

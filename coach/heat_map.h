@@ -2,7 +2,7 @@
 // student types it against their own median, a legend, and the five weakest keys with their
 // figures above the diagram. W there asks for a weak-key drill.
 // Layer: coach. Uses coach/history.h, coach/weakness.h, keyboard/diagram.h, keyboard/keys.h,
-// student/record.h, student/colour_scheme.h, help/help.h, toolkit/screen.h, toolkit/settings.h.
+// student/record.h, keyboard/colour_scheme.h, help/help.h, toolkit/screen.h, toolkit/settings.h.
 #pragma once
 
 #include <cstdint>

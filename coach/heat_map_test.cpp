@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "coach/history.h"
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
 #include "platform/files.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "student/record.h"
 #include "tests/support/key_script.h"
 #include "tests/support/screen_watch.h"

@@ -11,7 +11,7 @@
 // 90, 80, 50 or 0 (whichever first holds the least accurate column) to 100. Under the chart:
 // the best single result and the latest, and the slope of the least-squares line through the
 // last ten results, a result at a time.
-// Layer: coach. Uses coach/history.h, student/record.h, student/colour_scheme.h, help/help.h,
+// Layer: coach. Uses coach/history.h, student/record.h, keyboard/colour_scheme.h, help/help.h,
 // toolkit/screen.h, toolkit/settings.h.
 #include "coach/progress_chart.h"
 
@@ -23,7 +23,7 @@
 #include <cstring>
 
 #include "help/help.h"
-#include "student/colour_scheme.h"
+#include "keyboard/colour_scheme.h"
 #include "student/record.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"

@@ -1,7 +1,7 @@
 // The progress chart: words per minute and accuracy over the student's results, oldest to
 // newest, in two panels of block characters with their scales, the best and the latest result
 // and the trend of the last ten. The layout is a pure function of the records; drawing is apart.
-// Layer: coach. Uses coach/history.h, student/record.h, student/colour_scheme.h, help/help.h,
+// Layer: coach. Uses coach/history.h, student/record.h, keyboard/colour_scheme.h, help/help.h,
 // toolkit/screen.h, toolkit/settings.h.
 #pragma once
 

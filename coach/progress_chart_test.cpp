@@ -14,9 +14,9 @@
 
 #include "coach/history.h"
 #include "help/help.h"
+#include "keyboard/colour_scheme.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "student/record.h"
 #include "tests/support/key_script.h"
 #include "tests/support/screen_watch.h"

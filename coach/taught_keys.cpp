@@ -8,7 +8,7 @@
 // The tutorial's one drill is on F and J alone, and no word is made of those: the home row is
 // always counted as taught, as it is the first thing every lesson builds on.
 // Layer: coach. Uses lessons/lesson_check.h, lessons/lesson_file.h, keyboard/keys.h,
-// platform/files.h.
+// platform/files.h, platform/text_lines.h.
 #include "coach/taught_keys.h"
 
 #include <cerrno>
@@ -19,10 +19,10 @@
 #include "lessons/lesson_check.h"
 #include "lessons/lesson_file.h"
 #include "platform/files.h"
+#include "platform/text_lines.h"
 
 namespace {
 
-constexpr std::size_t TAUGHT_READ_CHUNK = 64 * 1024;
 // The lesson file is read no further than this; the course's file is about 100 kB.
 constexpr std::size_t TAUGHT_FILE_MOST = 4 * 1024 * 1024;
 
@@ -32,25 +32,14 @@ struct TaughtSection {
     std::vector<std::string> links;
 };
 
-std::string_view taught_strip_cr(std::string_view line)
-{
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return line;
-}
-
 // The headers of the text in order, each with the names after its L commands (cut to the
 // lesson name's size, as the runner cuts them).
 std::vector<TaughtSection> taught_sections(std::string_view text)
 {
     std::vector<TaughtSection> sections;
     std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = taught_strip_cr(text.substr(at, end - at));
-        at = end + 1;
+    for (TextLine next; text_next_line(text, &at, &next);) {
+        std::string_view line = next.text;
         if (line.substr(0, 2) == "@@")
             sections.push_back({std::string(line.substr(2)), {}});
         else if (!sections.empty() && line.size() > 2 && line[0] == '>' &&
@@ -171,12 +160,7 @@ bool taught_keys_load(int position, TaughtKeys* out)
         return false;
     }
     std::string text;
-    std::string chunk(TAUGHT_READ_CHUNK, '\0');
-    std::size_t n = 0;
-    while (text.size() < TAUGHT_FILE_MOST &&
-           (n = dos_read(file, chunk.data(), chunk.size())) > 0)
-        text.append(chunk, 0, n);
-    dos_close(file);
+    dos_read_small(file, TAUGHT_FILE_MOST, &text);
     errno = 0;
     *out = taught_keys_of_text(text, position);
     return true;

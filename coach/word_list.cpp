@@ -3,7 +3,8 @@
 // of a drill made from them is one a keyboard's tables may hold; a damaged or foreign file
 // gives fewer words, never a crash. Lines beginning with '#' are comments (the shipped lists
 // open with a few that name their source) and count neither as words nor as damaged lines.
-// Layer: coach. Uses platform/files.h, platform/code_page.h, keyboard/keyboards.h.
+// Layer: coach. Uses platform/files.h, platform/text_lines.h, platform/code_page.h,
+// keyboard/keyboards.h.
 #include "coach/word_list.h"
 
 #include <cerrno>
@@ -11,10 +12,10 @@
 #include "keyboard/keyboards.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
+#include "platform/text_lines.h"
 
 namespace {
 
-constexpr std::size_t WORD_LIST_CHUNK = 64 * 1024; // bytes read at a time
 // The file is read no further than this: the longest list shipped is about 300 kB.
 constexpr std::size_t WORD_LIST_BYTES_MOST = 4 * 1024 * 1024;
 // A UTF-8 line longer than this cannot be a word (a letter takes at most two bytes).
@@ -40,8 +41,6 @@ bool word_list_is_word(std::string_view word)
 
 void word_list_take(std::string_view line, std::string* word, WordList* out)
 {
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
     if (line.empty() || line.front() == '#')
         return;
     word->clear();
@@ -68,13 +67,8 @@ void word_list_parse(std::string_view text, WordList* out)
 {
     std::string word;
     std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos)
-            end = text.size();
-        word_list_take(text.substr(at, end - at), &word, out);
-        at = end + 1;
-    }
+    for (TextLine line; text_next_line(text, &at, &line);)
+        word_list_take(line.text, &word, out);
 }
 
 bool word_list_load(const char* name, WordList* out)
@@ -85,12 +79,7 @@ bool word_list_load(const char* name, WordList* out)
         return false;
     }
     std::string text;
-    std::string chunk(WORD_LIST_CHUNK, '\0');
-    std::size_t n = 0;
-    while (text.size() < WORD_LIST_BYTES_MOST &&
-           (n = dos_read(file, chunk.data(), chunk.size())) > 0)
-        text.append(chunk, 0, n);
-    dos_close(file);
+    dos_read_small(file, WORD_LIST_BYTES_MOST, &text);
     errno = 0;
     // A list cut at the byte limit loses its last, partial line rather than keep half a word.
     if (text.size() >= WORD_LIST_BYTES_MOST)

@@ -63,3 +63,13 @@ void critical_install()
 {
     dos_set_critical_handler(critical_error_handler);
 }
+
+const char* critical_waiting_text()
+{
+    return g_critical.pending ? g_critical.text : nullptr;
+}
+
+void critical_shown()
+{
+    g_critical.pending = false;
+}

@@ -19,3 +19,7 @@ void critical_reset();
 void critical_error_handler(std::uint16_t device_word, std::uint16_t code);
 // Installs the handler on the file layer.
 void critical_install();
+// The text waiting for the next error box, nullptr for none.
+const char* critical_waiting_text();
+// Marks the waiting text shown.
+void critical_shown();

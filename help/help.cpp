@@ -7,7 +7,8 @@
 // or to the end of the bytes read, so a line without NUL bytes, a line cut at 511 bytes or an
 // empty file only gives empty or odd fields, never a read past the line.
 // Layer: help. Uses toolkit/windows.h, toolkit/screen.h, platform/files.h, help/paths.h,
-// toolkit/settings.h (start-up directory).
+// toolkit/settings.h (start-up directory), toolkit/hooks.h and help/critical.h (what the
+// toolkit is handed).
 #include "help/help.h"
 
 #include <cerrno>
@@ -15,8 +16,10 @@
 #include <cstring>
 #include <string>
 
+#include "help/critical.h"
 #include "help/paths.h"
 #include "platform/files.h"
+#include "toolkit/hooks.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"
 #include "toolkit/windows.h"
@@ -415,6 +418,13 @@ void show_help(const char* key, const char* window)
 }
 
 // A topic that runs into the end of the file without its end mark still shows all its text.
+void help_hooks_install()
+{
+    g_toolkit_hooks.help = show_help;
+    g_toolkit_hooks.critical_text = critical_waiting_text;
+    g_toolkit_hooks.critical_shown = critical_shown;
+}
+
 void show_help_topic(const char* window, int topic, DosFile* file)
 {
     if (topic < 1 || topic > g_help.loaded)

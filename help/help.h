@@ -73,6 +73,9 @@ void help_reset();
 void locate_help_files();
 // Shows help for key in window (nullptr: the topic's own window or "HELP01").
 void show_help(const char* key, const char* window);
+// Hands the toolkit what it shows of help: this help on F1 in fields and menus, and the
+// critical-error text in the error box. Called once at start-up.
+void help_hooks_install();
 // Tests: search this directory last instead of the program's data directory ("" none,
 // nullptr the program's own).
 void help_set_data_directory(const char* dir);

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "student/colour_scheme.h"
+#include "keyboard/colour_scheme.h"
 #include "toolkit/screen.h"
 
 namespace {

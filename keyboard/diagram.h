@@ -1,7 +1,7 @@
 // The keyboard diagram: keys drawn one at a time in display states, each in the frame its
 // keyboard's data gives it, the home keys framed in their own colour, key lists from lessons,
 // the Enter-key state that tells whether a diagram is on the screen (kept with the tables).
-// Layer: keyboard. Uses keyboard/keys.h, toolkit/screen.h, student/colour_scheme.h.
+// Layer: keyboard. Uses keyboard/keys.h, toolkit/screen.h, keyboard/colour_scheme.h.
 #pragma once
 
 #include <cstdint>

@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/virtual_backend.h"
-#include "student/colour_scheme.h"
 #include "tests/support/test_support.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"

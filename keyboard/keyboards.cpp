@@ -27,11 +27,7 @@ bool keyboard_file_text(const std::string& file, std::string* text, std::string*
         *why = file + ": not found in the keyboards folder";
         return false;
     }
-    text->assign(KEYBOARD_FILE_MAX + 1, '\0');
-    std::size_t n = dos_read(in, text->data(), text->size());
-    dos_close(in);
-    text->resize(n);
-    if (n > KEYBOARD_FILE_MAX) {
+    if (dos_read_small(in, KEYBOARD_FILE_MAX, text) == DosSmallRead::LONGER) {
         *why = file + ": longer than a keyboard file may be";
         return false;
     }

@@ -8,9 +8,9 @@
 #include <set>
 #include <utility>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "platform/virtual_backend.h"
-#include "student/colour_scheme.h"
 #include "tests/support/test_support.h"
 #include "toolkit/screen.h"
 

@@ -2,7 +2,7 @@
 // disk, so it trusts nothing: every line is bounded, every number range-checked, every key
 // checked against the others (records each placed once, frames inside the screen and never
 // over each other, characters typed by one key only), and the first fault refuses the whole.
-// Layer: keyboard. Uses platform/code_page.h.
+// Layer: keyboard. Uses platform/code_page.h, platform/text_lines.h.
 #include "keyboard/layout_file.h"
 
 #include <charconv>
@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/code_page.h"
+#include "platform/text_lines.h"
 
 namespace {
 
@@ -87,16 +88,11 @@ bool layout_fail(LayoutReader& r, const char* reason, std::string_view what = {}
 // The next line without its line feed and a CR before it; false at the end of the text.
 bool layout_next_line(LayoutReader& r, std::string_view* line, bool* too_long)
 {
-    if (r.at >= r.text.size())
+    TextLine next;
+    if (!text_next_line(r.text, &r.at, &next))
         return false;
-    std::size_t end = r.text.find('\n', r.at);
-    if (end == std::string_view::npos)
-        end = r.text.size();
-    *line = r.text.substr(r.at, end - r.at);
-    r.at = end + 1;
+    *line = next.text;
     ++r.line;
-    if (!line->empty() && line->back() == '\r')
-        line->remove_suffix(1);
     *too_long = line->size() > LAYOUT_LINE_MAX;
     return true;
 }

@@ -9,12 +9,13 @@
 // erased, with no line breaks. Every write into the typed text is bounded by the room the
 // lesson area has left behind it.
 // Layer: lessons. Uses lessons/lesson_file.h, keyboard/keys.h, keyboard/diagram.h,
-// toolkit/screen.h, lessons/drill_stats.h, student/colour_scheme.h.
+// toolkit/screen.h, lessons/drill_stats.h, keyboard/colour_scheme.h.
 #include "lessons/drill.h"
 
 #include <cassert>
 #include <cstring>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
@@ -23,7 +24,6 @@
 #include "lessons/keystroke_figures.h"
 #include "lessons/lesson_file.h"
 #include "platform/machine.h"
-#include "student/colour_scheme.h"
 #include "student/options.h"
 #include "toolkit/settings.h"
 

@@ -12,10 +12,10 @@
 #include <cstring>
 #include <string>
 
+#include "keyboard/colour_scheme.h"
 #include "lessons/drill.h"
 #include "lessons/drill_stats.h"
 #include "lessons/lesson_file.h"
-#include "student/colour_scheme.h"
 #include "student/options.h"
 
 DrillLive g_drill_live;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keys.h"
 #include "lessons/drill.h"
@@ -14,7 +15,6 @@
 #include "lessons/practice.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "student/options.h"
 #include "tests/support/test_support.h"
 #include "toolkit/screen.h"

@@ -4,15 +4,17 @@
 // screen, otherwise the Enter key blinking on the diagram; at a pause Esc offers to leave the
 // lesson.
 // Layer: lessons. Uses lessons/drill.h, keyboard/*, toolkit/windows.h, toolkit/fields.h,
-// toolkit/screen.h, toolkit/settings.h, student/colour_scheme.h.
+// toolkit/screen.h, toolkit/settings.h, keyboard/colour_scheme.h, student/statistics.h (the
+// statistics screen is handed its wait).
 #include "lessons/drill_stats.h"
 
 #include <cstdio>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keys.h"
 #include "lessons/drill.h"
-#include "student/colour_scheme.h"
+#include "student/statistics.h"
 #include "toolkit/fields.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"
@@ -233,6 +235,11 @@ int wait_for_enter_or(bool (*other)(std::uint8_t key))
         if (got != KEY_NONE && other(got))
             return 1;
     }
+}
+
+void drill_stats_hooks_install()
+{
+    g_statistics_hooks.wait = wait_for_enter_or;
 }
 
 int wait_enter_escape_f2()

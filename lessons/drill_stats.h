@@ -35,3 +35,5 @@ int wait_enter_escape_f2();
 // screen's F3 and its coach keys): when it returns true the wait ends with 1, for the caller has
 // left its screen. With a diagram on the screen, wait_for_enter(1) itself.
 int wait_for_enter_or(bool (*other)(std::uint8_t key));
+// Hands the statistics screen its wait for Enter (wait_for_enter_or). Called at start-up.
+void drill_stats_hooks_install();

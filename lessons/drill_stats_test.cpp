@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keys.h"
 #include "lessons/drill.h"
 #include "lessons/lesson_file.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "tests/support/test_support.h"
 #include "toolkit/fields.h"
 #include "toolkit/screen.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
@@ -16,7 +17,6 @@
 #include "platform/files.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "student/options.h"
 #include "tests/support/test_support.h"
 #include "toolkit/fields.h"

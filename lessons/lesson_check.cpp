@@ -27,6 +27,7 @@
 #include "keyboard/keys.h"
 #include "lessons/lesson_file.h"
 #include "platform/code_page.h"
+#include "platform/text_lines.h"
 #include "toolkit/settings.h"
 
 namespace {
@@ -732,18 +733,13 @@ std::vector<CheckLine> check_split_lines(std::string_view text)
     std::vector<CheckLine> lines;
     std::size_t start = 0;
     int number = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        bool has_break = end != std::string_view::npos;
-        std::string_view piece = text.substr(start, has_break ? end - start : text.npos);
-        if (!piece.empty() && piece.back() == '\r')
-            piece.remove_suffix(1);
-        CheckLine line{std::string(piece.substr(0, piece.find('\0'))), ++number, has_break,
+    for (TextLine next; text_next_line(text, &start, &next);) {
+        std::string_view piece = next.text;
+        CheckLine line{std::string(piece.substr(0, piece.find('\0'))), ++number, next.has_break,
                        piece.size()};
         if (line.text.size() > static_cast<std::size_t>(CHECK_LINE_MAX))
             line.text.resize(CHECK_LINE_MAX);
         lines.push_back(std::move(line));
-        start = has_break ? end + 1 : text.size();
     }
     return lines;
 }
@@ -835,13 +831,8 @@ namespace {
 void check_add_words(const std::string& text, bool utf8, LessonWords* words)
 {
     std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string_view line(text.data() + start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    for (TextLine next; text_next_line(text, &start, &next);) {
+        std::string_view line = next.text;
         std::string unicode;
         if (utf8) {
             unicode = line;
@@ -858,7 +849,6 @@ void check_add_words(const std::string& text, bool utf8, LessonWords* words)
         std::string word;
         if (!line.empty() && code_page_from_utf8(unicode, &word))
             words->insert(word);
-        start = end + 1;
     }
 }
 

@@ -19,11 +19,11 @@
 
 #include "keyboard/keyboards.h"
 #include "platform/files.h"
+#include "student/record.h"
 #include "toolkit/boxes.h"
 #include "toolkit/settings.h"
 #include "toolkit/windows.h"
 
-LessonFile g_lesson;
 
 const char* const SECTION_NAMES[13] = {
     "",         "TUTORIAL", "LESSON01", "LESSON02", "LESSON03", "LESSON04", "LESSON05",
@@ -180,6 +180,9 @@ bool lesson_is_digit(char c)
     return c >= '0' && c <= '9';
 }
 
+constexpr const char* CONGRATULATIONS =
+    "Congratulations! You have completed;the Vantorel Keyloom course";
+
 } // namespace
 
 void lesson_file_reset()
@@ -222,6 +225,19 @@ int load_lesson_section()
         return -1;
     }
     return 0;
+}
+
+int start_next_lesson()
+{
+    g_lesson.index =
+        static_cast<std::int16_t>(record_course_position(g_program.student_record) + 1);
+    if (g_lesson.index >= LESSON_SLOTS) {
+        g_lesson.index = 0;
+        show_notice(CONGRATULATIONS);
+        return -1;
+    }
+    std::snprintf(g_lesson.name, sizeof g_lesson.name, "%s", SECTION_NAMES[g_lesson.index + 1]);
+    return load_lesson_section();
 }
 
 // A body line is at most 80 characters and its break; anything longer (only possible when

@@ -3,11 +3,12 @@
 // typed text keeps a line break for every line end, and a full typing area is counted, cleared
 // and used again. The main menu's Practice command runs one under the whole keyboard.
 // Layer: lessons. Uses lessons/drill.h, lessons/drill_stats.h, lessons/lesson_file.h,
-// keyboard/*, toolkit/screen.h, toolkit/settings.h, student/colour_scheme.h.
+// keyboard/*, toolkit/screen.h, toolkit/settings.h, keyboard/colour_scheme.h.
 #include "lessons/practice.h"
 
 #include <cstring>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
@@ -15,7 +16,6 @@
 #include "lessons/drill_live.h"
 #include "lessons/drill_stats.h"
 #include "lessons/lesson_file.h"
-#include "student/colour_scheme.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"
 

@@ -10,6 +10,7 @@
 
 #include <cstring>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keys.h"
 #include "lessons/drill.h"
@@ -18,7 +19,6 @@
 #include "lessons/lesson_file.h"
 #include "lessons/practice.h"
 #include "platform/files.h"
-#include "student/colour_scheme.h"
 #include "student/record.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"

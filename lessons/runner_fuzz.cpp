@@ -11,13 +11,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keys.h"
 #include "lessons/lesson_file.h"
 #include "lessons/runner.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "student/record.h"
 #include "tests/support/fuzz_support.h"
 #include "toolkit/settings.h"

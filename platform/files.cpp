@@ -54,6 +54,7 @@ namespace {
 constexpr const char* DOS_TEMP_MARK = ".$$$";
 constexpr std::size_t DOS_TEMP_LETTERS = 8; // 52^8: about 5e13 names
 constexpr int DOS_TEMP_TRIES = 16;          // names already taken before giving up
+constexpr std::size_t DOS_SMALL_PIECE = 64 * 1024; // bytes dos_read_small reads at a time
 constexpr char DOS_TEMP_ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 DosCriticalHandler dos_critical_handler = nullptr;
@@ -580,6 +581,24 @@ std::size_t dos_read(DosFile* file, void* buffer, std::size_t size)
 int dos_read_char(DosFile* file)
 {
     return file == nullptr ? -1 : dos_get(file);
+}
+
+DosSmallRead dos_read_small(DosFile* file, std::size_t most, std::string* text)
+{
+    text->clear();
+    if (file == nullptr)
+        return DosSmallRead::NOT_OPEN;
+    // One byte past the bound is asked for, to tell a file of exactly `most` bytes from a longer one.
+    std::string piece(std::min(most + 1, DOS_SMALL_PIECE), '\0');
+    std::size_t n = 0;
+    while (text->size() <= most &&
+           (n = dos_read(file, piece.data(), std::min(piece.size(), most + 1 - text->size()))) > 0)
+        text->append(piece, 0, n);
+    dos_close(file);
+    if (text->size() <= most)
+        return DosSmallRead::WHOLE;
+    text->resize(most);
+    return DosSmallRead::LONGER;
 }
 
 std::size_t dos_write(DosFile* file, const void* buffer, std::size_t size)

@@ -67,6 +67,17 @@ int dos_read_line(DosFile* file, char* buffer, int size);
 std::size_t dos_read(DosFile* file, void* buffer, std::size_t size);
 // Reads one character, -1 at the end of the file.
 int dos_read_char(DosFile* file);
+
+// What dos_read_small found.
+enum class DosSmallRead {
+    WHOLE,    // the file ended within the bound: *text holds all of it
+    LONGER,   // more bytes follow the bound: *text holds the first `most`
+    NOT_OPEN, // no file was given: *text is empty
+};
+
+// Reads a small file from where it stands to its end, but no further than `most` bytes, into
+// *text, a piece at a time so that a short file costs only its size; then closes it.
+DosSmallRead dos_read_small(DosFile* file, std::size_t most, std::string* text);
 // Writes size bytes; returns the bytes written (fewer on failure).
 std::size_t dos_write(DosFile* file, const void* buffer, std::size_t size);
 // Writes a zero-terminated text; -1 on failure.

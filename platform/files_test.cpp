@@ -101,6 +101,56 @@ TEST(Files, TextReadsDropTheCrOfCrLfWhileBinaryReadsKeepEveryByte)
     dos_close(binary);
 }
 
+struct SmallCase {
+    const char* what;
+    std::size_t size;
+    std::size_t most;
+    DosSmallRead want;
+};
+
+// Sizes about the bound, and about the pieces the reader takes at a time (64 kB).
+const SmallCase SMALL_CASES[] = {
+    {"an empty file",                  0,             10,             DosSmallRead::WHOLE },
+    {"shorter than the bound",         9,             10,             DosSmallRead::WHOLE },
+    {"exactly the bound",              10,            10,             DosSmallRead::WHOLE },
+    {"one byte over the bound",        11,            10,             DosSmallRead::LONGER},
+    {"a bound of nothing",             1,             0,              DosSmallRead::LONGER},
+    {"over many pieces, within",       200 * 1024,    300 * 1024,     DosSmallRead::WHOLE },
+    {"exactly a piece's bound",        64 * 1024,     64 * 1024,      DosSmallRead::WHOLE },
+    {"a piece and one over the bound", 64 * 1024 + 1, 64 * 1024,      DosSmallRead::LONGER},
+    {"many pieces past the bound",     300 * 1024,    100 * 1024 + 7, DosSmallRead::LONGER},
+};
+
+// The descriptors this process holds open.
+std::size_t open_descriptors()
+{
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++n;
+    return n;
+}
+
+TEST(Files, ASmallFileIsReadWholeOrToItsBoundAndToldWhichThenClosed)
+{
+    TempDir tmp;
+    std::size_t held = open_descriptors();
+    for (const SmallCase& c : SMALL_CASES) {
+        SCOPED_TRACE(c.what);
+        std::string bytes;
+        for (std::size_t i = 0; i < c.size; ++i)
+            bytes += static_cast<char>(i % 251 == 0 ? '\r' : 'a' + i % 23);
+        tmp.write("SMALL.DAT", bytes);
+        std::string text = "left over";
+        EXPECT_EQ(dos_read_small(dos_open("SMALL.DAT", DosMode::READ_BINARY), c.most, &text),
+                  c.want);
+        EXPECT_EQ(text, bytes.substr(0, c.most));
+        EXPECT_EQ(open_descriptors(), held);
+    }
+    std::string text = "left over";
+    EXPECT_EQ(dos_read_small(nullptr, 10, &text), DosSmallRead::NOT_OPEN);
+    EXPECT_EQ(text, "");
+}
+
 TEST(Files, ThePositionCountsTheHostsBytes)
 {
     TempDir tmp;

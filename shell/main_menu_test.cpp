@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "keyboard/colour_scheme.h"
 #include "lessons/lesson_file.h"
 #include "platform/virtual_backend.h"
 #include "shell/main_menu.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "student/options.h"
 #include "student/record.h"
 #include "tests/support/key_script.h"

@@ -3,13 +3,13 @@
 // pull-down shown in the window "LSNMEN". Codes are menu x 100 + item; the main loop turns
 // them into commands. Attributes refer to the window palette and the colour scheme, so the
 // entries follow any change of either.
-// Layer: shell. Uses toolkit/menus.h, toolkit/windows.h, student/colour_scheme.h.
+// Layer: shell. Uses toolkit/menus.h, toolkit/windows.h, keyboard/colour_scheme.h.
 #include "shell/menu_data.h"
 
 #include <cstddef>
 #include <iterator>
 
-#include "student/colour_scheme.h"
+#include "keyboard/colour_scheme.h"
 #include "toolkit/windows.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "help/help.h"
+#include "keyboard/colour_scheme.h"
 #include "platform/virtual_backend.h"
 #include "shell/menu_data.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "tests/support/key_script.h"
 #include "tests/support/test_support.h"
 #include "toolkit/menus.h"
@@ -25,6 +25,7 @@ class MenuDataTest : public ::testing::Test {
     void SetUp() override
     {
         reset_program_state();
+        help_hooks_install();
         g_virtual.idle_cap = 100;
     }
     void TearDown() override { reset_program_state(); }

@@ -16,6 +16,7 @@
 #include "help/critical.h"
 #include "help/help.h"
 #include "keyboard/keyboards.h"
+#include "lessons/drill_stats.h"
 #include "manual/print.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
@@ -213,6 +214,8 @@ const char* startup_version_text()
 int run_program(const char* first_arg)
 {
     StartupChoice choice = startup_choice(first_arg);
+    help_hooks_install();        // F1 in fields and menus, critical errors in the error box
+    drill_stats_hooks_install(); // the statistics screen waits for Enter as the drills do
     menu_data_attach();
     screen_mode_query();
     g_program.video_mode = static_cast<std::int16_t>(screen_mode_set(choice.mode));

@@ -7,6 +7,7 @@
 #include "help/critical.h"
 #include "help/help.h"
 #include "help/paths.h"
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keys.h"
 #include "lessons/drill.h"
@@ -18,11 +19,11 @@
 #include "platform/virtual_backend.h"
 #include "shell/main_menu.h"
 #include "shell/menu_data.h"
-#include "student/colour_scheme.h"
 #include "student/options.h"
 #include "student/record.h"
 #include "student/statistics.h"
 #include "toolkit/fields.h"
+#include "toolkit/hooks.h"
 #include "toolkit/menus.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"
@@ -40,6 +41,7 @@ void reset_program_state()
     menus_reset();
     critical_reset();
     dos_set_critical_handler(nullptr);
+    toolkit_hooks_reset();
     dos_set_data_directory(""); // tests see only the files they put in place
     dos_lock_reset();
     help_reset();

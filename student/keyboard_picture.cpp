@@ -4,16 +4,16 @@
 // exactly as before, whatever was shown. A keyboard whose files cannot be read any more (they
 // changed since the list was made) shows why instead of its picture.
 // Layer: student. Uses keyboard/keyboards.h, keyboard/diagram.h, keyboard/keys.h,
-// toolkit/screen.h, toolkit/settings.h, student/colour_scheme.h.
+// toolkit/screen.h, toolkit/settings.h, keyboard/colour_scheme.h.
 #include "student/keyboard_picture.h"
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keys.h"
-#include "student/colour_scheme.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"
 

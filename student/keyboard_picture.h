@@ -1,7 +1,7 @@
 // The picture of a keyboard on the whole screen, for choosing one: its name, its description
 // and every key in the frame-and-reverse look, the home keys framed in their own colour.
 // Layer: student. Uses keyboard/keyboards.h, keyboard/diagram.h, toolkit/screen.h,
-// toolkit/settings.h, student/colour_scheme.h.
+// toolkit/settings.h, keyboard/colour_scheme.h.
 #pragma once
 
 #include <vector>

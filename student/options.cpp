@@ -16,7 +16,7 @@
 // link to nothing: the student is told once); ours is replaced as the profile is, through a
 // new temporary file. What is written is never more than the reader takes: the oldest keys
 // this version does not know give way first, and the student is told.
-// Layer: student. Uses platform/files.h, student/record.h.
+// Layer: student. Uses platform/files.h, platform/text_lines.h, student/record.h.
 #include "student/options.h"
 
 #include <cerrno>
@@ -25,6 +25,7 @@
 #include <iterator>
 
 #include "platform/files.h"
+#include "platform/text_lines.h"
 #include "student/record.h"
 
 StudentOptions g_options;
@@ -82,14 +83,8 @@ std::vector<std::string> options_lines(const std::string& text)
 {
     std::vector<std::string> lines;
     std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-        at = end == std::string::npos ? text.size() : end + 1;
-    }
+    for (TextLine line; text_next_line(text, &at, &line);)
+        lines.emplace_back(line.text);
     return lines;
 }
 
@@ -126,10 +121,7 @@ bool options_read_file(const std::string& path, std::string* text)
     DosFile* file = dos_open(path.c_str(), DosMode::READ_BINARY);
     if (file == nullptr)
         return false;
-    char buffer[OPTIONS_MAX_BYTES + 1];
-    std::size_t n = dos_read(file, buffer, sizeof buffer);
-    dos_close(file);
-    text->assign(buffer, n);
+    dos_read_small(file, OPTIONS_MAX_BYTES + 1, text);
     return true;
 }
 

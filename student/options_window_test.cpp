@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "help/help.h"
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
@@ -24,7 +25,6 @@
 #include "platform/machine.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "student/keyboard_choice.h"
 #include "student/options.h"
 #include "student/record.h"
@@ -114,6 +114,7 @@ class OptionsWindowKeyboard : public ::testing::Test {
     void SetUp() override
     {
         reset_program_state();
+        help_hooks_install();
         g_virtual.idle_cap = 1000; // a flow that runs out of keys ends quickly
         // The build's data directory: the keyboards and the compiled help.
         dos_set_data_directory((build_path("data") + "/").c_str());

@@ -24,9 +24,9 @@
 #include <string>
 
 #include "keyboard/keys.h"
-#include "lessons/lesson_file.h"
 #include "platform/files.h"
 #include "platform/machine.h"
+#include "student/lesson_place.h"
 #include "toolkit/boxes.h"
 #include "toolkit/settings.h"
 
@@ -48,9 +48,6 @@ constexpr std::size_t TIME_FIELD = RECORD_AMPM - RECORD_TIME;       // 9
 constexpr std::size_t AMPM_FIELD = RECORD_STATS - RECORD_AMPM;      // 3
 static_assert(RECORD_STATS + LESSON_SLOTS * LESSON_SLOT_SIZE + 1 == STUDENT_RECORD_SIZE);
 static_assert(RECORD_STATS == STATISTICS_OFFSET);
-
-constexpr const char* CONGRATULATIONS =
-    "Congratulations! You have completed;the Vantorel Keyloom course";
 
 std::uint16_t record_get16(const std::uint8_t* p)
 {
@@ -243,19 +240,6 @@ void record_lesson_statistics(std::uint8_t* record, std::uint8_t* stats)
     }
     save_student_record(record);
     clear_key_statistics();
-}
-
-int start_next_lesson()
-{
-    g_lesson.index =
-        static_cast<std::int16_t>(record_course_position(g_program.student_record) + 1);
-    if (g_lesson.index >= LESSON_SLOTS) {
-        g_lesson.index = 0;
-        show_notice(CONGRATULATIONS);
-        return -1;
-    }
-    std::snprintf(g_lesson.name, sizeof g_lesson.name, "%s", SECTION_NAMES[g_lesson.index + 1]);
-    return load_lesson_section();
 }
 
 std::int16_t record_last_lesson(const std::uint8_t* record)

@@ -4,7 +4,7 @@
 // 12 lesson slots of 53 key records of 16 bytes (finger, shifted strokes, unshifted strokes,
 // shifted time 32-bit, unshifted time 32-bit, errors).
 // Layer: student. Uses toolkit/settings.h, platform/files.h, keyboard/keys.h,
-// lessons/lesson_file.h.
+// student/lesson_place.h (the section being run).
 #pragma once
 
 #include <cstddef>
@@ -75,8 +75,6 @@ int save_student_record(std::uint8_t* record);
 int save_student_record_quiet(std::uint8_t* record);
 // Copies the main key table into the slot of the lesson index, saves, clears the key table.
 void record_lesson_statistics(std::uint8_t* record, std::uint8_t* stats);
-// The main menu's Next Lesson: 0 when the next section was loaded.
-int start_next_lesson();
 // The record's last lesson, read as stored.
 std::int16_t record_last_lesson(const std::uint8_t* record);
 // The last lesson folded into -1 ... 11: below -1 counts as none, above 11 as the whole course.

@@ -10,10 +10,10 @@
 #include <string>
 #include <unistd.h>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/keys.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "student/record.h"
 #include "student/sign_in.h"
 #include "student/statistics.h"

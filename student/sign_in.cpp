@@ -16,10 +16,10 @@
 #include <cstring>
 #include <string>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "platform/code_page.h"
 #include "platform/locks.h"
-#include "student/colour_scheme.h"
 #include "student/keyboard_choice.h"
 #include "student/options.h"
 #include "student/record.h"

@@ -1,6 +1,6 @@
 // The opening screen and sign-in: colour scheme, title window, the name field, the profile
 // loaded, the greeting, the student's options and keyboard.
-// Layer: student. Uses student/record.h, student/colour_scheme.h, keyboard/diagram.h,
+// Layer: student. Uses student/record.h, keyboard/colour_scheme.h, keyboard/diagram.h,
 // toolkit/windows.h, toolkit/fields.h, toolkit/boxes.h, toolkit/settings.h,
 // platform/locks.h, platform/code_page.h, student/keyboard_choice.h.
 #pragma once

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "keyboard/colour_scheme.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "student/record.h"
 #include "tests/support/lock_holder.h"
 #include "tests/support/screen_watch.h"

@@ -12,9 +12,8 @@
 #include <cstring>
 #include <string>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/keys.h"
-#include "lessons/drill_stats.h"
-#include "student/colour_scheme.h"
 #include "student/options_window.h"
 #include "student/record.h"
 #include "toolkit/screen.h"
@@ -84,6 +83,12 @@ bool statistics_other_key(std::uint8_t key)
         return false;
     }
     return g_statistics_hooks.key != nullptr && g_statistics_hooks.key(key);
+}
+
+// The wait for Enter handed down: 1 when a key of its own used the screen; 0 (leave) unset.
+int statistics_wait()
+{
+    return g_statistics_hooks.wait != nullptr ? g_statistics_hooks.wait(statistics_other_key) : 0;
 }
 
 } // namespace
@@ -183,7 +188,7 @@ int show_statistics()
             int col = length < SCREEN_WIDTH ? (SCREEN_WIDTH - length) / 2 : 0;
             text_put(HINT_ROW, col, g_scheme.heading, g_statistics_hooks.hint);
         }
-        if (wait_for_enter_or(statistics_other_key) != 1)
+        if (statistics_wait() != 1)
             break;
     }
     clear_bottom_row(g_program.screen_attr);

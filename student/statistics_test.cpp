@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "keyboard/colour_scheme.h"
+#include "lessons/drill_stats.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "student/options.h"
 #include "student/record.h"
 #include "tests/support/screen_watch.h"
@@ -100,6 +101,7 @@ class StatisticsScreen : public ::testing::Test {
     void SetUp() override
     {
         reset_program_state();
+        drill_stats_hooks_install();
         install_colour_scheme(3);
         init_student_record(g_program.student_record);
         clear_screen();
@@ -247,6 +249,17 @@ TEST_F(StatisticsScreen, WithoutHooksRow23StaysBlank)
     show_statistics();
     EXPECT_TRUE(virtual_script_done());
     EXPECT_EQ(row_text(23), "");
+}
+
+// The wait for Enter is the drills' own, handed down at start-up; without it the screen is
+// drawn and left at once, and the key meant for it stays unread.
+TEST_F(StatisticsScreen, WithoutTheWaitHandedDownTheScreenDoesNotWait)
+{
+    g_statistics_hooks = StatisticsHooks{};
+    push_key(13, 1);
+    EXPECT_EQ(show_statistics(), 0);
+    EXPECT_FALSE(virtual_script_done());
+    EXPECT_EQ(row_text(4), std::string(28, ' ') + "NO STATISTICS AVAILABLE");
 }
 
 } // namespace

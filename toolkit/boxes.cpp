@@ -4,16 +4,17 @@
 // recorded about the last failure, the pending critical-error text and the run-time error
 // indicator (errno), and consumes both, so a later box does not repeat them.
 // Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, toolkit/settings.h (the screen
-// attribute), help/critical.h, platform/files.h (error texts), platform/machine.h (time of day).
+// attribute), toolkit/hooks.h (the critical-error text), platform/files.h (error texts),
+// platform/machine.h (time of day).
 #include "toolkit/boxes.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "help/critical.h"
 #include "platform/files.h"
 #include "platform/machine.h"
+#include "toolkit/hooks.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"
 #include "toolkit/windows.h"
@@ -54,22 +55,23 @@ void error_box(const char* message)
 {
     // Read the indicator first: the window calls below must not change what is reported.
     int error = errno;
+    const char* critical = toolkit_critical_text();
     cursor_hide();
-    if (message == nullptr && !g_critical.pending && error == 0)
+    if (message == nullptr && critical == nullptr && error == 0)
         return;
     win_open(ERROR_WINDOW);
     if (message != nullptr) {
-        if (g_critical.pending) {
+        if (critical != nullptr) {
             win_center(ERROR_WINDOW, message);
-            win_center(ERROR_WINDOW, g_critical.text);
+            win_center(ERROR_WINDOW, critical);
         } else {
             win_puts(ERROR_WINDOW, "");
             win_center(ERROR_WINDOW, message);
         }
     } else {
         win_puts(ERROR_WINDOW, "");
-        if (g_critical.pending)
-            win_center(ERROR_WINDOW, g_critical.text);
+        if (critical != nullptr)
+            win_center(ERROR_WINDOW, critical);
         else
             win_puts(ERROR_WINDOW, "");
         if (error != 0)
@@ -79,7 +81,7 @@ void error_box(const char* message)
     wait_key_or_seconds(BOX_SECONDS);
     win_close(ERROR_WINDOW);
     errno = 0;
-    g_critical.pending = false;
+    toolkit_critical_shown();
 }
 
 void notice_box(const char* message)

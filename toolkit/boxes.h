@@ -1,6 +1,6 @@
 // Message boxes: the error box (with the pending critical-error text and the run-time error
 // indicator), the notice boxes with ';' line breaks, and the wait for a key or a few seconds.
-// Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, toolkit/settings.h, help/critical.h.
+// Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, toolkit/settings.h, toolkit/hooks.h.
 #pragma once
 
 // Shows an error in "ERROR" with a bell; nullptr for no message of the caller's own.

@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "help/critical.h"
+#include "help/help.h"
 #include "platform/files.h"
 #include "platform/virtual_backend.h"
 #include "tests/support/screen_watch.h"
 #include "tests/support/test_support.h"
+#include "toolkit/hooks.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
 
@@ -29,6 +31,7 @@ class Boxes : public ::testing::Test {
         screen_mode_query();
         windows_reset();
         critical_reset();
+        help_hooks_install();
         screen_watch_start();
         errno = 0;
     }
@@ -36,6 +39,7 @@ class Boxes : public ::testing::Test {
     {
         windows_reset();
         critical_reset();
+        toolkit_hooks_reset();
         errno = 0;
     }
 };
@@ -165,6 +169,19 @@ TEST_F(Boxes, WithoutMemoryTheErrorBoxStillWaitsAndClears)
     EXPECT_EQ(g_virtual.bells, 1);
     EXPECT_EQ(errno, 0);
     EXPECT_FALSE(g_critical.pending);
+}
+
+// Without the hooks start-up hands down, a critical error waiting is neither shown nor taken.
+TEST_F(Boxes, WithoutTheHooksTheErrorBoxKnowsNoCriticalError)
+{
+    toolkit_hooks_reset();
+    critical_error_handler(1, 0);
+    error_box(nullptr);
+    EXPECT_EQ(g_virtual.bells, 0);
+    push_key('x');
+    error_box("Printer not ready");
+    EXPECT_FALSE(screen_watch_saw("write protected"));
+    EXPECT_TRUE(g_critical.pending);
 }
 
 struct NoticeCase {

@@ -5,13 +5,13 @@
 // a form of several, only the field being edited is, the others rest in the window's text
 // attribute, so that the current one shows without the cursor, in colour and in black and white.
 // A choice field's owner may take the keys the editor leaves alone and hear of each new choice.
-// Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, help/help.h.
+// Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, toolkit/hooks.h (F1 help).
 #include "toolkit/fields.h"
 
 #include <cctype>
 #include <cstring>
 
-#include "help/help.h"
+#include "toolkit/hooks.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
 
@@ -106,7 +106,7 @@ void field_help(const FieldDef& f)
     if (f.help_key == nullptr || f.help_key[0] == '\0')
         return;
     cursor_hide();
-    show_help(f.help_key, nullptr);
+    toolkit_help(f.help_key, nullptr);
     cursor_show();
 }
 

@@ -1,6 +1,6 @@
 // Input fields and prompts: free-text fields with a small line editor and choice fields over a
 // list, defined in open windows and run together as one form.
-// Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, help/help.h (F1).
+// Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, toolkit/hooks.h (F1 help).
 #pragma once
 
 #include <cstdint>

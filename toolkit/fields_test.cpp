@@ -13,6 +13,7 @@
 #include "tests/support/key_script.h"
 #include "tests/support/test_support.h"
 #include "toolkit/fields.h"
+#include "toolkit/hooks.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
 
@@ -37,6 +38,7 @@ class FieldsTest : public ::testing::Test {
         windows_reset();
         fields_reset();
         help_reset();
+        help_hooks_install();
         g_virtual.idle_cap = 100; // a flow that runs out of keys ends quickly
     }
     void TearDown() override
@@ -45,6 +47,7 @@ class FieldsTest : public ::testing::Test {
         windows_reset();
         fields_reset();
         help_reset();
+        toolkit_hooks_reset();
     }
 };
 

@@ -6,14 +6,14 @@
 // routine of the caller's (the options window), whose hint it keeps on the bottom row while
 // the bar waits for keys: a pull-down or the routine's own window, where the key does nothing,
 // takes the hint away until the bar is back.
-// Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, help/help.h.
+// Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, toolkit/hooks.h (F1 help).
 #include "toolkit/menus.h"
 
 #include <cctype>
 #include <cstring>
 #include <string>
 
-#include "help/help.h"
+#include "toolkit/hooks.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
 
@@ -389,7 +389,7 @@ int menu_bar_run(const BarItem* items, int preselect, int open_flag, MenuOutcome
         case KEY_F1:
             if (items[selected].help_key[0] != '\0') {
                 const char* window = items[selected].help_window;
-                show_help(items[selected].help_key, window[0] != '\0' ? window : nullptr);
+                toolkit_help(items[selected].help_key, window[0] != '\0' ? window : nullptr);
             }
             continue;
         default:
@@ -480,7 +480,7 @@ int menu_pulldown_run(Window* window, const MenuItem* items, int preselect, int 
         }
         if (key == KEY_F1) {
             if (items[selected].help_key[0] != '\0')
-                show_help(items[selected].help_key, nullptr);
+                toolkit_help(items[selected].help_key, nullptr);
             continue;
         }
         if (pull_is_arrow(key)) {

@@ -1,6 +1,6 @@
 // Menus: a menu bar with pull-down menus, both driven by arrays of item records; the bar
 // returns the code of the item finally chosen.
-// Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, help/help.h (F1).
+// Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, toolkit/hooks.h (F1 help).
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include "platform/virtual_backend.h"
 #include "tests/support/key_script.h"
 #include "tests/support/test_support.h"
+#include "toolkit/hooks.h"
 #include "toolkit/menus.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
@@ -62,6 +63,7 @@ class MenusTest : public ::testing::Test {
         screen_mode_query();
         windows_reset();
         help_reset();
+        help_hooks_install();
         g_virtual.idle_cap = 100;
         lsnmen_ = win_find("LSNMEN");
         if (lsnmen_->items != PULL) // a case table calls SetUp again: keep the first
@@ -74,6 +76,7 @@ class MenusTest : public ::testing::Test {
         g_virtual.on_present = nullptr;
         windows_reset();
         help_reset();
+        toolkit_hooks_reset();
     }
 
     // Runs the bar over the test data; the outcome's code, or -99 when the keys ran out.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
@@ -17,7 +18,6 @@
 #include "platform/files.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "student/record.h"
 #include "tests/support/screen_watch.h"
 #include "tests/support/test_support.h"

@@ -16,7 +16,7 @@
 #include "lessons/lesson_file.h"
 #include "lessons/runner.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
+#include "keyboard/colour_scheme.h"
 #include "student/record.h"
 #include "platform/virtual_backend.h"
 #include "tests/support/test_support.h"

@@ -5,15 +5,16 @@
 #include <string>
 #include <utility>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
+#include "lessons/drill_stats.h"
 #include "lessons/lesson_file.h"
 #include "lessons/runner.h"
 #include "platform/files.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "student/record.h"
 #include "student/statistics.h"
 #include "tests/support/screen_watch.h"
@@ -36,6 +37,7 @@ class KeyboardFlow : public ::testing::Test {
     void SetUp() override
     {
         reset_program_state();
+        drill_stats_hooks_install();
         bind_draw_routines();
         screen_watch_start();
         install_colour_scheme(3);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "keyboard/colour_scheme.h"
 #include "keyboard/diagram.h"
 #include "keyboard/keys.h"
 #include "lessons/lesson_file.h"
@@ -15,7 +16,6 @@
 #include "platform/virtual_backend.h"
 #include "shell/startup.h"
 #include "shell/state.h"
-#include "student/colour_scheme.h"
 #include "student/record.h"
 #include "tests/support/screen_watch.h"
 #include "tests/support/test_support.h"

@@ -1,7 +1,7 @@
 // The colour scheme: one set of attributes for colour mode 3, one for every other mode (the
 // black-and-white mode 2 and the monochrome adapter's mode 7). Installed once at sign-in.
 // Uses toolkit/settings.h for the screen attribute.
-#include "student/colour_scheme.h"
+#include "keyboard/colour_scheme.h"
 
 #include "toolkit/settings.h"
 

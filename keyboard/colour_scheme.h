@@ -1,6 +1,6 @@
 // The colour scheme: the attributes of lessons, drills, prompts, the statistics screen and the
 // keyboard diagram, one set for colour mode 3 and one for every other mode.
-// Layer: student. Uses toolkit/settings.h (the screen attribute).
+// Layer: keyboard. Uses toolkit/settings.h (the screen attribute).
 #pragma once
 
 #include <cstdint>
