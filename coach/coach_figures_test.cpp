@@ -117,7 +117,7 @@ TEST(CoachFigures, AKeyAlwaysMissedComesFirstOnEveryCoachScreen)
     ASSERT_FALSE(ranked.empty());
     EXPECT_EQ(ranked.front().figures.key, j);
     EXPECT_EQ(heat_key_line(1, ranked.front().figures),
-              "1 j             27 tries 100.0% missed    -- s");
+              "1 j               27 tries 100.0% missed    -- s");
     EXPECT_EQ(heat_steps(ranked)[j], HeatStep::WEAKEST);
     EXPECT_NE(heat_steps(ranked)[f], HeatStep::WEAKEST);
 

@@ -19,6 +19,7 @@
 // toolkit/boxes.h, platform/machine.h.
 #include "coach/drill_screen.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <cstring>
@@ -101,6 +102,7 @@ struct DrillSession {
     TaughtKeys taught;
     std::vector<KeyFigures> figures;
     int drills = 0; // drills run in this session
+    const char* section = DRILL_SCREEN_SECTION; // what the results carry in the history
 };
 
 // A notice naming the word list of the current keyboard's language.
@@ -280,10 +282,12 @@ void drill_screen_run(const WeakDrill& drill, const DrillScreenSaved& saved,
                       DrillSession* session)
 {
     drill_screen_place(drill);
+    g_drill_screen.running = true;
     run_drill(-1);
+    g_drill_screen.running = false;
     ++session->drills;
     LessonResult result;
-    result.section = DRILL_SCREEN_SECTION;
+    result.section = session->section;
     result.number = session->drills;
     result.characters = g_drill.characters;
     result.typed_length = g_drill.typed_length;
@@ -322,6 +326,28 @@ int drill_screen_loop(DrillSession* session, const DrillScreenSaved& saved)
 }
 
 } // namespace
+
+void drill_screen_run_lines(const std::vector<std::string>& lines, const std::vector<int>& lit,
+                            const char* section)
+{
+    assert(g_program.lesson_area != nullptr);
+    if (lines.empty())
+        return;
+    DrillSession session;
+    session.section = section;
+    taught_keys_load(record_course_position(g_program.student_record), &session.taught);
+    WeakDrill drill;
+    drill.lines.assign(lines.begin(),
+                       lines.begin() + std::min<std::size_t>(lines.size(), WEAK_DRILL_LINES));
+    drill.keys = lit;
+    DrillScreenSaved saved;
+    drill_screen_save(&saved);
+    select_keyboard('A');
+    clear_screen();
+    drill_screen_diagram(drill, session.taught);
+    drill_screen_run(drill, saved, &session);
+    drill_screen_restore(saved);
+}
 
 void drill_screen_reset()
 {

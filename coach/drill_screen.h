@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // The help topic of the screen's pause (F1).
 constexpr const char* DRILL_SCREEN_HELP = "COACH.DRILL";
@@ -17,10 +19,18 @@ constexpr const char* DRILL_SCREEN_SECTION = "WEAKKEYS";
 struct DrillScreenState {
     std::uint64_t seed = 0; // 0: taken from the clock when the first drill is made
     std::uint64_t made = 0;
+    bool running = false; // one of the coach's drills is being typed
 };
 
 extern DrillScreenState g_drill_screen;
 
+// Runs one drill of lines (at most three, from anywhere in a lesson or its box) over the
+// keyboard diagram with the keys lit (main key table indices), as the weak-key drill runs its
+// own; its result goes to the history as the coach's under section, never to the profile, and
+// the key tables, keyboard, drill state and lesson area are put back as they were. The screen
+// is left cleared, without a diagram.
+void drill_screen_run_lines(const std::vector<std::string>& lines, const std::vector<int>& lit,
+                            const char* section);
 // Forgets the state (tests and start-up).
 void drill_screen_reset();
 // Runs weak-key drills until Esc at the pause between them, or Esc while a long history loads:

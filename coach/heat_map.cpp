@@ -67,6 +67,11 @@ constexpr const char* HEAT_WINDOW_OLDER[] = {"Older figures:", "strokes, errors"
 constexpr std::uint64_t HEAT_ATTEMPTS_SHOWN_MAX = 999999; // the widest the list's column holds
 constexpr double HEAT_SECONDS_SHOWN_MAX = 99.99;
 constexpr int HEAT_FACE_CELLS = 64; // the largest face, the space bar's, has 44
+// A listed key's column: its name and the keys most often struck in its place, "j \x1A h 8 g 3",
+// as many of the first two as fit; the line then ends two columns before the rule.
+constexpr std::size_t HEAT_NAME_WIDTH = 11;
+constexpr int HEAT_CONFUSIONS_SHOWN = 2;
+constexpr const char* HEAT_ARROW = " \x1A "; // the code page's right arrow
 
 // Columns: step, name; in the order the legend lists them, left to right and row by row; the
 // last stands alone on its row, its name being long.
@@ -121,7 +126,16 @@ void heat_draw_keys(const std::vector<HeatStep>& steps)
         heat_paint_face(diagram_key_box(*e), heat_look(HeatStep::FEW));
 }
 
-void heat_draw_list(const std::vector<WeakKey>& ranked)
+// The keys struck in place of a listed key (none for older figures, which do not tell them).
+std::vector<KeyConfusion> heat_confusions_of(const HeatConfusions& confusions, const WeakKey& w)
+{
+    auto key = static_cast<std::size_t>(w.figures.key);
+    if (w.figures.older || w.figures.key < 0 || key >= confusions.size())
+        return {};
+    return confusions[key];
+}
+
+void heat_draw_list(const std::vector<WeakKey>& ranked, const HeatConfusions& confusions)
 {
     int attr = g_scheme.text;
     if (ranked.empty()) {
@@ -130,7 +144,9 @@ void heat_draw_list(const std::vector<WeakKey>& ranked)
         return;
     }
     for (int i = 0; i < HEAT_LISTED && i < static_cast<int>(ranked.size()); ++i)
-        text_put(HEAT_LIST_ROW + i, 0, attr, heat_key_line(i + 1, ranked[i].figures).c_str());
+        text_put(HEAT_LIST_ROW + i, 0, attr,
+                 heat_key_line(i + 1, ranked[i].figures, heat_confusions_of(confusions, ranked[i]))
+                     .c_str());
 }
 
 // Which figures the map shows: the window, or the older figures of a history without any.
@@ -204,7 +220,7 @@ HeatLook heat_look(HeatStep step)
     return heat_colour() ? COLOUR_LOOKS[i] : MONO_LOOKS[i];
 }
 
-std::vector<KeyFigures> heat_gather(bool* stopped)
+std::vector<KeyFigures> heat_gather(bool* stopped, HeatConfusions* confusions)
 {
     std::vector<HistoryRecord> records;
     HistoryParse parse;
@@ -215,10 +231,29 @@ std::vector<KeyFigures> heat_gather(bool* stopped)
         *stopped = parse.stopped;
     if (parse.stopped)
         return {};
+    if (confusions != nullptr)
+        *confusions = weakness_window_confusions(records);
     return weakness_figures(records, g_program.stats_table);
 }
 
-std::string heat_key_line(int place, const KeyFigures& key)
+std::string heat_key_column(const KeyFigures& key, const std::vector<KeyConfusion>& struck)
+{
+    std::string column = weakness_key_name(key.key);
+    int shown = 0;
+    for (const KeyConfusion& c : struck) {
+        if (shown == HEAT_CONFUSIONS_SHOWN || c.count == 0)
+            break;
+        std::string piece = (shown == 0 ? HEAT_ARROW : " ") + weakness_key_name(c.struck) + " " +
+                            std::to_string(c.count);
+        if (column.size() + piece.size() > HEAT_NAME_WIDTH)
+            break;
+        column += piece;
+        ++shown;
+    }
+    return column;
+}
+
+std::string heat_key_line(int place, const KeyFigures& key, const std::vector<KeyConfusion>& struck)
 {
     // Misses per attempt, and the time of a hit, as wide as their columns at most; a key
     // never hit in time has no time to show.
@@ -232,12 +267,13 @@ std::string heat_key_line(int place, const KeyFigures& key)
                                HEAT_SECONDS_SHOWN_MAX));
     unsigned long long shown = std::min<std::uint64_t>(key.attempts, HEAT_ATTEMPTS_SHOWN_MAX);
     char line[96];
-    std::snprintf(line, sizeof line, "%d %-9s %6llu tries %5.1f%% missed %s s", place,
-                  weakness_key_name(key.key).c_str(), shown, missed, seconds);
+    std::snprintf(line, sizeof line, "%d %-*s %6llu tries %5.1f%% missed %s s", place,
+                  static_cast<int>(HEAT_NAME_WIDTH), heat_key_column(key, struck).c_str(), shown,
+                  missed, seconds);
     return line;
 }
 
-void heat_draw(const std::vector<KeyFigures>& totals)
+void heat_draw(const std::vector<KeyFigures>& totals, const HeatConfusions& confusions)
 {
     std::vector<WeakKey> ranked = weakness_rank(totals);
     clear_screen();
@@ -245,7 +281,7 @@ void heat_draw(const std::vector<KeyFigures>& totals)
     heat_draw_keys(heat_steps(ranked));
     text_put(0, 0, g_scheme.stats_title, HEAT_TITLE);
     text_put(0, HEAT_HINT_COL, heat_colour() ? HEAT_HINT_COLOUR : HEAT_HINT_MONO, HEAT_HINT);
-    heat_draw_list(ranked);
+    heat_draw_list(ranked, confusions);
     heat_draw_legend();
     heat_draw_window(totals);
 }
@@ -253,7 +289,8 @@ void heat_draw(const std::vector<KeyFigures>& totals)
 int show_heat_map()
 {
     bool stopped = false;
-    std::vector<KeyFigures> totals = heat_gather(&stopped);
+    HeatConfusions confusions;
+    std::vector<KeyFigures> totals = heat_gather(&stopped, &confusions);
     if (stopped) {
         clear_screen(); // Esc while the history loaded: back at once, as Esc leaves the map
         return 0;
@@ -261,7 +298,7 @@ int show_heat_map()
     // The keyboard, the diagram's state and every key's display state are put back as they were.
     KeyTablesCopy saved;
     keys_copy_tables(&saved);
-    heat_draw(totals);
+    heat_draw(totals, confusions);
     int result = heat_wait();
     clear_screen();
     keys_put_back_tables(saved);

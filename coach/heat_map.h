@@ -30,6 +30,9 @@ constexpr int HEAT_LISTED = 5;                      // the weakest keys named ab
 constexpr const char* HEAT_HELP_KEY = "COACH.HEAT"; // the help topic of F1
 constexpr int HEAT_DRILL = 1;                       // show_heat_map's result for W
 
+// The keys struck in place of each key, as weakness_window_confusions gives them.
+using HeatConfusions = std::vector<std::vector<KeyConfusion>>;
+
 // How a step shows on a key: the attribute of the key's whole face, and the glyph put in the
 // face's top right cell (blank for none).
 struct HeatLook {
@@ -45,12 +48,17 @@ std::vector<HeatStep> heat_steps(const std::vector<WeakKey>& ranked);
 HeatLook heat_look(HeatStep step);
 // The figures of the signed-in student: the history beside the profile and the profile's slots.
 // With stopped given, Esc stops a long history's loading: *stopped tells, and no figures come.
-std::vector<KeyFigures> heat_gather(bool* stopped = nullptr);
-// A line of the weakest keys: "1 f      120 tries   8.3% missed  0.31 s" (" -- s" for a key
-// with no hit timed).
-std::string heat_key_line(int place, const KeyFigures& key);
+// With confusions given, the keys struck in place of others over the same window go there.
+std::vector<KeyFigures> heat_gather(bool* stopped = nullptr, HeatConfusions* confusions = nullptr);
+// A listed key's name and, as far as they fit its column, the one or two keys most often
+// struck in its place: "j \x1A h 8 g 3".
+std::string heat_key_column(const KeyFigures& key, const std::vector<KeyConfusion>& struck);
+// A line of the weakest keys: "1 f \x1A r 4     120 tries   8.3% missed  0.31 s" (" -- s" for
+// a key with no hit timed).
+std::string heat_key_line(int place, const KeyFigures& key,
+                          const std::vector<KeyConfusion>& struck = {});
 // Draws the whole screen for these figures on a cleared screen, the main keyboard selected.
-void heat_draw(const std::vector<KeyFigures>& totals);
+void heat_draw(const std::vector<KeyFigures>& totals, const HeatConfusions& confusions = {});
 // Shows the student's heat map until Esc or Enter (0) or W (HEAT_DRILL); F1 shows its help.
 // The screen is cleared afterwards, the keyboard, the diagram state and every key's display
 // state are put back as they were, and no statistics change. Esc while a long history loads

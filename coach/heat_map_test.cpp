@@ -95,6 +95,12 @@ TEST(HeatStep, EachKeyItsStepAndTooFewStrokesNone)
 }
 
 
+// The main table index of the key that types c.
+int key_index(char c)
+{
+    return static_cast<int>(find_key(static_cast<std::uint8_t>(c)) - g_main_keys);
+}
+
 struct LineCase {
     const char* what;
     int place;
@@ -103,18 +109,44 @@ struct LineCase {
 };
 
 const LineCase LINE_CASES[] = {
-    {"a letter",       1, {KEY_F, 120, 10, 110, 3410}, "1 f            120 tries   8.3% missed  0.31 s"},
-    {"a long name",    2, {50, 7, 0, 7, 2100},         "2 backspace      7 tries   0.0% missed  3.00 s"},
-    {"a keypad key",   3, {64 + 5, 40, 2, 38, 950},    "3 pad 5         40 tries   5.0% missed  0.25 s"},
-    {"some hits not timed", 4, {KEY_A, 20, 4, 2, 40},  "4 a             20 tries  20.0% missed  0.20 s"},
+    {"a letter",       1, {KEY_F, 120, 10, 110, 3410}, "1 f              120 tries   8.3% missed  0.31 s"},
+    {"a long name",    2, {50, 7, 0, 7, 2100},         "2 backspace        7 tries   0.0% missed  3.00 s"},
+    {"a keypad key",   3, {64 + 5, 40, 2, 38, 950},    "3 pad 5           40 tries   5.0% missed  0.25 s"},
+    {"some hits not timed", 4, {KEY_A, 20, 4, 2, 40},  "4 a               20 tries  20.0% missed  0.20 s"},
     // j typed as h every time: all missed, no time to show.
-    {"never hit",      1, {KEY_J, 102, 102, 0, 0},     "1 j            102 tries 100.0% missed    -- s"},
+    {"never hit",      1, {KEY_J, 102, 102, 0, 0},     "1 j              102 tries 100.0% missed    -- s"},
     // Figures too wide for their columns are shown at the widest, so the legend stays whole.
     {"time beyond the column", 5, {KEY_A, 5, 0, 5, 4000000000u},
-     "5 a              5 tries   0.0% missed 99.99 s"},
+     "5 a                5 tries   0.0% missed 99.99 s"},
     {"attempts of years",      1, {KEY_E, 8000000000u, 0, 1, 10},
-     "1 e         999999 tries   0.0% missed  0.10 s"},
+     "1 e           999999 tries   0.0% missed  0.10 s"},
 };
+
+// The keys struck in place of a listed key follow its name, most often first, as many of
+// the first two as the column holds; the figures stay where they are.
+TEST(HeatKeyLine, KeysStruckInItsPlace)
+{
+    const int KEY_H = key_index('h'), KEY_G = key_index('g'), KEY_SPACE = key_index(' ');
+    const KeyFigures j{KEY_J, 120, 15, 100, 3000};
+    struct Case {
+        const char* what;
+        std::vector<KeyConfusion> struck;
+        const char* line;
+    } cases[] = {
+        {"none",       {},                                "1 j              120 tries  12.5% missed  0.30 s"},
+        {"one",        {{KEY_H, 12}},                     "1 j \x1A h 12       120 tries  12.5% missed  0.30 s"},
+        {"two",        {{KEY_H, 8}, {KEY_G, 3}},          "1 j \x1A h 8 g 3    120 tries  12.5% missed  0.30 s"},
+        {"a third",    {{KEY_H, 9}, {KEY_G, 3}, {KEY_K, 2}}, "1 j \x1A h 9 g 3    120 tries  12.5% missed  0.30 s"},
+        {"second too wide", {{KEY_SPACE, 1}, {KEY_G, 3}}, "1 j \x1A space 1    120 tries  12.5% missed  0.30 s"},
+        {"none fits",  {{KEY_SPACE, 123456}},             "1 j              120 tries  12.5% missed  0.30 s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string line = heat_key_line(1, j, c.struck);
+        EXPECT_EQ(line, c.line);
+        EXPECT_LT(line.size(), 49u); // two columns before the rule stay blank
+    }
+}
 
 TEST(HeatKeyLine, NameStrokesErrorsAndTime)
 {
@@ -191,11 +223,11 @@ TEST_F(HeatMap, LegendAndWeakestKeysAboveTheDiagram)
               "K E Y   H E A T   M A P                     W Weak-key drill  Esc Back  F1 Help");
     // The weakest first; the even keys scored alike come by key number (";" is entry 2).
     EXPECT_EQ(screen_lines(1, 0, 50, 5), (std::vector<std::string>{
-                                             "1 j             20 tries   0.0% missed  0.40 s    ",
-                                             "2 e             20 tries   0.0% missed  0.33 s    ",
-                                             "3 r             20 tries   0.0% missed  0.26 s    ",
-                                             "4 ;             20 tries   0.0% missed  0.20 s    ",
-                                             "5 a             20 tries   0.0% missed  0.20 s    ",
+                                             "1 j               20 tries   0.0% missed  0.40 s  ",
+                                             "2 e               20 tries   0.0% missed  0.33 s  ",
+                                             "3 r               20 tries   0.0% missed  0.26 s  ",
+                                             "4 ;               20 tries   0.0% missed  0.20 s  ",
+                                             "5 a               20 tries   0.0% missed  0.20 s  ",
                                          }));
     // The legend stands apart from the list: a rule between them, a heading, two steps a row,
     // so that no step's name sits at the end of a listed key's line.
@@ -368,6 +400,33 @@ TEST_F(HeatMap, EveryKeyOfTheGermanKeyboardIsDrawn)
     dos_set_data_directory("");
 }
 
+// A history where h was struck for j: the map's line of j names h with its count, and the
+// older figures of a history without keystroke figures name none.
+TEST_F(HeatMap, NamesTheKeyStruckInPlaceOfAWeakKey)
+{
+    const int KEY_H = key_index('h');
+    TempDir dir;
+    std::snprintf(g_student.name, sizeof g_student.name, "Ann");
+    HistoryRecord r;
+    r.year = 2026;
+    for (KeyFigures& k : even_keys())
+        if (k.attempts > 0)
+            r.figures.push_back(HistoryFigure{k.key, static_cast<std::uint32_t>(k.attempts),
+                                              static_cast<std::uint32_t>(k.misses),
+                                              static_cast<std::uint32_t>(k.timed_hits),
+                                              static_cast<std::uint32_t>(k.hit_hundredths)});
+    r.figures.push_back(HistoryFigure{KEY_J, 20, 6, 14, 280});
+    r.confusions = {{KEY_J, KEY_H, 5}, {KEY_J, KEY_K, 1}};
+    dir.write("Ann.csv", history_head() + history_format(r));
+
+    screen_watch_start();
+    run_with({press::ESC});
+    ASSERT_FALSE(screen_watch_screens().empty());
+    const std::string& map = screen_watch_screens().front();
+    EXPECT_NE(map.find("1 j \x1A h 5 k 1     20 tries  30.0% missed  0.20 s"), std::string::npos)
+        << map;
+}
+
 // The signed-in student's own files, of a history without keystroke figures: j weak in the
 // history, e in the profile's slots, and the map says the figures are older ones.
 TEST_F(HeatMap, ReadsTheHistoryAndTheProfile)
@@ -390,8 +449,8 @@ TEST_F(HeatMap, ReadsTheHistoryAndTheProfile)
     run_with({press::ESC});
     ASSERT_FALSE(screen_watch_screens().empty());
     const std::string& map = screen_watch_screens().front();
-    EXPECT_NE(map.find("1 j             20 tries   0.0% missed  0.40 s"), std::string::npos);
-    EXPECT_NE(map.find("2 e             30 tries   0.0% missed  0.22 s"), std::string::npos);
+    EXPECT_NE(map.find("1 j               20 tries   0.0% missed  0.40 s"), std::string::npos);
+    EXPECT_NE(map.find("2 e               30 tries   0.0% missed  0.22 s"), std::string::npos);
     EXPECT_NE(map.find("Older figures:"), std::string::npos);
 }
 

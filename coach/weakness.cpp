@@ -3,6 +3,7 @@
 #include "coach/weakness.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "keyboard/keys.h"
 #include "student/record.h"
@@ -74,6 +75,48 @@ bool weakness_has_figures(const HistoryRecord& r)
     return !r.older && !r.figures.empty();
 }
 
+// Walks the window weakness_window ranks, newest record first, adding each figure it takes in
+// to the totals it returns; visit, when given, sees every figure taken in with its record.
+std::vector<KeyFigures> weakness_walk_window(
+    const std::vector<HistoryRecord>& records,
+    const std::function<void(const HistoryRecord&, const HistoryFigure&)>& visit)
+{
+    std::vector<KeyFigures> totals;
+    long latest = 0;
+    bool any = false;
+    for (const HistoryRecord& r : records)
+        if (weakness_has_figures(r)) {
+            latest = any ? std::max(latest, weakness_day(r)) : weakness_day(r);
+            any = true;
+        }
+    for (auto r = records.rbegin(); r != records.rend(); ++r) {
+        if (!weakness_has_figures(*r))
+            continue;
+        bool recent = weakness_day(*r) > latest - WEAKNESS_WINDOW_DAYS;
+        for (const HistoryFigure& f : r->figures) {
+            bool short_of = f.key < 0 || static_cast<std::size_t>(f.key) >= totals.size() ||
+                            totals[f.key].attempts < WEAKNESS_WINDOW_ATTEMPTS;
+            if (!recent && !short_of)
+                continue;
+            weakness_add_figure(&totals, f);
+            if (visit && f.key >= 0 && f.key < HISTORY_KEY_MAX && f.attempts > 0)
+                visit(*r, f);
+        }
+    }
+    return totals;
+}
+
+// Adds count strikes of struck to a key's list, never wrapping.
+void weakness_add_confusion(std::vector<KeyConfusion>* list, int struck, std::uint64_t count)
+{
+    for (KeyConfusion& c : *list)
+        if (c.struck == struck) {
+            c.count += count; // 32-bit counts from a line each: 64 bits never wrap
+            return;
+        }
+    list->push_back(KeyConfusion{struck, count});
+}
+
 } // namespace
 
 void weakness_add_history(const std::vector<HistoryRecord>& records,
@@ -117,26 +160,24 @@ std::vector<KeyFigures> weakness_merge(const std::vector<KeyFigures>& history,
 
 std::vector<KeyFigures> weakness_window(const std::vector<HistoryRecord>& records)
 {
-    std::vector<KeyFigures> totals;
-    long latest = 0;
-    bool any = false;
-    for (const HistoryRecord& r : records)
-        if (weakness_has_figures(r)) {
-            latest = any ? std::max(latest, weakness_day(r)) : weakness_day(r);
-            any = true;
-        }
-    for (auto r = records.rbegin(); r != records.rend(); ++r) {
-        if (!weakness_has_figures(*r))
-            continue;
-        bool recent = weakness_day(*r) > latest - WEAKNESS_WINDOW_DAYS;
-        for (const HistoryFigure& f : r->figures) {
-            bool short_of = f.key < 0 || static_cast<std::size_t>(f.key) >= totals.size() ||
-                            totals[f.key].attempts < WEAKNESS_WINDOW_ATTEMPTS;
-            if (recent || short_of)
-                weakness_add_figure(&totals, f);
-        }
-    }
-    return totals;
+    return weakness_walk_window(records, nullptr);
+}
+
+std::vector<std::vector<KeyConfusion>> weakness_window_confusions(
+    const std::vector<HistoryRecord>& records)
+{
+    std::vector<std::vector<KeyConfusion>> by_key(HISTORY_KEY_MAX);
+    weakness_walk_window(records, [&](const HistoryRecord& r, const HistoryFigure& f) {
+        for (const HistoryConfusion& c : r.confusions)
+            if (c.expected == f.key && c.struck >= 0 && c.struck < HISTORY_KEY_MAX &&
+                c.struck != c.expected)
+                weakness_add_confusion(&by_key[f.key], c.struck, c.count);
+    });
+    for (std::vector<KeyConfusion>& list : by_key)
+        std::stable_sort(list.begin(), list.end(), [](const KeyConfusion& a, const KeyConfusion& b) {
+            return a.count != b.count ? a.count > b.count : a.struck < b.struck;
+        });
+    return by_key;
 }
 
 std::vector<KeyFigures> weakness_figures(const std::vector<HistoryRecord>& records,

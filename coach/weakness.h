@@ -32,6 +32,13 @@ struct KeyFigures {
     std::uint64_t hits() const { return attempts - misses; }
 };
 
+// A key struck in place of another, and how often, summed over results.
+struct KeyConfusion {
+    int struck = 0; // numbered as KeyFigures' keys
+    std::uint64_t count = 0;
+    bool operator==(const KeyConfusion&) const = default;
+};
+
 // A ranked key: its figures and how weak it is. 0 is the median; each of the two parts is the
 // key's excess over the median as a share of the median (1 is twice the median; the miss
 // part is measured against at least WEAKNESS_ERROR_FLOOR). A key attempted and never hit is
@@ -58,6 +65,10 @@ std::vector<KeyFigures> weakness_merge(const std::vector<KeyFigures>& history,
 // The keystroke figures of the window: records from the latest one's day back over
 // WEAKNESS_WINDOW_DAYS days, and older ones for each key short of WEAKNESS_WINDOW_ATTEMPTS.
 std::vector<KeyFigures> weakness_window(const std::vector<HistoryRecord>& records);
+// The keys struck in place of each key over the window weakness_window takes for that key,
+// indexed by the key expected (HISTORY_KEY_MAX lists), most often first, ties by key number.
+std::vector<std::vector<KeyConfusion>> weakness_window_confusions(
+    const std::vector<HistoryRecord>& records);
 // The figures every coach screen ranks: the window's when any record has keystroke figures,
 // else the older figures of the records merged with profile (the profile's, as
 // weakness_add_profile gives them), each marked older.

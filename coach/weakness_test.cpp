@@ -172,6 +172,33 @@ TEST(Weakness, RanksARecentWindow)
     EXPECT_EQ(weakness_window(recent)[KEY_E].attempts, 1000u);
 }
 
+// The keys struck in place of a key are summed over the records its figures are taken from:
+// a record outside that key's window adds nothing, another key's window notwithstanding.
+TEST(Weakness, ConfusionsFollowEachKeysWindow)
+{
+    constexpr int KEY_H = 27, KEY_G = 25, KEY_R = 38;
+    auto with = [](HistoryRecord r, std::vector<HistoryConfusion> c) {
+        r.confusions = std::move(c);
+        return r;
+    };
+    std::vector<HistoryRecord> records = {
+        // Long ago: outside e's window (e has 350 recent attempts), inside j's (j has few).
+        with(dated(2026, 1, 10, {{KEY_E, 400, 40, 0, 0}, {KEY_J, 20, 9, 0, 0}}),
+             {{KEY_E, KEY_D, 40}, {KEY_J, KEY_H, 9}}),
+        with(dated(2026, 3, 1, {{KEY_E, 100, 2, 98, 2000}, {KEY_J, 10, 6, 4, 80}}),
+             {{KEY_E, KEY_R, 2}, {KEY_J, KEY_H, 3}, {KEY_J, KEY_G, 3}}),
+        with(dated(2026, 3, 22, {{KEY_E, 250, 1, 249, 5000}}),
+             {{KEY_E, KEY_R, 1}, {KEY_E, KEY_E, 5}, {KEY_J, KEY_K, 7}}), // no j figure: not taken
+    };
+    std::vector<std::vector<KeyConfusion>> by_key = weakness_window_confusions(records);
+    ASSERT_EQ(by_key.size(), static_cast<std::size_t>(HISTORY_KEY_MAX));
+    // e: only the recent r; the old d and a key "struck for itself" are left out.
+    EXPECT_EQ(by_key[KEY_E], (std::vector<KeyConfusion>{KeyConfusion{KEY_R, 3}}));
+    // j: h summed over both its records, before g (most often first).
+    EXPECT_EQ(by_key[KEY_J], (std::vector<KeyConfusion>{KeyConfusion{KEY_H, 12}, KeyConfusion{KEY_G, 3}}));
+    EXPECT_TRUE(by_key[KEY_K].empty());
+}
+
 TEST(Weakness, KeysAreNamedByTheirCharacter)
 {
     EXPECT_EQ(weakness_key_name(KEY_E), "e");

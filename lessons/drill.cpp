@@ -220,6 +220,19 @@ bool drill_takes_stray(KeyCode key)
     return drill_printable(key) && std::strcmp(keyboard_current(), KEYBOARD_DEFAULT) != 0;
 }
 
+// Notes a miss at the line and column of the drill text's character at offset.
+void drill_place_miss(const char* text, int offset, std::uint8_t struck)
+{
+    int line = 0;
+    int start = 0;
+    for (int i = 0; i < offset; ++i)
+        if (text[i] == '\n') {
+            ++line;
+            start = i + 1;
+        }
+    keystrokes_place(line, offset - start, struck);
+}
+
 // The coach's figures of a keystroke that types struck where the cursor stands.
 void drill_note_keystroke(const DrillCursor& at, const char* text, KeyCode struck,
                           std::uint16_t latency, bool first)
@@ -227,6 +240,8 @@ void drill_note_keystroke(const DrillCursor& at, const char* text, KeyCode struc
     auto expected = static_cast<std::uint8_t>(text[at.expected]);
     if (drill_printable(expected))
         keystrokes_take(expected, static_cast<std::uint8_t>(struck), latency, !first);
+    if (static_cast<KeyCode>(expected) != struck)
+        drill_place_miss(text, at.expected, static_cast<std::uint8_t>(struck));
 }
 
 // Steps 2 to 6 of one keystroke: the start stamp, the latency, the strike and the record.
@@ -504,6 +519,7 @@ int run_drill(std::int16_t seconds)
     g_release.count = 0;
     drill_typed_cut(0);
     keystrokes_reset();
+    keystrokes_keep_text(text);
     DrillCursor at{g_drill.current_row, 0, -1, 0};
     KeyCode key = KEY_NONE;
     bool first = true;

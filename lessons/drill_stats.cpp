@@ -20,6 +20,8 @@
 #include "toolkit/settings.h"
 #include "toolkit/windows.h"
 
+DrillStatsHooks g_drill_stats_hooks;
+
 namespace {
 
 constexpr std::uint16_t BLINK_AFTER = 45; // hundredths between two looks of the Enter key
@@ -27,6 +29,7 @@ constexpr int PROMPT_ROW = 24;
 constexpr int PROMPT_COL = 28;
 constexpr int LEAVE_ROW = 3;
 constexpr int LEAVE_COL = 21;
+constexpr int STATS_BOX_FLAG = 2; // wait_for_enter's flag 1 from the box itself: the coach's key too
 
 // What one line of the box shows, besides its format.
 struct StatsValues {
@@ -82,17 +85,57 @@ void stats_draw(int characters, int typed_length, int errors)
     }
 }
 
+// The coach's hint after this run, or nullptr.
+const char* stats_hint()
+{
+    const DrillStatsHooks& h = g_drill_stats_hooks;
+    return h.hint != nullptr && h.open != nullptr ? h.hint() : nullptr;
+}
+
+// The box with the coach's hint on its empty top row, when it has one.
+void stats_draw_box(int characters, int typed_length, int errors)
+{
+    stats_draw(characters, typed_length, errors);
+    const char* hint = stats_hint();
+    if (hint != nullptr) {
+        char line[STATS_LINE_SIZE];
+        std::snprintf(line, sizeof line, "%s", hint);
+        win_print_at(stats_window(), 0, 1, line);
+    }
+}
+
+// A key the box does not take: the coach's, when it offers one now. The box goes while the
+// coach's screen is up and comes back after.
+void stats_other_key(KeyCode key)
+{
+    std::uint8_t own = g_drill_stats_hooks.key;
+    bool named = own != 0 && key_last_was_character() &&
+                 (key == own || (own >= 'A' && own <= 'Z' && key == own + ('a' - 'A')));
+    if (!named || stats_hint() == nullptr)
+        return;
+    win_close(stats_window());
+    g_drill_stats_hooks.open();
+    stats_draw_box(g_drill.characters, g_drill.typed_length, g_drill.errors);
+}
+
 bool stats_wanted(KeyCode key)
 {
     return key == KEY_ENTER || key == KEY_ESC || key == KEY_F2;
 }
 
-// Without a diagram: the prompt on the bottom row, then Enter, Esc or F2.
-int wait_at_prompt()
+// Without a diagram: the prompt on the bottom row, then Enter, Esc or F2; from the box the
+// coach's key too.
+int wait_at_prompt(int flag)
 {
     clear_bottom_row(g_scheme.prompt);
     text_put(PROMPT_ROW, PROMPT_COL, g_scheme.prompt, PROMPT_TEXT);
-    return wait_enter_escape_f2() == KEY_ESC ? -1 : 0;
+    for (;;) {
+        KeyCode key = key_poll();
+        if (stats_wanted(key))
+            return key == KEY_ESC ? -1 : 0;
+        if (key != KEY_NONE && flag == STATS_BOX_FLAG)
+            stats_other_key(key);
+    }
 }
 
 // Shows the Enter key in its other look.
@@ -121,8 +164,11 @@ KeyCode wait_blinking(int flag)
         key_poll_wake_within(static_cast<std::uint16_t>(BLINK_AFTER + 1 - shown));
         if (stats_wanted(key))
             return key;
-        if (flag != 0)
+        if (flag != 0) {
+            if (key != KEY_NONE && flag == STATS_BOX_FLAG)
+                stats_other_key(key);
             continue;
+        }
         if (key == KEY_NONE) {
             release_keys();
         } else {
@@ -190,8 +236,8 @@ bool drill_stats_line(int row, int characters, int errors, const DrillFigures& f
 void show_drill_statistics(int characters, int typed_length, int errors)
 {
     cursor_save_page0();
-    stats_draw(characters, typed_length, errors);
-    wait_for_enter(1);
+    stats_draw_box(characters, typed_length, errors);
+    wait_for_enter(STATS_BOX_FLAG);
     win_close(stats_window());
     cursor_restore_page0();
 }
@@ -202,7 +248,7 @@ int wait_for_enter(int flag)
     while (key_poll_now() != KEY_NONE) {
     }
     if (g_diagram.enter_state == ' ')
-        return wait_at_prompt();
+        return wait_at_prompt(flag);
     for (;;) {
         KeyCode key = wait_blinking(flag);
         release_all_keys();
@@ -214,7 +260,7 @@ int wait_for_enter(int flag)
         // F2: the box of the last run again. In the box itself it is drawn afresh in place, so
         // that F2 never stacks boxes (nor waits) inside each other.
         if (flag != 0)
-            stats_draw(g_drill.characters, g_drill.typed_length, g_drill.errors);
+            stats_draw_box(g_drill.characters, g_drill.typed_length, g_drill.errors);
         else
             show_drill_statistics(g_drill.characters, g_drill.typed_length, g_drill.errors);
     }

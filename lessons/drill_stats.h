@@ -9,6 +9,18 @@
 constexpr std::size_t STATS_LINE_SIZE = 27; // a box line: 26 characters and the zero
 constexpr float STATS_WPM_SHOWN_MAX = 99999.9f; // the widest figure the box's line has room for
 
+// The coach's part of the box after a drill; unset, the box is as it always was. hint gives the
+// text for the box's empty top row after the run just ended (nullptr: no hint, and the key does
+// nothing); key is the capital letter it names (its small letter works too); open runs what the
+// key opens, with the box closed, and leaves the screen as it found it; the box comes back.
+struct DrillStatsHooks {
+    const char* (*hint)() = nullptr;
+    std::uint8_t key = 0;
+    void (*open)() = nullptr;
+};
+
+extern DrillStatsHooks g_drill_stats_hooks;
+
 // The six figures of the box.
 struct DrillFigures {
     float accuracy;

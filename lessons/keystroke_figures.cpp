@@ -2,9 +2,12 @@
 // Layer: lessons. Uses keyboard/keys.h.
 #include "lessons/keystroke_figures.h"
 
+#include <cstring>
+
 #include "keyboard/keys.h"
 
 KeystrokeFigures g_keystrokes;
+char g_keystroke_text[KEYSTROKE_TEXT_SIZE];
 
 namespace {
 
@@ -36,6 +39,23 @@ void keystroke_confusion(int expected, int struck)
 void keystrokes_reset()
 {
     g_keystrokes = KeystrokeFigures{};
+    g_keystroke_text[0] = '\0';
+}
+
+void keystrokes_keep_text(const char* text)
+{
+    std::size_t length = strnlen(text, KEYSTROKE_TEXT_SIZE - 1);
+    std::memcpy(g_keystroke_text, text, length);
+    g_keystroke_text[length] = '\0';
+}
+
+void keystrokes_place(int line, int col, std::uint8_t struck)
+{
+    if (g_keystrokes.place_count >= KEYSTROKE_PLACES || line < 0 || line > UINT8_MAX || col < 0 ||
+        col > UINT8_MAX)
+        return;
+    g_keystrokes.places[g_keystrokes.place_count++] =
+        KeystrokePlace{static_cast<std::uint8_t>(line), static_cast<std::uint8_t>(col), struck};
 }
 
 int keystroke_key_number(std::uint8_t c)

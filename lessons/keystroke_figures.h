@@ -20,6 +20,16 @@ constexpr int KEYSTROKE_KEY_MAX = 128;            // key numbers as results give
 constexpr std::uint16_t KEYSTROKE_PAUSE = 500;     // hundredths: a longer gap is a pause, not a hit's time
 constexpr int KEYSTROKE_CONFUSIONS = 64;           // pairs of keys kept a drill; more are counted as misses only
 constexpr int KEYSTROKE_NO_KEY = -1;
+constexpr int KEYSTROKE_PLACES = 256; // misses placed in the drill's lines; more are counted only
+// The drill's lines as the drill ran them: 25 rows of 80 characters and their line breaks.
+constexpr int KEYSTROKE_TEXT_SIZE = 25 * 81 + 1;
+
+// Where a miss fell: the drill line and column of the character expected, and what was struck.
+struct KeystrokePlace {
+    std::uint8_t line = 0;
+    std::uint8_t col = 0;
+    std::uint8_t struck = 0;
+};
 
 // One key's figures over a drill.
 struct KeystrokeKey {
@@ -41,13 +51,22 @@ struct KeystrokeFigures {
     KeystrokeConfusion confusions[KEYSTROKE_CONFUSIONS];
     int confusion_count = 0;
     bool left = false; // the drill was left with Esc before its end
+    KeystrokePlace places[KEYSTROKE_PLACES]; // every miss in the order struck, any character
+    int place_count = 0;
 };
 
-// The figures of the drill running or last run (empty for a practice session).
+// The figures of the drill running or last run (empty for a practice session), and the lines
+// that drill showed (empty for practice), which its places point into.
 extern KeystrokeFigures g_keystrokes;
+extern char g_keystroke_text[KEYSTROKE_TEXT_SIZE];
 
-// Forgets every figure: a drill starts.
+// Forgets every figure and the lines: a drill starts.
 void keystrokes_reset();
+// Keeps the drill's lines (cut to KEYSTROKE_TEXT_SIZE - 1 bytes) for the places to point into.
+void keystrokes_keep_text(const char* text);
+// Notes a miss at line and column of the lines kept; places beyond the array or outside a
+// line's 8-bit numbering are not kept.
+void keystrokes_place(int line, int col, std::uint8_t struck);
 // The number of the key that types c on the keyboard selected (main table index, or 64 plus
 // the keypad table index), KEYSTROKE_NO_KEY when none of the table's keys types it.
 int keystroke_key_number(std::uint8_t c);

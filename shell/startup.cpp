@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "coach/drill_review.h"
 #include "coach/history.h"
 #include "coach/statistics_keys.h"
 #include "help/critical.h"
@@ -237,6 +238,7 @@ int run_program(const char* first_arg)
     g_video.fill_attr = 7;
     sign_in(g_program.student_record, g_program.stats_table, g_program.video_mode);
     history_reset(); // from here on every result of a lesson goes into the history too
+    drill_review_reset(); // and the statistics box offers the review of a drill's misses
     statistics_keys_install(); // and the statistics screen leads to the coach
     run_main_menu();
     save_student_record(g_program.student_record);

@@ -2,6 +2,7 @@
 // Layer: shell. Uses every subsystem's reset and platform/virtual_backend.h.
 #include "shell/state.h"
 
+#include "coach/drill_review.h"
 #include "coach/drill_screen.h"
 #include "coach/history.h"
 #include "help/critical.h"
@@ -54,6 +55,7 @@ void reset_program_state()
     history_reset();
     statistics_reset();
     drill_screen_reset();
+    drill_review_reset();
     colour_scheme_reset();
     student_reset();
     options_reset();
