@@ -24,19 +24,26 @@ them. What is kept:
   - two-letter words only when they are real words (most two-letter entries of the lists are
     abbreviations, units or musical notes);
   - words with a vowel: the others are abbreviations ("bldg", "bzw", "qqn");
-  - no roman numerals ("xiv"), no abbreviation with a vowel that we know of ("adj", "usw"),
-    nothing vulgar or slurring;
+  - no roman numerals ("xiv"), no abbreviation with a vowel that we know of ("adj", "usw");
+  - none of the words of data/words-blocked.txt, those a school would not show a child:
+    slurs, insults, vulgar, sexual and scatological words, drugs, the stray "qú" of French
+    elisions ("jusqú"); each line of it gives the word's language and why it goes;
+  - English: only the common words, those SCOWL's smaller list (the wamerican-small
+    package's /usr/share/dict/american-english-small, sizes up to 35) has too;
   - English and French: of the plural and third-person forms of five letters or more, only
     those whose stem the list lacks: "flasks" goes, since "flask" has the same letters; the
     short ones ("lads", "asks") stay, because a drill on a few keys needs every word it can
     get;
   - French: no past historic or imperfect subjunctive of five letters or more ("grogna" of
-    the listed "grogner", "abusât", "vînmes"), tenses seldom written;
+    the listed "grogner", "mangeât" of "manger", "lançât" of "lancer", "vînmes",
+    "eussent"), nor any in -ât ("ôtât"), tenses seldom written; no "ú", a letter French
+    does not have;
   - German: a word with a capital first letter is taken as a noun, and kept, only when the
     list has its plural and the plural's dative ("Abende" and "Abenden" for "Abend", "Bäume"
     and "Bäumen" for "Baum", "Vögel" and "Vögeln" for "Vogel", "Lehrern" and "Lehrers" for
     "Lehrer"); a name ("Aachen", "Peter") has none of those.
-That leaves some twenty thousand words a language.
+That leaves some fourteen thousand words in English, twenty thousand in German and thirty-four
+thousand in French.
 """
 
 import os
@@ -142,7 +149,7 @@ RARE_STEM_LEAST = 3  # a stem shorter than this is a word of its own ("masse", "
 RARE_AT_STEM_LEAST = 2
 RARE_NOT = {"agenda", "manga", "opéra", "razzia", "sauna"}  # nouns that read as such forms
 # The same tenses of the other verbs, whatever their stem: their endings are theirs alone
-# ("vînmes", "rosît", "reçût"), but for the present of the verbs in -aître and -oître
+# ("vînmes", "rosît", "reçût", "eussent"), but for the present of the verbs in -aître and -oître
 # ("plaît") and the nouns in -oût ("ragoût").
 RARE_ENDINGS = ("âmes", "âtes", "îmes", "îtes", "ûmes", "ûtes", "ussent")
 RARE_T_ENDINGS = ("ît", "ût")
