@@ -29,7 +29,8 @@ them. What is kept:
     slurs, insults, vulgar, sexual and scatological words, drugs, the stray "qú" of French
     elisions ("jusqú"); each line of it gives the word's language and why it goes;
   - English: only the common words, those SCOWL's smaller list (the wamerican-small
-    package's /usr/share/dict/american-english-small, sizes up to 35) has too;
+    package's /usr/share/dict/american-english-small, sizes up to 35) has too, but for the
+    words made of the home row's letters alone, which the first drills need;
   - English and French: of the plural and third-person forms of five letters or more, only
     those whose stem the list lacks: "flasks" goes, since "flask" has the same letters; the
     short ones ("lads", "asks") stay, because a drill on a few keys needs every word it can
@@ -78,6 +79,9 @@ ENGLISH = Language(
     # SCOWL's smaller list of the same words: those of its sizes up to 35, the common ones.
     common="/usr/share/dict/american-english-small",
     common_package="wamerican-small",
+    # The rarer words made of the home row's letters stay all the same ("jag", "shad"): a
+    # first drill, on those keys alone, has few others.
+    common_also=set("asdfghjkl"),
     letters="a-z",
     vowels="aeiouy",
     two_letter=set("""
@@ -281,7 +285,8 @@ def wanted(language, word, listed):
         return False
     if folded in language.abbreviations or blocked(language, folded):
         return False
-    if language.common and word not in language.common_words:
+    if language.common and word not in language.common_words and \
+            not set(word) <= language.common_also:
         return False
     if capital and not german_noun(word, listed):
         return False
