@@ -24,19 +24,27 @@ them. What is kept:
   - two-letter words only when they are real words (most two-letter entries of the lists are
     abbreviations, units or musical notes);
   - words with a vowel: the others are abbreviations ("bldg", "bzw", "qqn");
-  - no roman numerals ("xiv"), no abbreviation with a vowel that we know of ("adj", "usw"),
-    nothing vulgar or slurring;
+  - no roman numerals ("xiv"), no abbreviation with a vowel that we know of ("adj", "usw");
+  - none of the words of data/words-blocked.txt, those a school would not show a child:
+    slurs, insults, vulgar, sexual and scatological words, drugs, the stray "qú" of French
+    elisions ("jusqú"); each line of it gives the word's language and why it goes;
+  - English: only the common words, those SCOWL's smaller list (the wamerican-small
+    package's /usr/share/dict/american-english-small, sizes up to 35) has too, but for the
+    words made of the home row's letters alone, which the first drills need;
   - English and French: of the plural and third-person forms of five letters or more, only
     those whose stem the list lacks: "flasks" goes, since "flask" has the same letters; the
     short ones ("lads", "asks") stay, because a drill on a few keys needs every word it can
     get;
   - French: no past historic or imperfect subjunctive of five letters or more ("grogna" of
-    the listed "grogner", "abusât", "vînmes"), tenses seldom written;
+    the listed "grogner", "mangeât" of "manger", "lançât" of "lancer", "vînmes",
+    "eussent"), nor any in -ât ("ôtât"), tenses seldom written; no "ú", a letter French
+    does not have;
   - German: a word with a capital first letter is taken as a noun, and kept, only when the
     list has its plural and the plural's dative ("Abende" and "Abenden" for "Abend", "Bäume"
     and "Bäumen" for "Baum", "Vögel" and "Vögeln" for "Vogel", "Lehrern" and "Lehrers" for
     "Lehrer"); a name ("Aachen", "Peter") has none of those.
-That leaves some twenty thousand words a language.
+That leaves some fourteen thousand words in English, twenty thousand in German and thirty-four
+thousand in French.
 """
 
 import os
@@ -46,6 +54,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, os.pardir, "data")
+BLOCKED = os.path.join(DATA, "words-blocked.txt")
 
 SHORTEST = 2
 LONGEST = 7
@@ -67,6 +76,12 @@ ENGLISH = Language(
     package="wamerican",
     upstream="SCOWL (Spell Checker Oriented Word Lists), http://wordlist.sourceforge.net/",
     licence="SCOWL",
+    # SCOWL's smaller list of the same words: those of its sizes up to 35, the common ones.
+    common="/usr/share/dict/american-english-small",
+    common_package="wamerican-small",
+    # The rarer words made of the home row's letters stay all the same ("jag", "shad"): a
+    # first drill, on those keys alone, has few others.
+    common_also=set("asdfghjkl"),
     letters="a-z",
     vowels="aeiouy",
     two_letter=set("""
@@ -78,15 +93,6 @@ ENGLISH = Language(
         abbr acct adj adv approx assn asst atty avdp avg blvd conj corp dept doz etc govt ibid
         masc misc natl obj prep pron spec specs viz vol vols
     """.split()),
-    # Vulgar words and slurs, and words they begin.
-    unwanted=set("""
-        ass asses arse bastard bitch bitchy boob boobs bugger butthead chink cock coon cooch crap
-        crappy cunt dago damn dick dildo dyke fag fagot faggot fags gook gooks homo honky jackass
-        jap japs kike kikes nazi negro nigga nigger piss pissed porn porno prick pussy queer rape
-        raped rapes rapist retard screw shit shitty slut sluts smut spic spick tit tits titty
-        turd twat wank whore whores wop wops
-    """.split()),
-    unwanted_stems=("fuck", "shit", "cunt", "nigg", "whor", "bitch", "porn", "rapi"),
     plurals="s",
     nouns=False,
     rare_verb_forms=False,
@@ -98,6 +104,7 @@ GERMAN = Language(
     package="wngerman",
     upstream="igerman98, https://www.j3e.de/ispell/igerman98/dict/",
     licence="GPL-2 or GPL-3",
+    common=None,
     letters="a-zäöüß",
     vowels="aeiouyäöü",
     two_letter=set("""
@@ -107,12 +114,6 @@ GERMAN = Language(
     abbreviations=set("""
         allg bes betr engl etc evtl geb gen inkl max med min sog usw
     """.split()),
-    unwanted=set("""
-        arsch bumsen fotze hure huren kacke kanake kanaken neger nutte nutten pimmel pisse
-        pissen puff schlampe schwuchtel titte titten wichse wichsen wichser
-    """.split()),
-    unwanted_stems=("fick", "arsch", "scheiß", "scheiss", "fotz", "hure", "nutt", "wichs",
-                    "schwuchtel", "neger", "kanak", "titt", "muschi", "nazi", "piss"),
     plurals="",
     nouns=True,
     rare_verb_forms=False,
@@ -124,8 +125,9 @@ FRENCH = Language(
     package="wfrench",
     upstream="wfrench, https://gitlab.com/gpernot/wfrench",
     licence="GPL-2+",
-    letters="a-zàâçèéêëîïôùûüúÿ",
-    vowels="aeiouyàâéèêëîïôùûüúÿ",
+    common=None,
+    letters="a-zàâçèéêëîïôùûüÿ",
+    vowels="aeiouyàâéèêëîïôùûüÿ",
     two_letter=set("""
         ah ai as au ça çà ce de do du dû eh en es et eu fa ha il je la là le lu ma me mi mû ne
         né ni nu oh on or os ou où ré sa se si su ta te tu un us va vu
@@ -134,15 +136,6 @@ FRENCH = Language(
     abbreviations=set("""
         min
     """.split()),
-    unwanted=set("""
-        bita bité bitée bitées bités bordel chia chiant chie chient chies chié chiée chiées
-        chiés con conne connes cons cul culs fout foutent foutez foutu foutue foutus merde
-        merdes nègre nègres pédé pédés pute putes salaud salauds zob
-    """.split()),
-    unwanted_stems=("encul", "branl", "couill", "salop", "putai", "chiott", "pétass", "bougnoul",
-                    "youpin", "gouin", "négro", "nique", "niquer", "connard", "connass", "bite",
-                    "bitai", "bitan", "bitas", "biti", "biton", "chier", "foutr", "merd",
-                    "emmerd"),
     plurals="sx",
     nouns=False,
     rare_verb_forms=True,
@@ -155,17 +148,45 @@ LANGUAGES = {language.code: language for language in (ENGLISH, GERMAN, FRENCH)}
 RARE_VERB_ENDINGS = ("a", "ai", "as", "âmes", "âtes", "ât", "asse", "asses")
 RARE_FROM = 5       # such forms this long or longer go when the verb is listed
 RARE_STEM_LEAST = 3  # a stem shorter than this is a word of its own ("masse", "chasse")
+# The imperfect subjunctive in -ât goes however short ("ôtât", "usât"), but for the nouns of
+# a one-letter stem ("mât" is not of "mer").
+RARE_AT_STEM_LEAST = 2
 RARE_NOT = {"agenda", "manga", "opéra", "razzia", "sauna"}  # nouns that read as such forms
 # The same tenses of the other verbs, whatever their stem: their endings are theirs alone
-# ("vînmes", "rosît", "reçût"), but for the present of the verbs in -aître and -oître
+# ("vînmes", "rosît", "reçût", "eussent"), but for the present of the verbs in -aître and -oître
 # ("plaît") and the nouns in -oût ("ragoût").
-RARE_ENDINGS = ("âmes", "âtes", "îmes", "îtes", "ûmes", "ûtes")
+RARE_ENDINGS = ("âmes", "âtes", "îmes", "îtes", "ûmes", "ûtes", "ussent")
 RARE_T_ENDINGS = ("ît", "ût")
 RARE_T_NOT_AFTER = "ao"
 
 UMLAUTS = {"a": "ä", "o": "ö", "u": "ü"}
 # Names that have a noun's plural all the same ("Völker" is the plural of "Volk").
 NOT_NOUNS = {"Volker"}
+
+
+def read_blocked(path):
+    """The words of the blocked list, language by language: a set of whole words and a tuple
+    of beginnings (the entries ending in "*"), all in small letters."""
+    found = {}
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            fields = line.split(None, 2)
+            if not fields or fields[0].startswith("#"):
+                continue
+            if len(fields) < 3 or fields[0] not in LANGUAGES:
+                sys.exit("%s:%d: not a line LANGUAGE WORD REASON" % (path, number))
+            words, stems = found.setdefault(fields[0], (set(), []))
+            word = fields[1].lower()
+            if word.endswith("*"):
+                stems.append(word[:-1])
+            else:
+                words.add(word)
+    return {code: (words, tuple(stems)) for code, (words, stems) in found.items()}
+
+
+def blocked(language, folded):
+    words, stems = language.blocked
+    return folded in words or folded.startswith(stems)
 
 
 def in_code_page(word):
@@ -214,6 +235,9 @@ def german_noun(word, listed):
 
 
 def rare_verb_form(word, listed):
+    if word.endswith("ât") and len(word) - 2 >= RARE_AT_STEM_LEAST and \
+            any(verb in listed for verb in infinitives(word[:-2])):
+        return True
     if len(word) < RARE_FROM or word in RARE_NOT:
         return False
     if word.endswith(RARE_ENDINGS):
@@ -222,9 +246,21 @@ def rare_verb_form(word, listed):
         return True
     for ending in RARE_VERB_ENDINGS:
         stem = word[:-len(ending)]
-        if word.endswith(ending) and len(stem) >= RARE_STEM_LEAST and stem + "er" in listed:
+        if word.endswith(ending) and len(stem) >= RARE_STEM_LEAST and \
+                any(verb in listed for verb in infinitives(stem)):
             return True
     return False
+
+
+def infinitives(stem):
+    """The verbs in -er a stem of those tenses can belong to: "mange" (of "mangeât") is of
+    "manger", "commenç" (of "commençât") of "commencer"."""
+    verbs = [stem + "er"]
+    if stem.endswith("ge"):
+        verbs.append(stem + "r")
+    if stem.endswith("ç"):
+        verbs.append(stem[:-1] + "cer")
+    return verbs
 
 
 def plural_of_listed(language, word, listed):
@@ -247,9 +283,10 @@ def wanted(language, word, listed):
         return False
     if ROMAN.match(folded) and folded not in language.roman_words:
         return False
-    if folded in language.abbreviations or folded in language.unwanted:
+    if folded in language.abbreviations or blocked(language, folded):
         return False
-    if folded.startswith(language.unwanted_stems):
+    if language.common and word not in language.common_words and \
+            not set(word) <= language.common_also:
         return False
     if capital and not german_noun(word, listed):
         return False
@@ -285,6 +322,11 @@ def header(language, source):
     if package and package[0] == language.package:
         lines.append("Upstream: %s" % language.upstream)
         lines.append("License: %s (the copyright file has its text)" % language.licence)
+    if language.common:
+        common = installed_by(language.common)
+        lines.append("Common words only: those %s has too%s" % (
+            language.common, ", Debian package %s %s" % common if common else ""))
+    lines.append("Left out: the words of data/words-blocked.txt, which a school would not show")
     return "".join("# %s\n" % line for line in lines)
 
 
@@ -293,6 +335,13 @@ def make(language, source, folder):
         sys.exit("%s: no such word list (the %s package installs it)" % (source, language.package))
     with open(source, encoding="utf-8", errors="replace") as f:
         listed = {line.strip() for line in f}
+    language.blocked = read_blocked(BLOCKED).get(language.code, (set(), ()))
+    if language.common:
+        if not os.path.exists(language.common):
+            sys.exit("%s: no such word list (the %s package installs it)" %
+                     (language.common, language.common_package))
+        with open(language.common, encoding="utf-8", errors="replace") as f:
+            language.common_words = {line.strip() for line in f}
     words = sorted(w for w in listed if wanted(language, w, listed))
     name = "words." + language.code
     with open(os.path.join(folder, name), "w", encoding="utf-8", newline="\n") as f:
