@@ -20,7 +20,7 @@ for set in "${@:-test}"; do
         commands+=(g++ cmake make pkg-config)
         if [[ "$set" == test ]]; then
             packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux ncurses-term python3 strace
-                       desktop-file-utils)
+                       desktop-file-utils wamerican wamerican-small wngerman wfrench)
             commands+=(tmux python3)
         fi
         ;;
