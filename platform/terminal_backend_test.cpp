@@ -756,7 +756,7 @@ const TypedCase TYPED_CASES[] = {
 // and gives the keys read: as many as the case expects, then any more that come.
 std::string typed_keys(const TypedCase& c, const std::function<void(const std::string&)>& type)
 {
-    std::thread typist([&c, &type] {
+    std::thread typing([&c, &type] {
         std::size_t from = 0;
         for (std::size_t pause; (pause = c.bytes.find_first_of(STOPS, from)) != std::string::npos;
              from = pause + 1) {
@@ -772,7 +772,7 @@ std::string typed_keys(const TypedCase& c, const std::function<void(const std::s
     auto words = std::count(expected.begin(), expected.end(), ' ') + 1;
     for (; words > 0 && TERMINAL_BACKEND.read_key(1000, &key); --words)
         keys += (keys.empty() ? "" : " ") + key_word(key);
-    typist.join();
+    typing.join();
     while (TERMINAL_BACKEND.read_key(60, &key))
         keys += " " + key_word(key);
     return keys;
