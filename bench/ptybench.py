@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
-"""Keyloom against GNU Typist, side by side in one run, in a pseudo-terminal.
+"""Keyloom in a pseudo-terminal: start-up, echo, CPU, idling and memory of the real program.
 
-Both programs run on an 80 x 25 pseudo-terminal (TERM=xterm-256color, LANG=C.UTF-8), one after
-the other in every round (keyloom, gtypist, keyloom, gtypist ...), so that the ratios of one
-run compare like with like on a busy machine. Keyloom runs the drill of bench/ptybench.lsn
-(three 76-character lines under a keyboard diagram with every key lit, so that every keystroke
-is echoed and lights its key); gtypist runs the drill of its lesson Q1 (-l _Q_R_L10). Measured
-for each program:
+The program runs on an 80 x 25 pseudo-terminal (TERM=xterm-256color, LANG=C.UTF-8), signs in as
+a new student and types the drill of bench/ptybench.lsn (three 76-character lines under a
+keyboard diagram with every key lit, so that every keystroke is echoed and lights its key).
+--floor adds the echo of a raw cat on the same kind of pseudo-terminal, after the program in
+every round, so that the program's figures are read against what the harness and the
+pseudo-terminal take by themselves on the same machine at the same time. Measured:
 
   start-up      from just before fork() to the last byte before the output has been quiet for
-                --quiet ms: the first full screen (keyloom: the sign-in, gtypist: its drill);
-                the median of the full run and --startups more start-ups in every round
+                --quiet ms: the first full screen (the sign-in); the median of the full run
+                and --startups more start-ups in every round
   idle          --idle seconds with the drill on the screen and no key yet: CPU (schedstat, all
                 threads) as a share of one core, output bytes and wake-ups (context switches)
   keys          -n printable keys of the drill text, one at a time, each after the program's
@@ -18,18 +18,17 @@ for each program:
                 writing the key to the first byte of its echo (median, p99), and every byte
                 written up to the quiet, the release of a lit key included
   Esc           one lone Esc: the time to the first byte of the reaction and its bytes
-  pause         --blink seconds after the Esc (keyloom: the statistics box with the Enter key
-                blinking on the diagram; gtypist: its blinking cursor): CPU and the intervals
-                between the blinks
+  pause         --blink seconds after the Esc (the statistics box with the Enter key blinking
+                on the diagram): CPU and the intervals between the blinks
   memory        peak resident size (VmHWM) just before the program is ended
 
-Enter keys (gtypist wants one at every line end) are sent and left out of the key figures.
-The table gives the median of the rounds for each program, the ratio keyloom / gtypist of the
-medians, the lowest and highest ratio of one round, and the target ratio where there is one.
---floor adds the echo of a raw cat, the pseudo-terminal's own floor, to every round.
-Python 3 standard library only. Run from the repository:
+The table gives the median of the rounds for the program and the floor, the program's figure
+against the floor's where the target is a multiple of it, and the target with its verdict:
+peak memory at most 3270 KiB, CPU per key at most 4 x the floor's, echo median at most
+1.5 x the floor's (the last two need --floor). Python 3 standard library only. Run from the
+repository:
 
-  python3 bench/ptybench.py --rounds 5
+  python3 bench/ptybench.py --floor --rounds 3
 
 See --help for the options; --json FILE appends every run and the medians as one JSON line.
 """
@@ -52,8 +51,6 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
 LESSON = os.path.join(HERE, "ptybench.lsn")
-GTYPIST_SCRIPT = "/usr/share/gtypist/gtypist.typ"
-GTYPIST_LABEL = "_Q_R_L10"
 ROWS, COLS = 25, 80
 
 
@@ -493,7 +490,7 @@ class Terminal:
 
 
 # ---------------------------------------------------------------------------------------------
-# The two programs
+# The program and the floor
 
 
 def keyloom_lines():
@@ -505,23 +502,6 @@ def keyloom_lines():
                 inside = not inside
             elif inside:
                 lines.append(line)
-    return lines
-
-
-def gtypist_lines(script):
-    """The drill of the label, as its lesson file has it (D: line and its continuations)."""
-    lines, found = [], False
-    with open(script, encoding="utf-8", errors="replace") as f:
-        for line in f:
-            line = line.rstrip("\n")
-            if line == "*:" + GTYPIST_LABEL:
-                found = True
-            elif found and (line.startswith("D:") or (lines and line.startswith(" :"))):
-                lines.append(line[2:])
-            elif found and lines:
-                break
-    if not lines:
-        raise SystemExit("ptybench: no drill at label %s in %s" % (GTYPIST_LABEL, script))
     return lines
 
 
@@ -560,28 +540,6 @@ class Keyloom:
 
     def typed_check(self, text):
         return text[-20:]
-
-
-class Gtypist:
-    name = "gtypist"
-    echo_only = False
-
-    def __init__(self, program, script):
-        self.argv = [program, "-l", GTYPIST_LABEL, script]
-        self.text = "\n".join(gtypist_lines(script))
-        self.ready = "Drill"
-        self.drill = self.text.split("\n")[0][:30]
-        self.esc_screen = None
-
-    def prepare(self, workdir):
-        pass
-
-    def preamble(self, term, args):
-        if not term.screen.has(self.drill):
-            raise RunFailed("the drill is not on the screen")
-
-    def typed_check(self, text):
-        return text.split("\n")[-1][-20:]
 
 
 class Floor:
@@ -670,19 +628,13 @@ def run_once(target, args, trace):
             r["idle_bytes_per_s"] = (term.total_bytes - b0) / span
 
         # The keys.
-        firsts, lasts, sizes, other, typed = [], [], [], [], ""
+        firsts, lasts, sizes, typed = [], [], [], ""
         cpu0 = proc_cpu_ns(pid)
         text = target.text
-        i = 0
         while len(firsts) < args.keys:
-            ch = text[i % len(text)]
-            i += 1
-            first, last, count = term.key(b"\r" if ch == "\n" else ch.encode(),
-                                          args.key_quiet, args.key_timeout)
+            ch = text[len(firsts) % len(text)]
+            first, last, count = term.key(ch.encode(), args.key_quiet, args.key_timeout)
             typed += ch
-            if ch == "\n":
-                other.append(first)
-                continue
             if first is None:
                 raise RunFailed("no echo for key %d (%r)" % (len(firsts) + 1, ch))
             firsts.append(first)
@@ -737,18 +689,19 @@ def run_once(target, args, trace):
 # ---------------------------------------------------------------------------------------------
 # Report
 
-# Columns: key, label, unit, target as a largest ratio keyloom / gtypist (None: none set).
+# Columns: key, label, unit, target. A target is ("most", N): at most N; ("floor", F): at most F
+# times the floor's median of the same run; None: none set.
 METRICS = [
-    ("startup_ms",         "start-up to the first full screen", "ms",    1.5),
+    ("startup_ms",         "start-up to the first full screen", "ms",    None),
     ("startup_bytes",      "start-up bytes",                    "B",     None),
-    ("echo_p50_ms",        "key to echo, median",               "ms",    1.0),
-    ("echo_p99_ms",        "key to echo, p99",                  "ms",    1.0),
+    ("echo_p50_ms",        "key to echo, median",               "ms",    ("floor", 1.5)),
+    ("echo_p99_ms",        "key to echo, p99",                  "ms",    None),
     ("response_p50_ms",    "key to last byte, median",          "ms",    None),
     ("response_p99_ms",    "key to last byte, p99",             "ms",    None),
-    ("key_bytes_mean",     "bytes per key, mean",               "B",     1.0),
+    ("key_bytes_mean",     "bytes per key, mean",               "B",     None),
     ("key_bytes_median",   "bytes per key, median",             "B",     None),
-    ("key_cpu_us",         "CPU per key",                       "us",    None),
-    ("idle_cpu_pct",       "idle CPU before the first key",     "%core", 2.0),
+    ("key_cpu_us",         "CPU per key",                       "us",    ("floor", 4.0)),
+    ("idle_cpu_pct",       "idle CPU before the first key",     "%core", None),
     ("idle_wakeups_per_s", "idle wake-ups",                     "/s",    None),
     ("idle_bytes_per_s",   "idle output",                       "B/s",   None),
     ("esc_ms",             "lone Esc to first byte",            "ms",    None),
@@ -756,7 +709,7 @@ METRICS = [
     ("pause_cpu_pct",      "CPU at the blinking pause",         "%core", None),
     ("blink_gap_p50_ms",   "blink interval, median",            "ms",    None),
     ("blink_gap_max_ms",   "blink interval, max",               "ms",    None),
-    ("vmhwm_kb",           "peak memory (VmHWM)",               "KiB",   1.5),
+    ("vmhwm_kb",           "peak memory (VmHWM)",               "KiB",   ("most", 3270)),
 ]
 
 
@@ -775,51 +728,62 @@ def fmt(v):
     return "%.3g" % v
 
 
+def verdict(target, value, floor):
+    """The target as text and whether the value meets it ("" when it cannot be judged)."""
+    if target is None:
+        return "", ""
+    kind, bound = target
+    if kind == "floor":
+        text = "<= %s x floor" % fmt(bound)
+        if value is None or not floor:
+            return text, ""
+        limit = bound * floor
+    else:
+        text = "<= %s" % fmt(bound)
+        if value is None:
+            return text, ""
+        limit = bound
+    return text, "met" if value <= limit else "MISSED"
+
+
 def report(names, runs, args):
-    """Prints the medians of each program, and with two programs the ratio of the medians, the
-    range of the ratios round by round and the target; returns the medians."""
-    pair = len(names) >= 2 and names[:2] == ["keyloom", "gtypist"]
+    """Prints the medians of the program and of the floor, the program against the floor, and
+    each target with its verdict; returns the medians and the number of targets missed."""
     print("\n%d round(s), %d keys, key quiet %g ms, idle %g s, load average now %s" %
           (args.rounds, args.keys, args.key_quiet, args.idle,
            " ".join(open("/proc/loadavg").read().split()[:3])))
+    with_floor = "pty-floor" in names
     head = "%-34s %6s" % ("metric", "unit") + "".join(" %9s" % n for n in names)
-    if pair:
-        head += " %7s %13s %8s" % ("ratio", "round ratios", "target")
+    if with_floor:
+        head += " %8s" % "x floor"
+    head += " %15s %7s" % ("target", "")
     print(head)
     print("-" * len(head))
-    medians = {}
+    medians, missed = {}, 0
     for key, label, unit, target in METRICS:
         values = [median_of(runs[n], key) for n in names]
         medians[key] = dict(zip(names, values))
+        mine = values[0]
+        floor = medians[key].get("pty-floor")
         line = "%-34s %6s" % (label, unit) + "".join(" %9s" % fmt(v) for v in values)
-        if pair:
-            a, b = values[:2]
-            ratio = a / b if a is not None and b else None
-            rounds = [ra[key] / rb[key] for ra, rb in zip(runs[names[0]], runs[names[1]])
-                      if ra.get("ok") and rb.get("ok") and ra.get(key) is not None
-                      and rb.get(key)]
-            span = "%s-%s" % (fmt(min(rounds)), fmt(max(rounds))) if rounds else "-"
-            verdict = ""
-            if target is not None and ratio is not None:
-                verdict = "%s %s" % ("<=" if ratio <= target else "> ", fmt(target))
-            line += " %7s %13s %8s" % (fmt(ratio), span, verdict)
-        print(line)
-    return medians
+        if with_floor:
+            line += " %8s" % (fmt(mine / floor) if mine is not None and floor else "-")
+        text, ok = verdict(target, mine, floor)
+        missed += ok == "MISSED"
+        print((line + " %15s %7s" % (text, ok)).rstrip())
+    return medians, missed
 
 
 def main():
     p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     p.add_argument("--keyloom", default=os.path.join(REPO, "build", "keyloom"),
                    help="the keyloom program (default: build/keyloom of this repository)")
-    p.add_argument("--gtypist", default="gtypist", help="the gtypist program")
-    p.add_argument("--gtypist-script", default=GTYPIST_SCRIPT)
-    p.add_argument("--only", choices=["keyloom", "gtypist"], help="run one program alone")
     p.add_argument("--floor", action="store_true",
                    help="also time the echo of a raw cat, the pseudo-terminal's own floor")
     p.add_argument("--rounds", type=int, default=3)
     p.add_argument("-n", "--keys", type=int, default=200, help="printable keys timed per run")
     p.add_argument("--startups", type=int, default=10,
-                   help="extra start-ups of each program in every round (default 10)")
+                   help="extra start-ups in every round (default 10)")
     p.add_argument("--idle", type=float, default=10, help="idle seconds before the first key")
     p.add_argument("--blink", type=float, default=5, help="seconds watched after the Esc")
     p.add_argument("--quiet", type=float, default=200, help="quiet ms that ends a screen")
@@ -832,15 +796,9 @@ def main():
     p.add_argument("--trace", help="write every byte in and out, with times, to this file")
     args = p.parse_args()
 
-    targets = []
-    if args.only != "gtypist":
-        if not os.access(args.keyloom, os.X_OK):
-            raise SystemExit("ptybench: no program %s (build it first)" % args.keyloom)
-        targets.append(Keyloom(os.path.abspath(args.keyloom)))
-    if args.only != "keyloom":
-        if shutil.which(args.gtypist) is None:
-            raise SystemExit("ptybench: no %s (apt-get install gtypist)" % args.gtypist)
-        targets.append(Gtypist(args.gtypist, args.gtypist_script))
+    if not os.access(args.keyloom, os.X_OK):
+        raise SystemExit("ptybench: no program %s (build it first)" % args.keyloom)
+    targets = [Keyloom(os.path.abspath(args.keyloom))]
     if args.floor:
         targets.append(Floor("".join(keyloom_lines())))
 
@@ -848,8 +806,8 @@ def main():
     runs = {t.name: [] for t in targets}
     failed = 0
     for n in range(args.rounds):
-        # Start-ups are the noisiest figure: each round starts every program a few more times,
-        # in turn, and takes the median.
+        # Start-ups are the noisiest figure: each round starts the program (and the floor) a few
+        # more times, in turn, and takes the median.
         startups = {t.name: [] for t in targets}
         for _ in range(args.startups):
             for t in targets:
@@ -868,10 +826,12 @@ def main():
             r["startup_ms"] = statistics.median(samples)
 
     names = [t.name for t in targets]
-    medians = report(names, runs, args)
+    medians, missed = report(names, runs, args)
     if args.json:
         with open(args.json, "a") as f:
             f.write(json.dumps({"args": vars(args), "runs": runs, "medians": medians}) + "\n")
+    if missed:
+        print("%d target(s) missed" % missed)
     return 3 if failed else 0
 
 

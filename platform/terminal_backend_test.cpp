@@ -20,6 +20,7 @@
 #include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,104 @@ bool contains(const std::string& haystack, const std::string& needle)
     return haystack.find(needle) != std::string::npos;
 }
 
+// Just enough of an xterm to follow what the backend writes: the cursor moves it uses, the
+// colours, and one cell per character (UTF-8 or not). Unknown sequences are skipped.
+struct ModelTerminal {
+    struct Cell {
+        char32_t ch = U' ';
+        int fg = -1;
+        int bg = -1;
+    };
+    Cell cells[25][80];
+    int row = 0;
+    int col = 0;
+    int fg = -1;
+    int bg = -1;
+
+    void feed(const std::string& out)
+    {
+        for (std::size_t i = 0; i < out.size();) {
+            unsigned char c = static_cast<unsigned char>(out[i]);
+            if (c == '\033' && i + 1 < out.size() && out[i + 1] == '[') {
+                std::size_t end = i + 2;
+                while (end < out.size() && (out[end] < 0x40 || out[end] > 0x7E))
+                    ++end;
+                if (end < out.size())
+                    control(out.substr(i + 2, end - i - 2), out[end]);
+                i = end + 1;
+            } else if (c == '\033') {
+                i += i + 1 < out.size() && (out[i + 1] == '(' || out[i + 1] == ')') ? 3 : 2;
+            } else if (c == '\b') {
+                col = std::max(0, col - 1);
+                ++i;
+            } else if (c == '\r') {
+                col = 0;
+                ++i;
+            } else if (c == '\n') {
+                row = std::min(24, row + 1);
+                ++i;
+            } else if (c < 0x20) {
+                ++i;
+            } else {
+                int length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+                char32_t ch = length == 1 ? c : c & (0x3F >> (length - 1));
+                for (int k = 1; k < length && i + k < out.size(); ++k)
+                    ch = ch << 6 | (static_cast<unsigned char>(out[i + k]) & 0x3F);
+                cells[row][col] = Cell{ch, fg, bg};
+                col = std::min(79, col + 1);
+                i += static_cast<std::size_t>(length);
+            }
+        }
+    }
+
+    void control(const std::string& body, char final)
+    {
+        if (!body.empty() && body[0] == '?')
+            return; // cursor shown or hidden, and other modes
+        std::vector<int> p;
+        for (std::size_t start = 0; start <= body.size();) {
+            std::size_t end = std::min(body.find(';', start), body.size());
+            p.push_back(end > start ? std::atoi(body.substr(start, end - start).c_str()) : 0);
+            start = end + 1;
+        }
+        int n = std::max(1, p[0]);
+        switch (final) {
+        case 'H':
+            row = std::clamp(n, 1, 25) - 1;
+            col = std::clamp(p.size() > 1 ? std::max(1, p[1]) : 1, 1, 80) - 1;
+            break;
+        case 'A': row = std::max(0, row - n); break;
+        case 'B': row = std::min(24, row + n); break;
+        case 'C': col = std::min(79, col + n); break;
+        case 'D': col = std::max(0, col - n); break;
+        case 'G': col = std::min(80, n) - 1; break;
+        case 'd': row = std::min(25, n) - 1; break;
+        case 'b':
+            for (int k = 0; k < n && col < 80; ++k) {
+                cells[row][col] = Cell{col > 0 ? cells[row][col - 1].ch : U' ', fg, bg};
+                col = std::min(79, col + 1);
+            }
+            break;
+        case 'm':
+            for (std::size_t k = 0; k < p.size(); ++k) {
+                int v = p[k];
+                if (v == 0) fg = bg = -1;
+                else if (v >= 30 && v <= 37) fg = v - 30;
+                else if (v >= 90 && v <= 97) fg = v - 90 + 8;
+                else if (v == 39) fg = -1;
+                else if (v >= 40 && v <= 47) bg = v - 40;
+                else if (v == 49) bg = -1;
+                else if ((v == 38 || v == 48) && k + 2 < p.size()) {
+                    (v == 38 ? fg : bg) = p[k + 2];
+                    k += 2;
+                }
+            }
+            break;
+        default: break;
+        }
+    }
+};
+
 // ---------------------------------------------------------------------------------------------
 // Output
 
@@ -246,6 +345,54 @@ TEST_F(TerminalPty, OnlyChangedCellsAreWrittenAndAnEchoCostsAByte)
     out = present();
     EXPECT_LE(out.size(), 16u) << out;
     EXPECT_TRUE(contains(out, "z"));
+}
+
+// The moves and colours worked out once and kept must be the ones asked for: cells strewn over
+// the grid in an order that comes back to rows, columns and colours seen before land, followed
+// by a terminal, exactly where and in the colours the grid has them.
+TEST_F(TerminalPty, KeptMovesAndColoursPutEveryCellWhereTheGridSays)
+{
+    start("xterm-256color", "C.UTF-8");
+    ModelTerminal model;
+    model.feed(first_);
+    static constexpr int PC_TO_TERMINAL[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    bool written[25][80] = {};
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % n);
+    };
+    for (int step = 0; step < 200; ++step) {
+        // More moves and colours than there are places to keep them, so that places are shared
+        // and retaken all the time.
+        int row = next(25);
+        int col = next(77);
+        int attr = next(8) << 4 | next(16);
+        if ((attr >> 4) == (attr & 7))
+            attr ^= 0x08; // never the same colour on itself
+        int length = 1 + next(3);
+        for (int k = 0; k < length; ++k) {
+            g_machine.cells[row][col + k] = MachineCell{
+                static_cast<std::uint8_t>('a' + next(26)), static_cast<std::uint8_t>(attr)};
+            written[row][col + k] = true;
+        }
+        model.feed(present());
+        for (int r = 0; r < 25; ++r)
+            for (int c = 0; c < 80; ++c) {
+                const MachineCell& want = g_machine.cells[r][c];
+                const ModelTerminal::Cell& got = model.cells[r][c];
+                if (!written[r][c]) {
+                    ASSERT_EQ(got.ch, U' ') << "step " << step << " row " << r << " col " << c;
+                    continue;
+                }
+                ASSERT_EQ(got.ch, static_cast<char32_t>(want.ch))
+                    << "step " << step << " row " << r << " col " << c;
+                int fg = PC_TO_TERMINAL[want.attr & 7] + (want.attr & 8);
+                ASSERT_EQ(got.fg, fg) << "step " << step << " row " << r << " col " << c;
+                ASSERT_EQ(got.bg, PC_TO_TERMINAL[(want.attr >> 4) & 7])
+                    << "step " << step << " row " << r << " col " << c;
+            }
+    }
 }
 
 TEST_F(TerminalPty, AnEchoWithTheCursorShownFollowingItIsOneByte)
@@ -609,7 +756,7 @@ const TypedCase TYPED_CASES[] = {
 // and gives the keys read: as many as the case expects, then any more that come.
 std::string typed_keys(const TypedCase& c, const std::function<void(const std::string&)>& type)
 {
-    std::thread typist([&c, &type] {
+    std::thread typing([&c, &type] {
         std::size_t from = 0;
         for (std::size_t pause; (pause = c.bytes.find_first_of(STOPS, from)) != std::string::npos;
              from = pause + 1) {
@@ -625,7 +772,7 @@ std::string typed_keys(const TypedCase& c, const std::function<void(const std::s
     auto words = std::count(expected.begin(), expected.end(), ' ') + 1;
     for (; words > 0 && TERMINAL_BACKEND.read_key(1000, &key); --words)
         keys += (keys.empty() ? "" : " ") + key_word(key);
-    typist.join();
+    typing.join();
     while (TERMINAL_BACKEND.read_key(60, &key))
         keys += " " + key_word(key);
     return keys;
