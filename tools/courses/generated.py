@@ -19,7 +19,8 @@ explain say what the keyboard's data says: which finger strikes which key, and w
 import textwrap
 
 from . import common
-from .section import DRILL_WIDTH, Section, key_label
+from .section import (DRILL_WIDTH, NO_BREAK, NOTE_WIDTH, TEXT_WIDTH, Section, key_label,
+                      wrap)
 from . import words as pick
 
 # The physical keys of each lesson, named as the boards name them (after what the US keyboard
@@ -55,14 +56,11 @@ PUNCTUATION_NAMES = {
     "?": "the question mark", "<": "the less-than sign", ">": "the greater-than sign",
 }
 SENTENCE_MARKS = ".!?"
-NOTE_WIDTH = 79     # a note's lines, from column 0
-TEXT_WIDTH = 76     # lines of an explanation screen, from column 2
 LINE = 58           # the length drills aim for; at most DRILL_WIDTH
 MORE_WORDS = 40     # the words a lesson must have for a second drill of words
 
 
 COUNTS = {1: "one", 2: "two", 3: "three", 4: "four"}
-NO_BREAK = "\u00a0"
 
 
 def listing(names):
@@ -70,34 +68,6 @@ def listing(names):
     if len(names) < 2:
         return "".join(names)
     return ", ".join(names[:-1]) + " and " + names[-1]
-
-
-def wrap(text, width, *args, **names):
-    """A text's paragraphs (blank-line separated) wrapped to width; a paragraph that begins
-    with a blank is a table and stays as it is. The text is dedented first, then filled in
-    with args (by %) or names (by format)."""
-    text = textwrap.dedent(text).strip("\n")
-    if args:
-        text = text % args
-    elif names:
-        text = text.format(**names)
-    out = []
-    for para in text.split("\n\n"):
-        if para.startswith(" "):
-            out.append(para)
-        else:
-            out.append(fill(" ".join(para.split()), width))
-    return "\n\n".join(out)
-
-
-def fill(text, width):
-    """The text filled to width, narrower where a line would begin like a command (">") or
-    a section header ("@@")."""
-    for w in range(width, width - 10, -1):
-        lines = textwrap.wrap(text, w)
-        if not any(line.startswith((">", "@@")) for line in lines):
-            return "\n".join(lines)
-    return "\n".join(lines)
 
 
 def key_list(chars):

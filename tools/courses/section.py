@@ -48,6 +48,7 @@ class Course:
         self.keypad_enter_by_thumb = True
         self.keypad_point = "."           # the keypad's decimal key
         self.prose = None                 # the module of the course's writings
+        self.lang = None                  # the module of the course's texts (lang_en ...)
         self.places = None                # what the QWERTY course says of key places
         self.problems = []
 
@@ -122,6 +123,56 @@ class Course:
                 continue  # a single letter names a key or stands for a value
             if not self.is_word(word):
                 self.problem(section, "not a word: %r in %r" % (word, line))
+
+
+NO_BREAK = "\u00a0"
+NOTE_WIDTH = 79     # a note's lines, from column 0
+TEXT_WIDTH = 76     # lines of an explanation screen, from column 2
+# French sets a blank before these marks; the line must not break there.
+BEFORE_MARK = re.compile(r" ([:;!?»])")
+AFTER_MARK = re.compile(r"(«) ")
+
+
+def wrap(text, width, *args, spaced_marks=False, **names):
+    """A text's paragraphs (blank-line separated) wrapped to width; a paragraph that begins
+    with a blank is a table and stays as it is. The text is dedented first, then filled in
+    with args (by %) or names (by format). With spaced_marks a line never breaks at the
+    blank that French sets before : ; ! ? » and after «."""
+    text = textwrap.dedent(text).strip("\n")
+    if args:
+        text = text % args
+    elif names:
+        text = text.format(**names)
+    out = []
+    for para in text.split("\n\n"):
+        if para.startswith(" "):
+            out.append(para)
+        else:
+            out.append(fill(" ".join(para.split()), width, spaced_marks))
+    return "\n\n".join(out)
+
+
+def fill(text, width, spaced_marks=False):
+    """The text filled to width, narrower where a line would begin like a command (">") or
+    a section header ("@@")."""
+    if spaced_marks:
+        text = AFTER_MARK.sub("\\1" + NO_BREAK, BEFORE_MARK.sub(NO_BREAK + "\\1", text))
+    for w in range(width, width - 10, -1):
+        lines = textwrap.wrap(text, w)
+        if not any(line.startswith((">", "@@")) for line in lines):
+            break
+    return "\n".join(lines).replace(NO_BREAK, " ")
+
+
+def wrap_screen(text):
+    """A text written as paragraphs, laid out for an explanation screen."""
+    return wrap(text, TEXT_WIDTH, spaced_marks=True)
+
+
+def wrap_note(text):
+    """A text written as paragraphs, laid out for a note: the paragraphs become lines of
+    their own, with no blank line between them (a note has five rows)."""
+    return wrap(text, NOTE_WIDTH, spaced_marks=True).replace("\n\n", "\n")
 
 
 def key_label(c):

@@ -1,0 +1,2 @@
+"""German texts (to come)."""
+from .lang_en import *  # noqa

@@ -1,0 +1,2 @@
+"""French texts (to come)."""
+from .lang_en import *  # noqa
