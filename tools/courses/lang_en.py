@@ -330,3 +330,226 @@ LESSON10_WHAT = """
     This lesson has three longer writings of three, four and five minutes,
     with numbers and special characters as well. Each comes in two parts
     that fill a screen each, with half the time for each part."""
+
+
+# ---- The generated lessons (courses/generated.py) ----
+# Their texts are filled in and wrapped by the generator.
+
+AND = "and"
+DRILL = "Drill %d: %s"
+FINGERS = {0: "left fourth", 1: "left third", 2: "left second", 3: "left first",
+           6: "right first", 7: "right second", 8: "right third", 9: "right fourth"}
+PUNCTUATION_NAMES = {
+    ",": "the comma", ".": "the full stop", ";": "the semicolon", ":": "the colon",
+    "'": "the apostrophe", '"': "the double quote", "-": "the hyphen", "_": "the underscore",
+    "/": "the slash", "\\": "the backslash", "!": "the exclamation mark",
+    "?": "the question mark", "<": "the less-than sign", ">": "the greater-than sign",
+}
+COUNTS = {1: "one", 2: "two", 3: "three", 4: "four"}
+
+
+def finger(f):
+    """A finger after "with", "to" and the like."""
+    return "the %s finger" % FINGERS[f]
+
+
+def finger_title(f):
+    """A finger at the head of a table row."""
+    return ("%s finger" % FINGERS[f]).capitalize()
+
+
+def shown(name, c):
+    """A mark in a table: its name and itself."""
+    return name + " " + c
+
+
+def way(direction, key):
+    return "%s to %s" % (direction, key)
+
+
+def belongs(keys, f):
+    return "%s to %s" % (keys, finger(f))
+
+
+def home_key(f, key):
+    return "  %s, home key %s" % (finger_title(f), key)
+
+
+LESSON01_TITLE = "LESSON #1  HOME ROW KEYS"
+LESSON01_INTRO = """
+        In this lesson you learn the home row: {a} {s} {d} {f} and {g} for the left hand,
+        {h} {j} {k} {l} and {sc} for the right hand, and the space bar.
+
+        Each finger has a home key and goes back to it after every reach. The
+        fingers are counted from the thumb: the first finger is the index finger
+        and the fourth finger is the little finger.
+
+          Left hand    fourth finger {a}     third finger {s}     second finger {d}
+                       first finger {f}, and it reaches right to {g}
+          Right hand   first finger {j}, and it reaches left to {h}
+                       second finger {k}     third finger {l}     fourth finger {sc}
+          Thumbs       the space bar, struck with the right thumb
+
+        Keep your fingers curved and light on the keys. Strike each key with a
+        quick tap and let it go. After {g} or {h} the first finger goes straight back
+        to {f} or {j}.
+        """
+LESSON01_NOTE = """
+        The lit keys are the home row and the space bar. Put your fingers on {left}
+        and {right}, your thumbs over the space bar. Feel the bumps on {f} and {j}.
+        Find the home position three times, eyes on the screen. The drills start
+        with the first fingers and move out to the fourth fingers.
+        """
+PRESS_READY = "Press Enter when you are ready."
+PRESS_START = "Press Enter to start."
+PRESS_FINISH = "Press Enter to finish the lesson."
+LESSON01_PAIRS = ["{0} and {1} with the first fingers, the blank with the right thumb.",
+                  "{0} and {1} with the second fingers.",
+                  "{0} and {1} with the third fingers.",
+                  "{0} and {1} with the fourth fingers."]
+LESSON01_REACH = "{0} and {1}. The first fingers reach in and come straight back."
+HOME_ROW = "the whole home row."
+HOME_WORDS = "words of the home row."
+MORE_WORDS = "more words. Keep an even pace."
+HOME_PHRASES = "phrases of the home row."
+LESSON01_DONE = """
+        Lesson 1 is done: you know the home row. Go through it again until you can
+        type its drills without looking at your hands. Lesson 2 teaches the reaches
+        of the second fingers and of the first fingers up to the top row.
+        """
+
+REACH_TITLES = {"LESSON02": "SECOND FINGER REACHES", "LESSON03": "THIRD FINGER REACHES",
+                "LESSON04": "FOURTH FINGER REACHES"}
+LESSON_TITLE = "LESSON #%d  %s"
+REACH_SUMMARIES = {
+    "LESSON02": "the second fingers reach up and down from their home keys, and the first "
+                "fingers reach up to the top row",
+    "LESSON03": "the third fingers reach up and down from their home keys, and the first "
+                "fingers reach down to the bottom row",
+    "LESSON04": "the fourth fingers, the little fingers, reach from their home keys",
+}
+DIRECTIONS = {}   # the directions as the generator writes them
+REACH_INTRO = "In this lesson %s:\n\n%s\n\n%s"
+EVERY_LETTER = "After this lesson you know every letter"
+BUT_NUMBER_ROW = ", but for %s on the number row, which lesson 6 brings with the digits."
+NEXT_LESSON = {
+    "LESSON02": "Lesson 3 teaches the reaches of the third fingers and of the first fingers "
+                "down to the bottom row.",
+    "LESSON03": "Lesson 4 teaches the reaches of the fourth fingers.",
+    "LESSON04": "Lesson 5 teaches the Shift keys for capital letters.",
+}
+ADVICE = {
+    "LESSON02": "The top row lies a little to the left of the home row, and the bottom row "
+                "a little to the right. Reach with one finger and keep the others near their "
+                "home keys. Then go straight back home.",
+    "LESSON03": "The third finger is less free than the others: keep your hand still and let "
+                "the finger do the reach. {b} is the longest reach of the left first finger; "
+                "it goes to the right of {v}.",
+    "LESSON04": "The fourth fingers are the weakest. Strike firmly but lightly, and keep the "
+                "other fingers near their home keys while the little finger reaches.",
+}
+LIT_NEW = "The lit keys are new: %s. Every reach starts and ends on the home keys."
+LIT_NEW_SHORT = "The lit keys are new. Every reach starts and ends on the home keys."
+REACH_HEADING = "%s with %s, from %s."
+LETTER_GROUPS = "letter groups with the new keys."
+WORDS_WITH = "words with %s."
+PUNCTUATION_DRILLS = {
+    ",": "words and commas. One blank after each comma.",
+    ";": "words and semicolons. One blank after each.",
+    "!": "words and exclamation marks.",
+    "/": "words joined by the slash, with no blanks.",
+    "-": "words joined by the hyphen, with no blanks.",
+    "'": "words with the apostrophe.",
+}
+PHRASES = "phrases."
+MORE_PHRASES = "phrases. Keep your eyes on the band."
+REACH_DONE = "Lesson %d is done: you reach %s from the home keys. %s"
+
+LESSON05_TITLE = "LESSON #5  CAPITAL LETTERS"
+STOP_SHIFTED = ("\n\nOn this keyboard the full stop is the upper character of its key, so it is "
+                "typed with Shift too, with the Shift key of the other hand.")
+LESSON05_INTRO = """
+        A capital letter is typed with a Shift key held down. There is a Shift key
+        at each end of the bottom row, and you always use the one on the other
+        side from the letter:
+
+          A letter of the right hand (%s)
+              hold the left Shift key down with the left fourth finger.
+          A letter of the left hand (%s)
+              hold the right Shift key down with the right fourth finger.
+
+        The stroke has three steps: the fourth finger holds Shift down, the other
+        hand strikes the letter, and then both fingers go back to their home
+        keys. Keep the hand that holds Shift close to its home position; only
+        the little finger moves.%s
+        """
+LESSON05_NOTE = """
+        The Shift keys are lit. The left Shift key belongs to the left fourth
+        finger and serves the letters of the right hand. The right Shift key
+        belongs to the right fourth finger and serves the letters of the left
+        hand. Hold Shift down, strike the letter, let both keys go.
+        Press Enter to start with the left Shift key.
+        """
+LEFT_SHIFT = "the left Shift key with the letters of the right hand."
+RIGHT_SHIFT = "the right Shift key with the letters of the left hand."
+BOTH_SHIFTS = "both Shift keys."
+CAPITALS = "capitals and small letters."
+SENTENCES = "sentences. Hold Shift until the letter is struck."
+LESSON05_DONE = """
+        Lesson 5 is done: you type capitals with the Shift key of the other hand.
+        Lesson 6 teaches the number row, the digits 1 to 0 at the top of the
+        keyboard.
+        Press Enter to finish the lesson.
+        """
+
+LESSON06_TITLE = "LESSON #6  TYPING NUMBERS"
+DIGITS_SHIFTED = ("\n\nOn this keyboard the digits are the upper characters of their keys: "
+                  "hold the Shift key of the other hand, as for a capital. Without Shift "
+                  "the keys give %s")
+DIGITS_SHIFTED_LETTERS = ", and this lesson teaches the letters among them too."
+DIGIT_ROW_LETTERS = ("\n\nThe number row has letters too: this lesson teaches %s, typed "
+                     "without Shift.")
+LESSON06_INTRO = """
+        The digits are on the top row of the keyboard, two rows above the home
+        keys. Each finger reaches up from its home key and comes straight back:
+
+        %s
+
+        The reach to the number row is long: keep the hand steady and stretch the
+        finger, with its neighbours resting lightly near the home keys.%s
+        """
+LESSON06_NOTE = ("The digits are lit. The left hand types 1 to 5 and the right hand 6 to 0, "
+                 "each finger the digits above its home key.")
+DIGITS_HOLD_SHIFT = " Hold Shift for each digit."
+PRESS_LEFT_HAND = "Press Enter to start with the left hand."
+LEFT_DIGITS = "the left hand's digits."
+RIGHT_DIGITS = "the right hand's digits."
+ALL_DIGITS = "all the digits."
+NUMBERS_WITH_WORDS = "numbers with words."
+LESSON06_DONE = """
+        Lesson 6 is done: you can type numbers without looking. Lesson 7 teaches
+        the special characters: the marks of punctuation and the symbols above the
+        digits and on the right of the keyboard.
+        Press Enter to finish the lesson.
+        """
+
+LESSON07_TITLE = "LESSON #7  SPECIAL CHARACTERS"
+SYMBOL_PARTS = ["with Shift, the keys of the letter rows", "the keys right of the letters",
+                "the other characters of the number row", "the keys at the edges of the keyboard"]
+FINGER_TYPES = "%s types %s"
+SYMBOL_NOTE = ("Part %d, %s: %s. %s. Hold the Shift key of the other hand for an upper "
+               "character.")
+SYMBOL_NOTE_SHORT = ("Part %d, %s: %s. Hold the Shift key of the other hand for an upper "
+                     "character.")
+LESSON07_INTRO = """
+        Most special characters share a key with a letter, a digit or a mark of
+        punctuation: many of them are the upper character of the key, typed with
+        Shift. As with capitals, hold the Shift key of the other hand.
+
+        This lesson has %s parts:
+
+        %s
+
+        Each part shows its keys lit on the keyboard first.
+        """
+EVERY_SYMBOL = "every special character."
