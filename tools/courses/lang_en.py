@@ -5,6 +5,13 @@ them, byte for byte as it has always been."""
 
 WRAP = False
 
+
+def keypad_words(text, point):
+    """A text that names the keypad's point, naming the keypad's decimal key instead."""
+    if point == ".":
+        return text
+    return text.replace("point .", "comma ,").replace("point", "comma")
+
 # ---- The shared sections (courses/common.py) ----
 
 TUTORIAL_TITLE = "KEYLOOM ELECTRONIC TUTORIAL"
@@ -363,6 +370,10 @@ def shown(name, c):
     return name + " " + c
 
 
+def finger_types(f, chars):
+    return "%s types %s" % (finger(f), chars)
+
+
 def way(direction, key):
     return "%s to %s" % (direction, key)
 
@@ -536,7 +547,6 @@ LESSON06_DONE = """
 LESSON07_TITLE = "LESSON #7  SPECIAL CHARACTERS"
 SYMBOL_PARTS = ["with Shift, the keys of the letter rows", "the keys right of the letters",
                 "the other characters of the number row", "the keys at the edges of the keyboard"]
-FINGER_TYPES = "%s types %s"
 SYMBOL_NOTE = ("Part %d, %s: %s. %s. Hold the Shift key of the other hand for an upper "
                "character.")
 SYMBOL_NOTE_SHORT = ("Part %d, %s: %s. Hold the Shift key of the other hand for an upper "

@@ -23,9 +23,6 @@ PROSE_WIDTH = 76
 WRITING_LINES = 11    # a writing's typing rows end on row 22, clear of the prompt on row 24
 WRITING_PACE = 5      # characters a second: 60 words a minute of 5 characters
 
-# The keypad's decimal key by name.
-PUNCTUATION_WORDS = {".": "point", ",": "comma"}
-
 # A word of a drill: letters (accented ones too) with apostrophes inside.
 WORD_PATTERN = re.compile(r"[^\W\d_]+(?:'[^\W\d_]+)*")
 
@@ -65,10 +62,7 @@ class Course:
 
     def keypad_words(self, text):
         """A text that names the keypad's point, naming the course's decimal key instead."""
-        if self.keypad_point == ".":
-            return text
-        name = PUNCTUATION_WORDS[self.keypad_point]
-        return text.replace("point .", name + " " + self.keypad_point).replace("point", name)
+        return self.lang.keypad_words(text, self.keypad_point)
 
     def first_fingers(self):
         return self.home[3] + self.home[4]
