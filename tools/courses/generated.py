@@ -295,9 +295,6 @@ def reach_table(plan, reaches):
     return lines, [(plan.keyboard.keys[n], by_home[n]) for n in order]
 
 
-PUNCTUATION_JOINS = {",": "%s,", ";": "%s;", "!": "%s!", "/": None, "-": None}
-
-
 def reach_lesson(course, index):
     plan = course.gen
     t = course.lang
@@ -322,7 +319,7 @@ def reach_lesson(course, index):
     s.keyboard_diagram(key_list(sorted(known)), key_list(new))
     belongs = [t.belongs(plan.listing(plan.name(k.lower) for k, _ in ways), home.finger)
                for home, ways in groups]
-    note = wrap(t.LIT_NEW % "; ".join(belongs), NOTE_WIDTH, spaced_marks=t.WRAP)
+    note = wrap(t.LIT_NEW % t.LIST_BREAK.join(belongs), NOTE_WIDTH, spaced_marks=t.WRAP)
     if note.count("\n") > 3:
         note = t.LIT_NEW_SHORT
     s.note(note + "\n" + t.PRESS_START + "\n")
@@ -342,8 +339,8 @@ def reach_lesson(course, index):
                   word_lines(course, allowed, section + " new", needing=set(letters)))
     add_drill(s, t.MORE_WORDS, word_lines(course, allowed, section, least=MORE_WORDS))
     for mark in new:
-        if mark in PUNCTUATION_JOINS:
-            heading, join = t.PUNCTUATION_DRILLS[mark], PUNCTUATION_JOINS[mark]
+        if mark in "/-" or mark in t.MARK_JOINS:
+            heading, join = t.PUNCTUATION_DRILLS[mark], t.MARK_JOINS.get(mark)
             if join is None:
                 joined = [w for w in course.prose.JOINED.split() if mark in w]
                 add_drill(s, heading, pick.fill_lines(pick.typed_with(joined, allowed), 2,
@@ -468,7 +465,7 @@ def symbol_note(plan, number, what, chars):
     by_finger = {}
     for c in chars:
         by_finger.setdefault(keyboard.key_typing(c).finger, []).append(c)
-    fingers = "; ".join(t.finger_types(f, " ".join(cs))
+    fingers = t.LIST_BREAK.join(t.finger_types(f, " ".join(cs))
                         for f, cs in sorted(by_finger.items()))
     text = t.SYMBOL_NOTE % (number, what, " ".join(chars), fingers[0].upper() + fingers[1:])
     note = wrap(text, NOTE_WIDTH, spaced_marks=t.WRAP)

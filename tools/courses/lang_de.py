@@ -362,6 +362,7 @@ LESSON11_DONE = """
 # ---- The generated lessons (courses/generated.py) ----
 
 AND = "und"
+LIST_BREAK = "; "   # between the parts of a list that have commas of their own
 DRILL = "Übung %d: %s"
 # A finger after "mit" (dative) and at the head of a table row.
 FINGERS_WITH = {0: "dem linken kleinen Finger", 1: "dem linken Ringfinger",
@@ -500,6 +501,7 @@ PUNCTUATION_DRILLS = {
     "-": "Wörter mit Bindestrich, ohne Leerzeichen.",
     "'": "Wörter mit Apostroph.",
 }
+MARK_JOINS = {",": "%s,", ";": "%s;", "!": "%s!"}
 PHRASES = "Wortgruppen."
 MORE_PHRASES = "Wortgruppen. Der Blick bleibt auf dem Band."
 REACH_DONE = "Lektion %d ist geschafft: Sie erreichen %s von den Grundtasten aus. %s"

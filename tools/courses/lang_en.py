@@ -343,6 +343,7 @@ LESSON10_WHAT = """
 # Their texts are filled in and wrapped by the generator.
 
 AND = "and"
+LIST_BREAK = "; "   # between the parts of a list that have commas of their own
 DRILL = "Drill %d: %s"
 FINGERS = {0: "left fourth", 1: "left third", 2: "left second", 3: "left first",
            6: "right first", 7: "right second", 8: "right third", 9: "right fourth"}
@@ -472,6 +473,8 @@ PUNCTUATION_DRILLS = {
     "-": "words joined by the hyphen, with no blanks.",
     "'": "words with the apostrophe.",
 }
+# The marks after a word in their drills.
+MARK_JOINS = {",": "%s,", ";": "%s;", "!": "%s!"}
 PHRASES = "phrases."
 MORE_PHRASES = "phrases. Keep your eyes on the band."
 REACH_DONE = "Lesson %d is done: you reach %s from the home keys. %s"
