@@ -475,26 +475,48 @@ def symbol_note(plan, number, what, chars):
     return note
 
 
+# How a writer uses each symbol: {w} and {v} stand for words, {a} {b} {c} for numbers with
+# a + b = c, {n} for a number. A mark of punctuation follows a word, brackets and quotes go
+# around words; no symbol is glued between two words. The apostrophe and the joining marks
+# take whole words that have them ("it's", "l'eau", "rot-grün"); a language module may set
+# its own uses (French sets a blank before ; : ! ? and %).
+SYMBOL_USES = {
+    ",": "{w},", ".": "{w}.", ";": "{w};", ":": "{w}:", "!": "{w}!", "?": "{w}?",
+    "(": "({w} {v})", "[": "[{w}]", "{": "{{{w}}}", '"': '"{w} {v}"', "'": "'{w}'",
+    "<": "{a} < {c}", ">": "{c} > {a}", "=": "{a} + {b} = {c}", "+": "{a} + {b}",
+    "*": "{a} * {b}", "^": "{a}^2", "%": "{n}%", "°": "{n}°", "$": "${n}", "£": "£{n}",
+    "#": "#{n}", "§": "§ {n}", "&": "{w} & {v}", "@": "@{w}", "²": "{n} m²", "µ": "{n} µm",
+    "~": "~{n}", "`": "`{w}`", "\\": "\\{w}", "|": "{w} | {v}", "_": "{w} ____",
+    "-": "{a}-{c}", "/": "{a}/{c}", ")": "{a})", "]": "{a}]", "}": "{a}}}",
+}
+CLOSING = {")": "(", "]": "[", "}": "{"}
+
+
 def symbol_uses(course, chars, allowed, salt):
-    """A line of words and numbers with the symbols in them."""
+    """A line of words and numbers with the symbols in them, each used as a writer uses it."""
     words = pick.stable_order(pick.typed_with(course.pool, allowed), salt)
+    uses = dict(SYMBOL_USES, **course.lang.SYMBOL_USES)
     tokens = []
-    pairs = {"(": ")", "[": "]", "{": "}", "<": ">", '"': '"'}
     for i, c in enumerate(chars):
-        w = words[i % len(words)]
-        v = words[(i + 7) % len(words)]
-        if c in pairs and pairs[c] in allowed:
-            tokens.append(c + w + pairs[c])
-        elif c in pairs.values():
+        if c in CLOSING:
+            if CLOSING[c] in chars:
+                continue                # its opening one brings it
+            # Around words when the opening one is known, else after a number: "1)".
+            c = CLOSING[c] if CLOSING[c] in allowed else c
+        whole = [w for w in pick.typed_with(course.pool + course.prose.JOINED.split(),
+                                            allowed) if c in w] if c in "'-/" else []
+        if whole:
+            tokens.append(pick.stable_order(whole, salt)[0])
             continue
-        elif c in SENTENCE_MARKS + ",;:":
-            tokens.append(w + c)
-        elif c in "%°":
-            tokens.append("%d%s" % (10 + 5 * i, c))
-        elif c in "$£#":
-            tokens.append("%s%d" % (c, 2 + i))
-        else:
-            tokens.append(w + c + v)
+        use = uses.get(c)
+        if use is None or not words:
+            return None
+        a, b = 2 + i, 3 + 2 * i
+        token = use.format(w=words[i % len(words)], v=words[(i + 7) % len(words)],
+                           a=a, b=b, c=a + b, n=10 + 5 * i)
+        if not set(token) <= allowed | {" "}:
+            return None
+        tokens.append(token)
     return fit(tokens, DRILL_WIDTH) or None
 
 

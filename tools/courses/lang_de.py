@@ -598,4 +598,6 @@ LESSON07_INTRO = """
 
     Jeder Teil zeigt zuerst seine Tasten leuchtend auf der Tastatur.
     """
+# How the drills of lesson 7 use a symbol, where this language differs (see generated.py).
+SYMBOL_USES = {}
 EVERY_SYMBOL = "alle Sonderzeichen."

@@ -565,4 +565,6 @@ LESSON07_INTRO = """
 
         Each part shows its keys lit on the keyboard first.
         """
+# How the drills of lesson 7 use a symbol, where this language differs (see generated.py).
+SYMBOL_USES = {}
 EVERY_SYMBOL = "every special character."

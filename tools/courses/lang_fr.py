@@ -598,4 +598,7 @@ LESSON07_INTRO = """
 
     Chaque partie montre d'abord ses touches allumées sur le clavier.
     """
+# How the drills of lesson 7 use a symbol, where this language differs (see generated.py).
+SYMBOL_USES = {";": "{w} ;", ":": "{w} :", "!": "{w} !", "?": "{w} ?",
+               "%": "{n} %"}
 EVERY_SYMBOL = "tous les signes spéciaux."
