@@ -228,9 +228,43 @@ def word_lines(course, allowed, salt, needing=None, capital=False, join=None, le
 
 
 def phrases(s, allowed, salt):
-    """Two lines of runs of words from the writings, none that the section has had."""
-    runs = pick.phrase_runs(s.course.prose, allowed)
-    return pick.phrase_lines(runs, 2, LINE, salt, s.used_runs)
+    """Two lines of whole phrases typed with allowed characters, none that the section has
+    had, joined by commas once the comma is known."""
+    corpus = [p for p in s.course.prose.PHRASES if set(p) <= allowed]
+    return corpus_lines(s, corpus, ", " if "," in allowed else " ", LINE, salt)
+
+
+def sentences(s, allowed, salt):
+    """Two lines of whole sentences typed with allowed characters, none that the section has
+    had."""
+    corpus = [p for p in s.course.prose.SENTENCES if set(p) <= allowed]
+    return corpus_lines(s, corpus, " ", DRILL_WIDTH, salt)
+
+
+def corpus_lines(s, corpus, join, width, salt):
+    """Two lines of whole pieces of a corpus, none that the section has had; the pieces taken
+    are added to those it has had. None when two lines of at least half the width do not come
+    together."""
+    order = [p for p in pick.stable_order(set(corpus) - s.used_runs, salt)]
+    lines = []
+    for _ in range(2):
+        line = ""
+        while order and len(line) + len(join) + len(order[0]) <= width:
+            line = order.pop(0) if not line else line + join + order.pop(0)
+        if len(line) < width // 2:
+            return None
+        lines.append(line)
+    s.used_runs |= {p for line in lines for p in line.split(join)}
+    return lines
+
+
+def words_with(s, letters, lines):
+    """A drill of words with new letters, its heading naming those of them that its lines
+    hold (a letter few words have may be missing from them)."""
+    plan = s.course.gen
+    held = [c for c in letters if lines and any(c in line for line in lines)]
+    if held:
+        add_drill(s, s.course.lang.WORDS_WITH % plan.listing(plan.labels(held).split()), lines)
 
 
 def add_drill(s, heading, lines, words=True):
@@ -335,8 +369,8 @@ def reach_lesson(course, index):
     add_drill(s, t.LETTER_GROUPS, letter_groups(course, allowed, set(new), section), words=False)
     letters = [c for c in new if c.isalpha()]
     if letters:
-        add_drill(s, t.WORDS_WITH % plan.listing(plan.labels(letters).split()),
-                  word_lines(course, allowed, section + " new", needing=set(letters)))
+        words_with(s, letters, word_lines(course, allowed, section + " new",
+                                          needing=set(letters)))
     add_drill(s, t.MORE_WORDS, word_lines(course, allowed, section, least=MORE_WORDS))
     for mark in new:
         if mark in "/-" or mark in t.MARK_JOINS:
@@ -382,8 +416,8 @@ def lesson05(course):
         add_drill(s, heading, [line, fit(words) if words else fit(pairs[::-1] * 2)],
                   words=False)
     add_drill(s, t.BOTH_SHIFTS, word_lines(course, allowed, "L5 capitals", capital=True))
-    add_drill(s, t.CAPITALS, phrases(s, allowed, "L5 phrases"))
-    add_drill(s, t.SENTENCES, phrases(s, allowed, "L5 more phrases"))
+    add_drill(s, t.CAPITALS, sentences(s, allowed, "L5 phrases"))
+    add_drill(s, t.SENTENCES, sentences(s, allowed, "L5 more phrases"))
     s.note(common.note(course, t.LESSON05_DONE))
     return s
 
@@ -426,9 +460,9 @@ def lesson06(course):
         "1357 2468 9753 8642 1029 3847 5610 1980 2024 1776 3650"], words=False)
     allowed = course.taught_after("LESSON06")
     if plan.digit_row_letters:
-        add_drill(s, t.WORDS_WITH % plan.listing(plan.labels(plan.digit_row_letters).split()),
-                  word_lines(course, allowed, "L6 letters",
-                             needing=set(plan.digit_row_letters), capital=None))
+        words_with(s, plan.digit_row_letters,
+                   word_lines(course, allowed, "L6 letters", needing=set(plan.digit_row_letters),
+                              capital=None))
     numbers = ["12", "24", "36", "48", "50", "7", "8", "10", "11", "365", "1990", "2005",
                "148", "96", "204", "315", "503", "460", "25", "144", "60", "72", "9", "400"]
     words = pick.stable_order(pick.typed_with(course.pool, allowed), "L6 numbers")

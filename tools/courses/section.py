@@ -186,7 +186,7 @@ class Section:
         self.allowed = (set(course.keypad_chars) if keyboard != "A"
                         else course.taught_after(name))
         self.drills = 0
-        self.used_runs = set()  # runs of words from the writings its drills have had
+        self.used_runs = set()  # phrases and sentences its drills have had
         self.drilled = set()    # the characters its drills use
 
     def problem(self, message):
