@@ -535,7 +535,7 @@ LESSON05_NOTE = """
 LEFT_SHIFT = "die linke Umschalttaste mit den Buchstaben der rechten Hand."
 RIGHT_SHIFT = "die rechte Umschalttaste mit den Buchstaben der linken Hand."
 BOTH_SHIFTS = "beide Umschalttasten."
-CAPITALS = "große und kleine Buchstaben."
+CAPITALS = "Großbuchstaben in ganzen Sätzen."
 SENTENCES = "Sätze. Halten Sie die Umschalttaste, bis der Buchstabe steht."
 LESSON05_DONE = """
     Lektion 5 ist geschafft: Sie tippen Großbuchstaben mit der Umschalttaste der

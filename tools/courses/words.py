@@ -10,6 +10,7 @@ import zlib
 
 from .section import WORD_PATTERN
 
+
 def stable_order(items, salt):
     return sorted(items, key=lambda w: (zlib.crc32((salt + "|" + w).encode("utf-8")), w))
 
