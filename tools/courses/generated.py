@@ -499,7 +499,7 @@ def symbol_note(plan, number, what, chars):
     by_finger = {}
     for c in chars:
         by_finger.setdefault(keyboard.key_typing(c).finger, []).append(c)
-    fingers = t.LIST_BREAK.join(t.finger_types(f, " ".join(cs))
+    fingers = t.TYPES_BREAK.join(t.finger_types(f, " ".join(cs))
                         for f, cs in sorted(by_finger.items()))
     text = t.SYMBOL_NOTE % (number, what, " ".join(chars), fingers[0].upper() + fingers[1:])
     note = wrap(text, NOTE_WIDTH, spaced_marks=t.WRAP)

@@ -363,6 +363,7 @@ LESSON11_DONE = """
 
 AND = "und"
 LIST_BREAK = "; "   # between the parts of a list that have commas of their own
+TYPES_BREAK = ". "  # between the fingers of a note of lesson 7: a sentence each
 DRILL = "Übung %d: %s"
 # A finger after "mit" (dative) and at the head of a table row.
 FINGERS_WITH = {0: "dem linken kleinen Finger", 1: "dem linken Ringfinger",
@@ -396,8 +397,8 @@ def finger_title(f):
 
 
 def finger_types(f, chars):
-    """The finger as the subject: "der linke kleine Finger tippt ..."."""
-    subject = FINGERS_WITH[f].replace("dem ", "der ").replace("en ", "e ")
+    """The finger as the subject of a sentence: "Der linke kleine Finger tippt ..."."""
+    subject = FINGERS_WITH[f].replace("dem ", "Der ").replace("en ", "e ")
     return "%s tippt %s" % (subject, chars)
 
 
@@ -504,7 +505,7 @@ PUNCTUATION_DRILLS = {
 MARK_JOINS = {",": "%s,", ";": "%s;", "!": "%s!"}
 PHRASES = "Wortgruppen."
 MORE_PHRASES = "Wortgruppen. Der Blick bleibt auf dem Band."
-REACH_DONE = "Lektion %d ist geschafft: Sie erreichen %s von den Grundtasten aus. %s"
+REACH_DONE = "Lektion %d ist geschafft: %s sind Ihnen jetzt vertraut. %s"
 
 LESSON05_TITLE = "LEKTION 5  GROSSBUCHSTABEN"
 STOP_SHIFTED = ("\n\nAuf dieser Tastatur ist der Punkt das obere Zeichen seiner Taste: Auch er "

@@ -344,6 +344,7 @@ LESSON10_WHAT = """
 
 AND = "and"
 LIST_BREAK = "; "   # between the parts of a list that have commas of their own
+TYPES_BREAK = "; "  # between the fingers of a note of lesson 7
 DRILL = "Drill %d: %s"
 FINGERS = {0: "left fourth", 1: "left third", 2: "left second", 3: "left first",
            6: "right first", 7: "right second", 8: "right third", 9: "right fourth"}

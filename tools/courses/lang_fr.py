@@ -358,6 +358,7 @@ LESSON11_DONE = """
 
 AND = "et"
 LIST_BREAK = " ; "   # between the parts of a list that have commas of their own
+TYPES_BREAK = ". "  # between the fingers of a note of lesson 7: a sentence each
 DRILL = "Exercice %d : %s"
 FINGERS = {0: "l'auriculaire gauche", 1: "l'annulaire gauche", 2: "le majeur gauche",
            3: "l'index gauche", 6: "l'index droit", 7: "le majeur droit",
@@ -395,7 +396,8 @@ def finger_title(f):
 
 
 def finger_types(f, chars):
-    return "%s tape %s" % (FINGERS[f], chars)
+    """The finger as the subject of a sentence: "L'index droit tape ..."."""
+    return "%s tape %s" % (FINGERS[f][0].upper() + FINGERS[f][1:], chars)
 
 
 def shown(name, c):
