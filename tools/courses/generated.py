@@ -229,9 +229,15 @@ def word_lines(course, allowed, salt, needing=None, capital=False, join=None, le
 
 def phrases(s, allowed, salt):
     """Two lines of whole phrases typed with allowed characters, none that the section has
-    had, joined by commas once the comma is known."""
+    had, joined by commas once the comma is known (by semicolons while only they are)."""
     corpus = [p for p in s.course.prose.PHRASES if set(p) <= allowed]
-    return corpus_lines(s, corpus, ", " if "," in allowed else " ", LINE, salt)
+    if "," in allowed:
+        join = ", "
+    elif ";" in allowed:
+        join = s.course.lang.MARK_JOINS[";"] % "" + " "
+    else:
+        join = " "
+    return corpus_lines(s, corpus, join, LINE, salt)
 
 
 def sentences(s, allowed, salt):

@@ -229,6 +229,15 @@ aujourd'hui laissez-la là-haut vingt-deux trente-six wagon-restaurant après-mi
 PHRASES = """
 il est ici
 elle est triste
+le ciel est gris
+ce fruit sec
+il reste ici
+ce qui reste
+tu es ici
+il se tut
+elle reste seule
+cette fille rit
+le juge dit merci
 sur le lit
 il rit
 il te suit

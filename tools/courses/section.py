@@ -148,11 +148,12 @@ def wrap(text, width, *args, spaced_marks=False, **names):
 
 def fill(text, width, spaced_marks=False):
     """The text filled to width, narrower where a line would begin like a command (">") or
-    a section header ("@@")."""
+    a section header ("@@"). With spaced_marks (the texts in German and French) a line breaks
+    only at blanks, never in "point-virgule"."""
     if spaced_marks:
         text = AFTER_MARK.sub("\\1" + NO_BREAK, BEFORE_MARK.sub(NO_BREAK + "\\1", text))
     for w in range(width, width - 10, -1):
-        lines = textwrap.wrap(text, w)
+        lines = textwrap.wrap(text, w, break_on_hyphens=not spaced_marks)
         if not any(line.startswith((">", "@@")) for line in lines):
             break
     return "\n".join(lines).replace(NO_BREAK, " ")
