@@ -489,7 +489,8 @@ ADVICE = {
                 "und lassen Sie die anderen Finger auf ihren Grundtasten, während der kleine "
                 "Finger greift.",
 }
-LIT_NEW = "Neu sind die leuchtenden Tasten: %s. Jeder Griff beginnt und endet auf den Grundtasten."
+LIT_NEW = ("Neu sind die leuchtenden Tasten: %s. Jeder Griff beginnt und endet auf den "
+           "Grundtasten.")
 LIT_NEW_SHORT = "Neu sind die leuchtenden Tasten. Jeder Griff beginnt und endet auf den\nGrundtasten."
 REACH_HEADING = "%s mit %s, von %s aus."
 LETTER_GROUPS = "Buchstabengruppen mit den neuen Tasten."

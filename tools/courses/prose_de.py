@@ -189,7 +189,8 @@ selbst hatte es seit dem ersten harten Hügel gewusst.
 
 # Common words the drills choose from, besides the words of the writings above.
 COMMON_WORDS = """
-ab aber acht all alle allein allem allen aller alles als also alt alte alten am an andere bequem quer typisch
+ab aber acht all alle allein allem allen aller alles als also alt alte alten am an andere
+bequem quer typisch
 anders Angst Apfel Arbeit arm Arm auch auf Auge aus Auto bald Ball Bank Bauch Baum bei beide
 Bein Berg Bett Bild bin bis bist bitte blau bleiben Blatt blind Blume Boden Boot Brief
 bringen Brot Brücke Bruder Buch bunt da Dach dafür damals damit danach dank dann daran
