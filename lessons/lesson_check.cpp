@@ -15,6 +15,10 @@
 // are lit, the capitals of the letters taught are taught too; every other upper character of a
 // key is taught by naming it. Writings (timed drills, and drills of three lines or more on the
 // main keyboard) are prose: with a word list, each of their words must be in it.
+//
+// A drill must hold what its heading (the text line shown last before it) says: every key the
+// heading names by a capital standing alone ("F and J", "words with Q, Y and P") is in its
+// lines, in either case, and a heading that promises capitals has one in each of its lines.
 #include "lessons/lesson_check.h"
 
 #include <algorithm>
@@ -48,6 +52,13 @@ constexpr std::size_t CHECK_WRITING_LINES = 3; // a main-keyboard drill this lon
 constexpr std::size_t CHECK_WORD_LEAST = 2;    // a single letter names a key, not a word
 
 // Heads of elided words that word lists tend to lack with their apostrophe (qu'il, jusqu'à).
+// Words of a heading that promise capitals in the drill, in the courses' languages, written
+// in small letters in code page 437 (\xe1 is the German sharp s).
+constexpr const char* CHECK_CAPITAL_WORDS[] = {"capital", "capitals", "majuscules",
+                                               "gro\xe1" "buchstaben"};
+// Marks a key named in a heading may stand before: "Q, Y and P."
+constexpr const char* CHECK_NAME_ENDS = ",.;:";
+
 constexpr const char* CHECK_ELISIONS[] = {"qu", "jusqu", "lorsqu", "puisqu", "quoiqu", "quelqu",
                                           "presqu"};
 
@@ -113,6 +124,7 @@ struct CheckState {
     CheckArea area = CHECK_MAIN_AREA;
     bool told_rows = false;  // "row not set" is reported once a section
     bool told_enter = false; // so is a diagram without its Enter key
+    const CheckLine* heading = nullptr; // the text line shown last, a coming drill's heading
 };
 
 // What the course has taught so far, on each keyboard (0 main, 1 keypad), by character.
@@ -401,7 +413,55 @@ void check_drill_rows(Checker& c, int line, int lines)
         check_problem(c, line, "typing area %d to %d covers the keyboard diagram", s.row, s.bottom);
 }
 
-// A drill run by B or T: its rows, its characters and its room in the lesson area.
+// The heading's words in small letters, split at every character that is not a letter.
+std::vector<std::string> check_heading_words(const std::string& heading)
+{
+    std::vector<std::string> words(1);
+    for (unsigned char ch : heading) {
+        if (code_page_is_letter(ch))
+            words.back() += static_cast<char>(code_page_lower(ch));
+        else if (!words.back().empty())
+            words.emplace_back();
+    }
+    return words;
+}
+
+// The keys a heading names and the drill does not hold, and a promise of capitals that a
+// line of the drill does not keep.
+void check_heading(Checker& c, const CheckLine& heading, const std::vector<const CheckLine*>& drill)
+{
+    std::string text;
+    for (const CheckLine* l : drill)
+        text += code_page_fold(l->text);
+    std::size_t start = 0;
+    while (start < heading.text.size()) {
+        std::size_t end = heading.text.find(' ', start);
+        if (end == std::string::npos)
+            end = heading.text.size();
+        std::string token = heading.text.substr(start, end - start);
+        start = end + 1;
+        if (token.size() == 2 && std::strchr(CHECK_NAME_ENDS, token[1]) != nullptr)
+            token.pop_back();
+        auto key = static_cast<unsigned char>(token.empty() ? 0 : token[0]);
+        if (token.size() == 1 && code_page_lower(key) != key &&
+            text.find(static_cast<char>(key)) == std::string::npos)
+            check_problem(c, heading.number, "the heading names '%s', which the drill never holds",
+                          check_utf8(token).c_str());
+    }
+    std::vector<std::string> words = check_heading_words(heading.text);
+    bool promises = std::any_of(words.begin(), words.end(), [](const std::string& w) {
+        return std::any_of(std::begin(CHECK_CAPITAL_WORDS), std::end(CHECK_CAPITAL_WORDS),
+                           [&w](const char* capital) { return w == capital; });
+    });
+    for (const CheckLine* l : drill)
+        if (promises && std::none_of(l->text.begin(), l->text.end(), [](char ch) {
+                auto u = static_cast<unsigned char>(ch);
+                return code_page_lower(u) != u;
+            }))
+            check_problem(c, l->number, "a drill whose heading promises capitals has none here");
+}
+
+// A drill run by B or T: its rows, its characters, its heading and its room in the lesson area.
 void check_run_drill(Checker& c, int line, int seconds)
 {
     CheckState& s = c.state;
@@ -447,6 +507,9 @@ void check_run_drill(Checker& c, int line, int seconds)
                       "drill block of %zu bytes and its typed text need more "
                       "than the %zu bytes the lesson area keeps for them",
                       bytes, LESSON_DRILL_ROOM);
+    if (s.heading != nullptr)
+        check_heading(c, *s.heading, s.drill);
+    s.heading = nullptr;
     c.report->drills.push_back(drill);
     s.pending = false;
     s.drill.clear();
@@ -718,6 +781,7 @@ void check_section(Checker& c, const CheckSection& section)
             check_drill_line(c, line);
         } else {
             check_shown_text(c, line);
+            c.state.heading = &line;
         }
     }
     if (c.state.in_block)

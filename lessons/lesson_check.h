@@ -4,7 +4,8 @@
 // never closed or run or that do not fit their rows, typing areas reaching the prompt row, bad
 // time limits, timed writings that run out before their time at 60 words a minute, key lists and
 // drill text that no key types, drills that use keys the course has not taught yet, words of
-// writings that the language's word list lacks, chains to sections that do not exist.
+// writings that the language's word list lacks, chains to sections that do not exist, drill
+// headings that name keys their drill never holds or promise capitals it lacks.
 // The keys are those of the current key tables: a course is checked on its keyboard.
 // Layer: lessons. Uses lessons/lesson_file.h, keyboard/keys.h, toolkit/settings.h,
 // platform/code_page.h.

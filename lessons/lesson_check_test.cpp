@@ -115,6 +115,20 @@ const FaultCase FAULT_CASES[] = {
      ">D1,1\nasdf 5\n>D\n>U3,4\n>B\n",                                                                     "'5' is not taught yet",                         2},
     {"reaches of the fingers that make them",     ">D1,1\nded kik frf juj a;a\n>D\n>U3,4\n>B\n",            nullptr,                                         0},
     {"a reach of another finger",                 ">D1,1\nded kek\n>D\n>U3,4\n>B\n",                        "reach kek",                                     2},
+    {"a heading naming keys the drill holds",     ">P0,0\nF and J with the first fingers.\n>D1,1\nfff jjj fj\n>D\n>U3,4\n>B\n",
+     nullptr,                                                                                                                                                  0},
+    {"a heading naming a key the drill lacks",    ">P0,0\nWords with F, Y and Q.\n>D1,1\nfads yard\n>D\n>U3,4\n>B\n",
+     "names 'Q', which the drill never holds",                                                                                                                 2},
+    {"a heading serves the one drill after it",
+     ">P0,0\nWords with Q.\n>D1,1\nquay\n>D\n>U3,4\n>B\n>D1,1\nfads\n>D\n>B\n",                             nullptr,                                         0},
+    {"capitals promised and kept",
+     ">R\\s\\n\n>P0,0\nCapitals and small letters.\n>D1,2\nThe sea is deep\nSo is the lake\n>D\n>U3,4\n>B\n",  nullptr,                                         0},
+    {"capitals promised, a line without",
+     ">R\\s\\n\n>P0,0\nCapitals and small letters.\n>D1,2\nThe sea is deep\nand so is the lake\n>D\n>U3,4\n>B\n",
+     "promises capitals has none",                                                                                                                            6},
+    {"Gro\xe1" "buchstaben promised, none kept",
+     ">R\\s\\n\n>P0,0\nGro\xe1" "buchstaben in ganzen S\x84tzen.\n>D1,1\nder hund schlief\n>D\n>U3,4\n>B\n",
+     "promises capitals has none",                                                                                                                            5},
 };
 
 TEST(LessonCheck, FindsEachFaultAtItsLine)

@@ -21,7 +21,11 @@ Every other keyboard gets a course of the same shape generated from its data
 (courses/generated.py): the same twelve sections, the same physical keys in each lesson
 (lesson 1 the keys at the places of the US keyboard's A S D F G H J K L ;, and so on), drills
 of words from the word list of the keyboard's language (the wamerican, wngerman and wfrench
-packages' lists) that use only the keys taught so far, and writings in that language.
+packages' lists) that use only the keys taught so far, phrases and sentences of that
+language written for the drills (courses/prose_*.py) that do too, and writings in that
+language. What a course says to the learner is in its language (courses/lang_*.py): the
+German and French courses are German and French throughout, but for the program's own menus
+and boxes, which they call by their English names.
 
 The lesson files are DOS text (CR LF line ends) in code page 437. While it writes, the script
 checks what it can see from here: line widths, rows on the screen, drills that use only the

@@ -19,26 +19,23 @@ explain say what the keyboard's data says: which finger strikes which key, and w
 import textwrap
 
 from . import common
-from .section import DRILL_WIDTH, Section, key_label
+from .section import (DRILL_WIDTH, NO_BREAK, NOTE_WIDTH, TEXT_WIDTH, Section, key_label,
+                      wrap)
 from . import words as pick
 
 # The physical keys of each lesson, named as the boards name them (after what the US keyboard
-# types there), and for the reaches the way from the home key.
+# types there), and for the reaches the way from the home key (the language modules say the
+# ways in their words). The texts of the lessons are in the language modules.
 LESSON01_KEYS = ["a", "s", "d", "f", "g", "h", "j", "k", "l", "semicolon"]
 HOME_KEYS = ["a", "s", "d", "f", "j", "k", "l", "semicolon"]
 REACH_LESSONS = [
     ("LESSON02", "SECOND FINGER REACHES",
-     "the second fingers reach up and down from their home keys, and the first fingers "
-     "reach up to the top row",
      [("e", "up"), ("c", "down"), ("i", "up"), ("comma", "down"), ("r", "up"),
       ("t", "up and right"), ("u", "up"), ("y", "up and left")]),
     ("LESSON03", "THIRD FINGER REACHES",
-     "the third fingers reach up and down from their home keys, and the first fingers reach "
-     "down to the bottom row",
      [("w", "up"), ("x", "down"), ("o", "up"), ("period", "down"), ("v", "down"),
       ("b", "down and right"), ("n", "down and left"), ("m", "down")]),
     ("LESSON04", "FOURTH FINGER REACHES",
-     "the fourth fingers, the little fingers, reach from their home keys",
      [("q", "up"), ("z", "down"), ("p", "up"), ("slash", "down"), ("quote", "right")]),
 ]
 # Where the other keys of the three letter rows lie from the fourth fingers' home keys.
@@ -46,58 +43,17 @@ OTHER_DIRECTIONS = {"lbracket": "up and right", "rbracket": "up and far right",
                     "iso-hash": "far right", "backslash": "down and left"}
 DIGIT_KEYS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "0"]
 
-FINGER_NAMES = {0: "left fourth", 1: "left third", 2: "left second", 3: "left first",
-                6: "right first", 7: "right second", 8: "right third", 9: "right fourth"}
-PUNCTUATION_NAMES = {
-    ",": "the comma", ".": "the full stop", ";": "the semicolon", ":": "the colon",
-    "'": "the apostrophe", '"': "the double quote", "-": "the hyphen", "_": "the underscore",
-    "/": "the slash", "\\": "the backslash", "!": "the exclamation mark",
-    "?": "the question mark", "<": "the less-than sign", ">": "the greater-than sign",
-}
 SENTENCE_MARKS = ".!?"
-NOTE_WIDTH = 79     # a note's lines, from column 0
-TEXT_WIDTH = 76     # lines of an explanation screen, from column 2
 LINE = 58           # the length drills aim for; at most DRILL_WIDTH
 MORE_WORDS = 40     # the words a lesson must have for a second drill of words
 
 
-COUNTS = {1: "one", 2: "two", 3: "three", 4: "four"}
-NO_BREAK = "\u00a0"
-
-
-def listing(names):
+def listing(names, t):
+    """Names as a list in running text of the language t."""
     names = list(names)
     if len(names) < 2:
         return "".join(names)
-    return ", ".join(names[:-1]) + " and " + names[-1]
-
-
-def wrap(text, width, *args, **names):
-    """A text's paragraphs (blank-line separated) wrapped to width; a paragraph that begins
-    with a blank is a table and stays as it is. The text is dedented first, then filled in
-    with args (by %) or names (by format)."""
-    text = textwrap.dedent(text).strip("\n")
-    if args:
-        text = text % args
-    elif names:
-        text = text.format(**names)
-    out = []
-    for para in text.split("\n\n"):
-        if para.startswith(" "):
-            out.append(para)
-        else:
-            out.append(fill(" ".join(para.split()), width))
-    return "\n\n".join(out)
-
-
-def fill(text, width):
-    """The text filled to width, narrower where a line would begin like a command (">") or
-    a section header ("@@")."""
-    for w in range(width, width - 10, -1):
-        lines = textwrap.wrap(text, w)
-        if not any(line.startswith((">", "@@")) for line in lines):
-            return "\n".join(lines)
-    return "\n".join(lines)
+    return ", ".join(names[:-1]) + " " + t.AND + " " + names[-1]
 
 
 def key_list(chars):
@@ -108,14 +64,15 @@ def key_list(chars):
 class Plan:
     """What each lesson of the course teaches on this keyboard."""
 
-    def __init__(self, keyboard):
+    def __init__(self, keyboard, lang):
         self.keyboard = keyboard
+        self.lang = lang
         keys = keyboard.keys
         self.home = [keys[n] for n in HOME_KEYS]
         self.row = [keys[n] for n in LESSON01_KEYS]
         self.reaches = {}      # section: [(key, direction)]
         taught = {k.name for k in self.row}
-        for section, _, _, reaches in REACH_LESSONS:
+        for section, _, reaches in REACH_LESSONS:
             self.reaches[section] = [(keys[n], d) for n, d in reaches]
             taught |= {n for n, _ in reaches}
         letters = [k for k in keyboard.char_keys()
@@ -154,14 +111,21 @@ class Plan:
 
     def name(self, c):
         """A key in running text: a letter or digit by itself, a mark by its name."""
-        return PUNCTUATION_NAMES.get(c, self.label(c))
+        return self.lang.PUNCTUATION_NAMES.get(c, self.label(c))
 
     def name_shown(self, c):
         """A key in a table: a mark by its name and itself, joined by a no-break space that
         keeps them on one line (the table turns it into a blank)."""
-        if c not in PUNCTUATION_NAMES:
+        names = self.lang.PUNCTUATION_NAMES
+        if c not in names:
             return self.label(c)
-        return (PUNCTUATION_NAMES[c] + " " + c).replace(" ", NO_BREAK)
+        return self.lang.shown(names[c], c).replace(" ", NO_BREAK)
+
+    def listing(self, names):
+        return listing(names, self.lang)
+
+    def direction(self, d):
+        return self.lang.DIRECTIONS.get(d, d)
 
     def home_of(self, key):
         """The home key of the finger that strikes key."""
@@ -175,7 +139,8 @@ def naming_char(key):
 
 def build(course):
     keyboard = course.keyboard
-    plan = Plan(keyboard)
+    common.setup(course)
+    plan = Plan(keyboard, course.lang)
     course.gen = plan
     course.plan = ([("TUTORIAL", plan.first_fingers() + " ")] +
                    [(s, plan.chars[s]) for s in ("LESSON01", "LESSON02", "LESSON03",
@@ -186,7 +151,6 @@ def build(course):
     course.all_main = " " + key_list(named) + "\\s\\t\\b\\n"
     course.keys_all = " " + key_list(named) + "\\s"
     course.home = "".join(k.lower for k in plan.home)
-    common.setup(course)
     course.pool = pick.word_pool(course)
     return [common.tutorial(course), lesson01(course), reach_lesson(course, 0),
             reach_lesson(course, 1), reach_lesson(course, 2), lesson05(course),
@@ -264,84 +228,96 @@ def word_lines(course, allowed, salt, needing=None, capital=False, join=None, le
 
 
 def phrases(s, allowed, salt):
-    """Two lines of runs of words from the writings, none that the section has had."""
-    runs = pick.phrase_runs(s.course.prose, allowed)
-    return pick.phrase_lines(runs, 2, LINE, salt, s.used_runs)
+    """Two lines of whole phrases typed with allowed characters, none that the section has
+    had, joined by commas once the comma is known (by semicolons while only they are)."""
+    corpus = [p for p in s.course.prose.PHRASES if set(p) <= allowed]
+    if "," in allowed:
+        join = ", "
+    elif ";" in allowed:
+        join = s.course.lang.MARK_JOINS[";"] % "" + " "
+    else:
+        join = " "
+    return corpus_lines(s, corpus, join, LINE, salt)
+
+
+def sentences(s, allowed, salt):
+    """Two lines of whole sentences typed with allowed characters, none that the section has
+    had."""
+    corpus = [p for p in s.course.prose.SENTENCES if set(p) <= allowed]
+    return corpus_lines(s, corpus, " ", DRILL_WIDTH, salt)
+
+
+def corpus_lines(s, corpus, join, width, salt):
+    """Two lines of whole pieces of a corpus, none that the section has had; the pieces taken
+    are added to those it has had. None when two lines of at least half the width do not come
+    together."""
+    order = [p for p in pick.stable_order(set(corpus) - s.used_runs, salt)]
+    lines = []
+    for _ in range(2):
+        line = ""
+        while order and len(line) + len(join) + len(order[0]) <= width:
+            line = order.pop(0) if not line else line + join + order.pop(0)
+        if len(line) < width // 2:
+            return None
+        lines.append(line)
+    s.used_runs |= {p for line in lines for p in line.split(join)}
+    return lines
+
+
+def words_with(s, letters, lines):
+    """A drill of words with new letters, its heading naming those of them that its lines
+    hold (a letter few words have may be missing from them)."""
+    plan = s.course.gen
+    held = [c for c in letters if lines and any(c in line for line in lines)]
+    if held:
+        add_drill(s, s.course.lang.WORDS_WITH % plan.listing(plan.labels(held).split()), lines)
 
 
 def add_drill(s, heading, lines, words=True):
     if lines:
-        s.drill("Drill %d: %s" % (s.drills + 1, heading), lines, words=words)
+        s.drill(s.course.lang.DRILL % (s.drills + 1, heading), lines, words=words)
 
 
 # ---- Lessons ----
 
-def hand_finger(key):
-    return FINGER_NAMES[key.finger]
-
 
 def lesson01(course):
     plan = course.gen
+    t = course.lang
     s = Section(course, "LESSON01", "HOME ROW KEYS")
     a, s_, d, f, g, h, j, k, l, sc = [key.lower for key in plan.row]
     lab = {n: plan.label(c) for n, c in zip("asdfghjkl;", (a, s_, d, f, g, h, j, k, l, sc))}
-    s.text_screen("LESSON #1  HOME ROW KEYS", wrap("""
-        In this lesson you learn the home row: {a} {s} {d} {f} and {g} for the left hand,
-        {h} {j} {k} {l} and {sc} for the right hand, and the space bar.
-
-        Each finger has a home key and goes back to it after every reach. The
-        fingers are counted from the thumb: the first finger is the index finger
-        and the fourth finger is the little finger.
-
-          Left hand    fourth finger {a}     third finger {s}     second finger {d}
-                       first finger {f}, and it reaches right to {g}
-          Right hand   first finger {j}, and it reaches left to {h}
-                       second finger {k}     third finger {l}     fourth finger {sc}
-          Thumbs       the space bar, struck with the right thumb
-
-        Keep your fingers curved and light on the keys. Strike each key with a
-        quick tap and let it go. After {g} or {h} the first finger goes straight back
-        to {f} or {j}.
-        """, TEXT_WIDTH, a=lab["a"], s=lab["s"], d=lab["d"], f=lab["f"], g=lab["g"],
-        h=lab["h"], j=lab["j"], k=lab["k"], l=lab["l"], sc=lab[";"]))
+    s.text_screen(t.LESSON01_TITLE, wrap(
+        t.LESSON01_INTRO, TEXT_WIDTH, spaced_marks=t.WRAP, a=lab["a"], s=lab["s"], d=lab["d"],
+        f=lab["f"], g=lab["g"], h=lab["h"], j=lab["j"], k=lab["k"], l=lab["l"], sc=lab[";"]))
     s.keyboard_diagram("", key_list(plan.chars["LESSON01"]))
-    s.note(wrap("""
-        The lit keys are the home row and the space bar. Put your fingers on {left}
-        and {right}, your thumbs over the space bar. Feel the bumps on {f} and {j}.
-        Find the home position three times, eyes on the screen. The drills start
-        with the first fingers and move out to the fourth fingers.
-        """, NOTE_WIDTH, left=plan.labels(a + s_ + d + f), right=plan.labels(j + k + l + sc),
-        f=lab["f"], j=lab["j"]) + "\nPress Enter when you are ready.\n")
-    fingers = [("%s and %s with the first fingers, the blank with the right thumb." %
-                (lab["f"], lab["j"]), f, j),
-               ("%s and %s with the second fingers." % (lab["d"], lab["k"]), d, k),
-               ("%s and %s with the third fingers." % (lab["s"], lab["l"]), s_, l),
-               ("%s and %s with the fourth fingers." % (lab["a"], lab[";"]), a, sc)]
-    for heading, x, y in fingers:
-        add_drill(s, heading, pair_drill(x, y), words=False)
-    add_drill(s, "%s and %s. The first fingers reach in and come straight back." %
-              (lab["g"], lab["h"]), two_hand_reach_drill([(f, g), (j, h)]), words=False)
+    s.note(wrap(t.LESSON01_NOTE, NOTE_WIDTH, spaced_marks=t.WRAP,
+                left=plan.labels(a + s_ + d + f), right=plan.labels(j + k + l + sc),
+                f=lab["f"], j=lab["j"]) + "\n" + t.PRESS_READY + "\n")
+    keys = [(lab["f"], lab["j"], f, j), (lab["d"], lab["k"], d, k), (lab["s"], lab["l"], s_, l),
+            (lab["a"], lab[";"], a, sc)]
+    for heading, (x_label, y_label, x, y) in zip(t.LESSON01_PAIRS, keys):
+        add_drill(s, heading.format(x_label, y_label), pair_drill(x, y), words=False)
+    add_drill(s, t.LESSON01_REACH.format(lab["g"], lab["h"]),
+              two_hand_reach_drill([(f, g), (j, h)]), words=False)
     left, right = a + s_ + d + f, j + k + l + sc
-    add_drill(s, "the whole home row.", [
+    add_drill(s, t.HOME_ROW, [
         fit([left, right, left, right, left[::-1], right[::-1], left[::-1], right[::-1],
              left + g, h + right]),
         fit([left[::-1], right, left, right[::-1], (left + g)[::-1], h + right, left, right])],
         words=False)
     allowed = course.taught_after("LESSON01")
-    add_drill(s, "words of the home row.", word_lines(course, allowed, "L1 words"))
-    add_drill(s, "more words. Keep an even pace.",
-              word_lines(course, allowed, "L1 more", least=MORE_WORDS))
-    add_drill(s, "phrases of the home row.", phrases(s, allowed, "L1 phrases"))
-    s.note(wrap("""
-        Lesson 1 is done: you know the home row. Go through it again until you can
-        type its drills without looking at your hands. Lesson 2 teaches the reaches
-        of the second fingers and of the first fingers up to the top row.
-        """, NOTE_WIDTH) + "\nPress Enter to finish the lesson.\n")
+    add_drill(s, t.HOME_WORDS, word_lines(course, allowed, "L1 words"))
+    add_drill(s, t.MORE_WORDS, word_lines(course, allowed, "L1 more", least=MORE_WORDS))
+    add_drill(s, t.HOME_PHRASES, phrases(s, allowed, "L1 phrases"))
+    s.note(wrap(t.LESSON01_DONE, NOTE_WIDTH, spaced_marks=t.WRAP) + "\n" + t.PRESS_FINISH +
+           "\n")
     return s
 
 
 def reach_table(plan, reaches):
     """A line per finger: its home key and the ways to its new keys."""
+    t = plan.lang
     by_home = {}
     for key, direction in reaches:
         by_home.setdefault(plan.home_of(key).name, []).append((key, direction))
@@ -351,86 +327,60 @@ def reach_table(plan, reaches):
     lines = []
     for name in order:
         home = plan.keyboard.keys[name]
-        ways = ", ".join("%s to %s" % (d, plan.name_shown(k.lower)) for k, d in by_home[name])
-        head = "  %s finger, home key %s" % (hand_finger(home).capitalize(),
-                                             plan.label(home.lower))
+        ways = ", ".join(t.way(plan.direction(d), plan.name_shown(k.lower))
+                         for k, d in by_home[name])
+        head = t.home_key(home.finger, plan.label(home.lower))
         for i, part in enumerate(textwrap.wrap(ways, TEXT_WIDTH - 37)):
             lines.append("%-37s%s" % (head if i == 0 else "", part.replace(NO_BREAK, " ")))
     return lines, [(plan.keyboard.keys[n], by_home[n]) for n in order]
 
 
-NEXT_LESSON = {
-    "LESSON02": "Lesson 3 teaches the reaches of the third fingers and of the first fingers "
-                "down to the bottom row.",
-    "LESSON03": "Lesson 4 teaches the reaches of the fourth fingers.",
-    "LESSON04": "Lesson 5 teaches the Shift keys for capital letters.",
-}
-ADVICE = {
-    "LESSON02": "The top row lies a little to the left of the home row, and the bottom row "
-                "a little to the right. Reach with one finger and keep the others near their "
-                "home keys. Then go straight back home.",
-    "LESSON03": "The third finger is less free than the others: keep your hand still and let "
-                "the finger do the reach. {b} is the longest reach of the left first finger; "
-                "it goes to the right of {v}.",
-    "LESSON04": "The fourth fingers are the weakest. Strike firmly but lightly, and keep the "
-                "other fingers near their home keys while the little finger reaches.",
-}
-PUNCTUATION_DRILLS = {
-    ",": ("words and commas. One blank after each comma.", "%s,"),
-    ";": ("words and semicolons. One blank after each.", "%s;"),
-    "!": ("words and exclamation marks.", "%s!"),
-    "/": ("words joined by the slash, with no blanks.", None),
-    "-": ("words joined by the hyphen, with no blanks.", None),
-}
-
-
 def reach_lesson(course, index):
     plan = course.gen
-    section, title, summary, _ = REACH_LESSONS[index]
+    t = course.lang
+    section = REACH_LESSONS[index][0]
+    title = t.REACH_TITLES[section]
     number = index + 2
     reaches = plan.reaches[section]
-    s = Section(course, section, title)
+    s = Section(course, section, REACH_LESSONS[index][1])
     table, groups = reach_table(plan, reaches)
-    advice = ADVICE[section].format(b=plan.label(plan.keyboard.keys["b"].lower),
-                                    v=plan.label(plan.keyboard.keys["v"].lower))
+    advice = t.ADVICE[section].format(b=plan.label(plan.keyboard.keys["b"].lower),
+                                      v=plan.label(plan.keyboard.keys["v"].lower))
     new = plan.chars[section]
     later = [c for c in plan.digit_row_letters]
     if section == "LESSON04":
-        rest = "After this lesson you know every letter"
-        rest += (", but for %s on the number row, which lesson 6 brings with the digits." %
-                 listing(plan.labels(later).split()) if later else ".")
+        rest = t.EVERY_LETTER
+        rest += (t.BUT_NUMBER_ROW % plan.listing(plan.labels(later).split()) if later else ".")
         advice += "\n\n" + rest
-    s.text_screen("LESSON #%d  %s" % (number, title), wrap(
-        "In this lesson %s:\n\n%s\n\n%s" % (summary, "\n".join(table), advice), TEXT_WIDTH))
+    s.text_screen(t.LESSON_TITLE % (number, title), wrap(
+        t.REACH_INTRO % (t.REACH_SUMMARIES[section], "\n".join(table), advice), TEXT_WIDTH,
+        spaced_marks=t.WRAP))
     known = course.taught_after(REACH_LESSONS[index - 1][0] if index else "LESSON01")
     s.keyboard_diagram(key_list(sorted(known)), key_list(new))
-    belongs = ["%s to the %s finger" % (listing(plan.name(k.lower) for k, _ in ways),
-                                        hand_finger(home)) for home, ways in groups]
-    note = wrap("The lit keys are new: %s. Every reach starts and ends on the home keys." %
-                "; ".join(belongs), NOTE_WIDTH)
+    belongs = [t.belongs(plan.listing(plan.name(k.lower) for k, _ in ways), home.finger)
+               for home, ways in groups]
+    note = wrap(t.LIT_NEW % t.LIST_BREAK.join(belongs), NOTE_WIDTH, spaced_marks=t.WRAP)
     if note.count("\n") > 3:
-        note = "The lit keys are new. Every reach starts and ends on the home keys."
-    s.note(note + "\nPress Enter to start.\n")
+        note = t.LIT_NEW_SHORT
+    s.note(note + "\n" + t.PRESS_START + "\n")
     for home, ways in groups:
         chars = [k.lower for k, _ in ways]
-        heading = "%s with the %s finger, from %s." % (
-            listing(plan.name(c) for c in chars), hand_finger(home), plan.label(home.lower))
+        heading = t.REACH_HEADING % (plan.listing(plan.name(c) for c in chars),
+                                     t.finger(home.finger), plan.label(home.lower))
         if len(heading) > 64:
-            heading = "%s with the %s finger, from %s." % (
-                " ".join(plan.label(c) for c in chars), hand_finger(home), plan.label(home.lower))
+            heading = t.REACH_HEADING % (" ".join(plan.label(c) for c in chars),
+                                         t.finger(home.finger), plan.label(home.lower))
         add_drill(s, heading, reach_drill(home.lower, chars), words=False)
     allowed = course.taught_after(section)
-    add_drill(s, "letter groups with the new keys.",
-              letter_groups(course, allowed, set(new), section), words=False)
+    add_drill(s, t.LETTER_GROUPS, letter_groups(course, allowed, set(new), section), words=False)
     letters = [c for c in new if c.isalpha()]
     if letters:
-        add_drill(s, "words with %s." % listing(plan.labels(letters).split()),
-                  word_lines(course, allowed, section + " new", needing=set(letters)))
-    add_drill(s, "more words. Keep an even pace.",
-              word_lines(course, allowed, section, least=MORE_WORDS))
+        words_with(s, letters, word_lines(course, allowed, section + " new",
+                                          needing=set(letters)))
+    add_drill(s, t.MORE_WORDS, word_lines(course, allowed, section, least=MORE_WORDS))
     for mark in new:
-        if mark in PUNCTUATION_DRILLS:
-            heading, join = PUNCTUATION_DRILLS[mark]
+        if mark in "/-" or mark in t.MARK_JOINS:
+            heading, join = t.PUNCTUATION_DRILLS[mark], t.MARK_JOINS.get(mark)
             if join is None:
                 joined = [w for w in course.prose.JOINED.split() if mark in w]
                 add_drill(s, heading, pick.fill_lines(pick.typed_with(joined, allowed), 2,
@@ -438,75 +388,49 @@ def reach_lesson(course, index):
             else:
                 add_drill(s, heading, word_lines(course, allowed, section + mark, join=join))
         elif mark == "'":
-            add_drill(s, "words with the apostrophe.",
+            add_drill(s, t.PUNCTUATION_DRILLS[mark],
                       word_lines(course, allowed, section + mark, needing={"'"}))
-    add_drill(s, "phrases.", phrases(s, allowed, section + " phrases"))
-    add_drill(s, "phrases. Keep your eyes on the band.",
-              phrases(s, allowed, section + " more phrases"))
-    s.note(wrap("Lesson %d is done: you reach %s from the home keys. %s" % (
-        number, listing(plan.name(c) for c in new), NEXT_LESSON[section]), NOTE_WIDTH) +
-        "\nPress Enter to finish the lesson.\n")
+    add_drill(s, t.PHRASES, phrases(s, allowed, section + " phrases"))
+    add_drill(s, t.MORE_PHRASES, phrases(s, allowed, section + " more phrases"))
+    s.note(wrap(t.REACH_DONE % (number, plan.listing(plan.name(c) for c in new),
+                                t.NEXT_LESSON[section]), NOTE_WIDTH, spaced_marks=t.WRAP) +
+           "\n" + t.PRESS_FINISH + "\n")
     return s
 
 
 def lesson05(course):
     plan = course.gen
+    t = course.lang
     keyboard = course.keyboard
     s = Section(course, "LESSON05", "CAPITAL LETTERS")
     letters = [k for k in keyboard.char_keys() if k.upper is not None and k.upper in plan.capitals]
     right = [k.upper for k in letters if not k.is_left()]
     left = [k.upper for k in letters if k.is_left()]
     stop = "." in plan.chars["LESSON05"]
-    extra = ("\n\nOn this keyboard the full stop is the upper character of its key, so it is "
-             "typed with Shift too, with the Shift key of the other hand." if stop else "")
-    s.text_screen("LESSON #5  CAPITAL LETTERS", wrap("""
-        A capital letter is typed with a Shift key held down. There is a Shift key
-        at each end of the bottom row, and you always use the one on the other
-        side from the letter:
-
-          A letter of the right hand (%s)
-              hold the left Shift key down with the left fourth finger.
-          A letter of the left hand (%s)
-              hold the right Shift key down with the right fourth finger.
-
-        The stroke has three steps: the fourth finger holds Shift down, the other
-        hand strikes the letter, and then both fingers go back to their home
-        keys. Keep the hand that holds Shift close to its home position; only
-        the little finger moves.%s
-        """, TEXT_WIDTH, " ".join(right), " ".join(left), extra))
+    extra = t.STOP_SHIFTED if stop else ""
+    s.text_screen(t.LESSON05_TITLE, wrap(t.LESSON05_INTRO, TEXT_WIDTH, " ".join(right),
+                                         " ".join(left), extra, spaced_marks=t.WRAP))
     known = course.taught_after("LESSON04")
     s.keyboard_diagram(key_list(sorted(known)), "\\s" + key_list("." if stop else ""))
-    s.note("""
-        The Shift keys are lit. The left Shift key belongs to the left fourth
-        finger and serves the letters of the right hand. The right Shift key
-        belongs to the right fourth finger and serves the letters of the left
-        hand. Hold Shift down, strike the letter, let both keys go.
-        Press Enter to start with the left Shift key.
-        """)
+    s.note(common.note(course, t.LESSON05_NOTE))
     allowed = course.taught_after("LESSON05")
-    for heading, hand in (("the left Shift key with the letters of the right hand.", right),
-                          ("the right Shift key with the letters of the left hand.", left)):
+    for heading, hand in ((t.LEFT_SHIFT, right), (t.RIGHT_SHIFT, left)):
         pairs = [c + c.lower() for c in hand]
         line = fit(pairs + pairs, LINE)
         names = word_lines(course, allowed, heading, needing=set(hand), capital=True)
         words = [w for w in (names[0].split() if names else []) if w[0] in hand]
         add_drill(s, heading, [line, fit(words) if words else fit(pairs[::-1] * 2)],
                   words=False)
-    add_drill(s, "both Shift keys.", word_lines(course, allowed, "L5 capitals", capital=True))
-    add_drill(s, "capitals and small letters.", phrases(s, allowed, "L5 phrases"))
-    add_drill(s, "sentences. Hold Shift until the letter is struck.",
-              phrases(s, allowed, "L5 more phrases"))
-    s.note("""
-        Lesson 5 is done: you type capitals with the Shift key of the other hand.
-        Lesson 6 teaches the number row, the digits 1 to 0 at the top of the
-        keyboard.
-        Press Enter to finish the lesson.
-        """)
+    add_drill(s, t.BOTH_SHIFTS, word_lines(course, allowed, "L5 capitals", capital=True))
+    add_drill(s, t.CAPITALS, sentences(s, allowed, "L5 phrases"))
+    add_drill(s, t.SENTENCES, sentences(s, allowed, "L5 more phrases"))
+    s.note(common.note(course, t.LESSON05_DONE))
     return s
 
 
 def lesson06(course):
     plan = course.gen
+    t = course.lang
     keyboard = course.keyboard
     s = Section(course, "LESSON06", "TYPING NUMBERS")
     rows = []
@@ -515,61 +439,42 @@ def lesson06(course):
                   if c.isdigit()]
         if digits:
             home = plan.home_of(next(k for k in plan.digits if k.finger == finger))
-            rows.append("%-37s%s" % ("  %s finger, home key %s" % (
-                FINGER_NAMES[finger].capitalize(), plan.label(home.lower)),
-                listing(digits)))
+            rows.append("%-37s%s" % (t.home_key(finger, plan.label(home.lower)),
+                                     plan.listing(digits)))
     shifted = keyboard.needs_shift("1")
-    letters = listing(plan.labels(plan.digit_row_letters).split())
+    letters = plan.listing(plan.labels(plan.digit_row_letters).split())
     extra = ""
     if shifted:
         others = [k.lower for k in plan.digits if k.lower is not None]
-        extra += ("\n\nOn this keyboard the digits are the upper characters of their keys: "
-                  "hold the Shift key of the other hand, as for a capital. Without Shift "
-                  "the keys give %s" % " ".join(others))
-        extra += (", and this lesson teaches the letters among them too." if letters else ".")
+        extra += t.DIGITS_SHIFTED % " ".join(others)
+        extra += (t.DIGITS_SHIFTED_LETTERS if letters else ".")
     elif letters:
-        extra += ("\n\nThe number row has letters too: this lesson teaches %s, typed "
-                  "without Shift." % letters)
-    s.text_screen("LESSON #6  TYPING NUMBERS", wrap("""
-        The digits are on the top row of the keyboard, two rows above the home
-        keys. Each finger reaches up from its home key and comes straight back:
-
-        %s
-
-        The reach to the number row is long: keep the hand steady and stretch the
-        finger, with its neighbours resting lightly near the home keys.%s
-        """, TEXT_WIDTH, "\n".join(rows), extra))
+        extra += t.DIGIT_ROW_LETTERS % letters
+    s.text_screen(t.LESSON06_TITLE, wrap(t.LESSON06_INTRO, TEXT_WIDTH, "\n".join(rows), extra,
+                                         spaced_marks=t.WRAP))
     known = course.taught_after("LESSON05")
     s.keyboard_diagram(key_list(sorted(known - set(plan.capitals))) + "\\s",
                        key_list(plan.chars["LESSON06"]))
-    s.note(wrap("The digits are lit. The left hand types 1 to 5 and the right hand 6 to 0, "
-                "each finger the digits above its home key." +
-                (" Hold Shift for each digit." if shifted else ""), NOTE_WIDTH) +
-           "\nPress Enter to start with the left hand.\n")
-    for heading, fingers in (("the left hand's digits.", (0, 1, 2, 3)),
-                             ("the right hand's digits.", (6, 7, 8, 9))):
+    s.note(wrap(t.LESSON06_NOTE + (t.DIGITS_HOLD_SHIFT if shifted else ""), NOTE_WIDTH,
+                spaced_marks=t.WRAP) + "\n" + t.PRESS_LEFT_HAND + "\n")
+    for heading, fingers in ((t.LEFT_DIGITS, (0, 1, 2, 3)), (t.RIGHT_DIGITS, (6, 7, 8, 9))):
         pairs = [(plan.home_of(k).lower, d) for k in plan.digits if k.finger in fingers
                  for d in k.chars() if d.isdigit()]
         add_drill(s, heading, two_hand_reach_drill(pairs), words=False)
-    add_drill(s, "all the digits.", [
+    add_drill(s, t.ALL_DIGITS, [
         "10 29 38 47 56 65 74 83 92 01 123 456 789 890 1234 5678",
         "1357 2468 9753 8642 1029 3847 5610 1980 2024 1776 3650"], words=False)
     allowed = course.taught_after("LESSON06")
     if plan.digit_row_letters:
-        add_drill(s, "words with %s." % listing(plan.labels(plan.digit_row_letters).split()),
-                  word_lines(course, allowed, "L6 letters",
-                             needing=set(plan.digit_row_letters), capital=None))
+        words_with(s, plan.digit_row_letters,
+                   word_lines(course, allowed, "L6 letters", needing=set(plan.digit_row_letters),
+                              capital=None))
     numbers = ["12", "24", "36", "48", "50", "7", "8", "10", "11", "365", "1990", "2005",
                "148", "96", "204", "315", "503", "460", "25", "144", "60", "72", "9", "400"]
     words = pick.stable_order(pick.typed_with(course.pool, allowed), "L6 numbers")
     tokens = ["%s %s" % (n, w) for n, w in zip(numbers, words)]
-    add_drill(s, "numbers with words.", pick.fill_lines(tokens, 2, LINE, "L6 numbers"))
-    s.note("""
-        Lesson 6 is done: you can type numbers without looking. Lesson 7 teaches
-        the special characters: the marks of punctuation and the symbols above the
-        digits and on the right of the keyboard.
-        Press Enter to finish the lesson.
-        """)
+    add_drill(s, t.NUMBERS_WITH_WORDS, pick.fill_lines(tokens, 2, LINE, "L6 numbers"))
+    s.note(common.note(course, t.LESSON06_DONE))
     return s
 
 
@@ -580,13 +485,12 @@ def symbol_parts(plan):
     letter_keys = {k.name for k in plan.row} | {k.name for r in plan.reaches.values()
                                                 for k, _ in r}
     symbols = set(plan.symbols)
-    parts = [("with Shift, the keys of the letter rows", lambda k: k.name in letter_keys),
-             ("the keys right of the letters", lambda k: k.name in
-              ("minus", "equal", "lbracket", "rbracket")),
-             ("the other characters of the number row", lambda k: k.name in DIGIT_KEYS),
-             ("the keys at the edges of the keyboard", lambda k: True)]
+    parts = [lambda k: k.name in letter_keys,
+             lambda k: k.name in ("minus", "equal", "lbracket", "rbracket"),
+             lambda k: k.name in DIGIT_KEYS,
+             lambda k: True]
     out = []
-    for what, belongs in parts:
+    for what, belongs in zip(plan.lang.SYMBOL_PARTS, parts):
         chars = [c for k in keyboard.char_keys() if belongs(k) for c in k.chars()
                  if c in symbols]
         symbols -= set(chars)
@@ -597,66 +501,80 @@ def symbol_parts(plan):
 
 def symbol_note(plan, number, what, chars):
     keyboard = plan.keyboard
+    t = plan.lang
     by_finger = {}
     for c in chars:
         by_finger.setdefault(keyboard.key_typing(c).finger, []).append(c)
-    fingers = "; ".join("the %s finger types %s" % (FINGER_NAMES[f], " ".join(cs))
+    fingers = t.TYPES_BREAK.join(t.finger_types(f, " ".join(cs))
                         for f, cs in sorted(by_finger.items()))
-    text = ("Part %d, %s: %s. %s. Hold the Shift key of the other hand for an upper "
-            "character." % (number, what, " ".join(chars), fingers[0].upper() + fingers[1:]))
-    note = wrap(text, NOTE_WIDTH)
+    text = t.SYMBOL_NOTE % (number, what, " ".join(chars), fingers[0].upper() + fingers[1:])
+    note = wrap(text, NOTE_WIDTH, spaced_marks=t.WRAP)
     if note.count("\n") > 3:
-        note = wrap("Part %d, %s: %s. Hold the Shift key of the other hand for an upper "
-                    "character." % (number, what, " ".join(chars)), NOTE_WIDTH)
+        note = wrap(t.SYMBOL_NOTE_SHORT % (number, what, " ".join(chars)), NOTE_WIDTH,
+                    spaced_marks=t.WRAP)
     return note
 
 
+# How a writer uses each symbol: {w} and {v} stand for words, {a} {b} {c} for numbers with
+# a + b = c, {n} for a number. A mark of punctuation follows a word, brackets and quotes go
+# around words; no symbol is glued between two words. The apostrophe and the joining marks
+# take whole words that have them ("it's", "l'eau", "rot-grün"); a language module may set
+# its own uses (French sets a blank before ; : ! ? and %).
+SYMBOL_USES = {
+    ",": "{w},", ".": "{w}.", ";": "{w};", ":": "{w}:", "!": "{w}!", "?": "{w}?",
+    "(": "({w} {v})", "[": "[{w}]", "{": "{{{w}}}", '"': '"{w} {v}"', "'": "'{w}'",
+    "<": "{a} < {c}", ">": "{c} > {a}", "=": "{a} + {b} = {c}", "+": "{a} + {b}",
+    "*": "{a} * {b}", "^": "{a}^2", "%": "{n}%", "°": "{n}°", "$": "${n}", "£": "£{n}",
+    "#": "#{n}", "§": "§ {n}", "&": "{w} & {v}", "@": "@{w}", "²": "{n} m²", "µ": "{n} µm",
+    "~": "~{n}", "`": "`{w}`", "\\": "\\{w}", "|": "{w} | {v}", "_": "{w} ____",
+    "-": "{a}-{c}", "/": "{a}/{c}", ")": "{a})", "]": "{a}]", "}": "{a}}}",
+}
+CLOSING = {")": "(", "]": "[", "}": "{"}
+
+
 def symbol_uses(course, chars, allowed, salt):
-    """A line of words and numbers with the symbols in them."""
+    """A line of words and numbers with the symbols in them, each used as a writer uses it."""
     words = pick.stable_order(pick.typed_with(course.pool, allowed), salt)
+    uses = dict(SYMBOL_USES, **course.lang.SYMBOL_USES)
     tokens = []
-    pairs = {"(": ")", "[": "]", "{": "}", "<": ">", '"': '"'}
     for i, c in enumerate(chars):
-        w = words[i % len(words)]
-        v = words[(i + 7) % len(words)]
-        if c in pairs and pairs[c] in allowed:
-            tokens.append(c + w + pairs[c])
-        elif c in pairs.values():
+        if c in CLOSING:
+            if CLOSING[c] in chars:
+                continue                # its opening one brings it
+            # Around words when the opening one is known, else after a number: "1)".
+            c = CLOSING[c] if CLOSING[c] in allowed else c
+        whole = [w for w in pick.typed_with(course.pool + course.prose.JOINED.split(),
+                                            allowed) if c in w] if c in "'-/" else []
+        if whole:
+            tokens.append(pick.stable_order(whole, salt)[0])
             continue
-        elif c in SENTENCE_MARKS + ",;:":
-            tokens.append(w + c)
-        elif c in "%°":
-            tokens.append("%d%s" % (10 + 5 * i, c))
-        elif c in "$£#":
-            tokens.append("%s%d" % (c, 2 + i))
-        else:
-            tokens.append(w + c + v)
+        use = uses.get(c)
+        if use is None or not words:
+            return None
+        a, b = 2 + i, 3 + 2 * i
+        token = use.format(w=words[i % len(words)], v=words[(i + 7) % len(words)],
+                           a=a, b=b, c=a + b, n=10 + 5 * i)
+        if not set(token) <= allowed | {" "}:
+            return None
+        tokens.append(token)
     return fit(tokens, DRILL_WIDTH) or None
 
 
 def lesson07(course):
     plan = course.gen
+    t = course.lang
     keyboard = course.keyboard
     s = Section(course, "LESSON07", "SPECIAL CHARACTERS")
     parts = symbol_parts(plan)
     listing_lines = ["  %d  %-22s %s" % (i + 1, " ".join(chars), what)
                      for i, (what, chars) in enumerate(parts)]
-    s.text_screen("LESSON #7  SPECIAL CHARACTERS", wrap("""
-        Most special characters share a key with a letter, a digit or a mark of
-        punctuation: many of them are the upper character of the key, typed with
-        Shift. As with capitals, hold the Shift key of the other hand.
-
-        This lesson has %s parts:
-
-        %s
-
-        Each part shows its keys lit on the keyboard first.
-        """, TEXT_WIDTH, COUNTS[len(parts)], "\n".join(listing_lines)))
+    s.text_screen(t.LESSON07_TITLE, wrap(t.LESSON07_INTRO, TEXT_WIDTH, t.COUNTS[len(parts)],
+                                         "\n".join(listing_lines), spaced_marks=t.WRAP))
     allowed = set(course.taught_after("LESSON06"))
     for i, (what, chars) in enumerate(parts):
         allowed |= set(chars)
         s.keyboard_diagram(course.keys_all, key_list(chars))
-        s.note(symbol_note(plan, i + 1, what, chars) + "\nPress Enter to start.\n")
+        s.note(symbol_note(plan, i + 1, what, chars) + "\n" + t.PRESS_START + "\n")
         for j in range(0, len(chars), 6):
             group = chars[j:j + 6]
             pairs = [(plan.home_of(keyboard.key_typing(c)).lower, c) for c in group]
@@ -666,7 +584,7 @@ def lesson07(course):
                 fit(anchors * 2 + triples + anchors, DRILL_WIDTH),
                 symbol_uses(course, group, allowed, "L7 %d %d" % (i, j)) or
                 fit(triples[::-1] + anchors[::-1] * 2, DRILL_WIDTH)], words=False)
-    add_drill(s, "every special character.", [
+    add_drill(s, t.EVERY_SYMBOL, [
         fit(list(plan.symbols), DRILL_WIDTH),
         fit(list(reversed(plan.symbols)), DRILL_WIDTH)], words=False)
     common.lesson07_end(s)

@@ -190,6 +190,7 @@ selbst hatte es seit dem ersten harten Hügel gewusst.
 # Common words the drills choose from, besides the words of the writings above.
 COMMON_WORDS = """
 ab aber acht all alle allein allem allen aller alles als also alt alte alten am an andere
+bequem quer typisch
 anders Angst Apfel Arbeit arm Arm auch auf Auge aus Auto bald Ball Bank Bauch Baum bei beide
 Bein Berg Bett Bild bin bis bist bitte blau bleiben Blatt blind Blume Boden Boot Brief
 bringen Brot Brücke Bruder Buch bunt da Dach dafür damals damit danach dank dann daran
@@ -225,3 +226,93 @@ JOINED = """
 schwarz-weiß deutsch-französisch süß-sauer rot-grün blau-weiß rot-weiß grün-gelb
 schwarz-rot-gold ja/nein und/oder er/sie Tag/Nacht auf/zu heute/morgen
 """
+
+# Wortgruppen für die Übungen der Wortgruppen: nur kleine Buchstaben, ohne Satzzeichen, jede
+# eine ganze Wortgruppe. Vor Lektion 5 kennt der Kurs keine Großbuchstaben; darum kommen hier
+# keine Hauptwörter vor. Eine Übung nimmt die Gruppen, die mit den gelernten Tasten getippt
+# werden.
+PHRASES = """
+lass das
+sag ja
+das lag da
+als das all
+es ist still
+das ist gut
+sie ist da
+er ist alt
+er sagt ja
+sie lacht laut
+es ist kalt
+das reicht
+tu es jetzt
+es tut gut
+der ist klug
+ich sage es dir
+sie sucht lange
+er lief rasch
+es ist zu heiß
+wir kommen bald
+er wohnt hier
+sie kommt morgen
+das war schön
+wir wissen es
+es wird besser
+komm bald wieder
+sie waren froh
+nun ist es gut
+wo bist du
+wer kommt mit
+so ist es
+er kann schwimmen
+wir bleiben noch
+bis morgen
+warum nicht
+das macht nichts
+ganz und gar nicht
+mehr oder weniger
+immer wieder
+nach und nach
+bitte sehr
+es ist schon spät
+ich bin müde
+sie spielt gern
+zu spät
+viel zu früh
+quer über den platz
+so gut wie nie
+hin und zurück
+typisch für ihn
+""".strip().split("\n")
+
+# Ganze Sätze für die Übungen der Großbuchstaben und der Sätze: ein großer Anfang, ein Punkt
+# am Ende.
+SENTENCES = """
+Der Hund schläft im Garten.
+Die Sonne scheint.
+Anna geht jeden Morgen an den Fluss.
+Der Zug fährt um elf Uhr ab.
+Im April sät man Bohnen und Salat.
+Die Kinder spielen auf der Wiese.
+Ein kalter Wind weht von Norden.
+Der Bäcker verkauft warmes Brot.
+Wir trinken Tee auf der Terrasse.
+Die Biene fliegt von Blüte zu Blüte.
+Der Wärter steigt die Treppe hinauf.
+Am Samstag ist Markt auf dem Platz.
+Es regnet die ganze Nacht.
+Die meisten Reisenden schlafen schon.
+Schreiben Sie den Brief langsam.
+Im Fenster brennt ein Licht.
+Unsere Nachbarin hat Hühner und eine Ziege.
+Die Straße führt steil über den Pass.
+Niemand wusste, wohin der Fremde fuhr.
+Im Tal liegt tiefer Schnee.
+Er fand eine alte Karte auf dem Dachboden.
+Das Boot kam mit einem guten Fang zurück.
+Maria fuhr mit dem Rad an der Küste entlang.
+Die Klasse macht einen Ausflug ins Museum.
+Hinter der Kirche biegen Sie links ab.
+Der Kuchen steht auf dem Tisch.
+Meine Schwester singt in einem Chor.
+Der Himmel ist blau und klar.
+""".strip().split("\n")

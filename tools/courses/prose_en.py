@@ -238,3 +238,93 @@ first-class part-time full-time left-handed right-handed brand-new half-price so
 up-to-date part-way old-time ice-cold hand-made home-grown year-round
 and/or either/or yes/no his/her he/she input/output day/night on/off up/down in/out
 """
+
+# Phrases for the phrase drills of the generated courses: small letters, no marks, each a
+# whole phrase. A drill takes those typed with the keys taught so far, so the list reaches
+# into every lesson of every keyboard: some use only the home rows of QWERTY, Dvorak and
+# Colemak.
+PHRASES = """
+a sad lad
+ask dad
+a glad lass
+all is said
+this is the end
+the sea is dense
+a hot dish
+in the shade
+one to the side
+so it is
+she is there
+no one is there
+this is a test
+to the north
+a stone in the road
+she sat in the sand
+the rain is here
+he is at the inn
+a nest in the hedge
+ten tired sheep
+the dog is asleep
+it is late at night
+a cup of hot tea
+the train is late
+they like to read
+a red letter
+she rides to the city
+he tried it twice
+we are ready
+the cold river
+a quiet street
+up the hill
+over the bridge
+a bowl of milk
+the brown cow
+my best friend
+a box of old books
+a very warm night
+on the next page
+the boy and his dog
+at the back of the room
+a sudden gust of wind
+the people of the town
+a jar of plum jam
+a quick look
+the lazy days of summer
+many years ago
+just in time
+by the open window
+a piece of cake
+""".strip().split("\n")
+
+# Whole sentences for the drills of capitals and of sentences: a capital at the start only,
+# a full stop at the end.
+SENTENCES = """
+The sun is out.
+The dog sleeps in the sun.
+She reads a book in the garden.
+He walks to the station every morning.
+The train leaves at noon.
+We had tea on the terrace.
+A cold wind came down from the hills.
+The river runs past the old mill.
+They planted beans and lettuce in April.
+Her brother sings in a small choir.
+The keeper climbed the stairs of the tower.
+Bees visit hundreds of flowers on a single trip.
+The market opens early on Saturday.
+Rain fell all night on the roof.
+Most of the passengers were asleep.
+Write the letter slowly and mean every word.
+The baker sells warm bread and sweet buns.
+A light burned in the window.
+The children ran down to the lake.
+Our neighbour keeps hens and a goat.
+The road climbs steeply over the pass.
+Nobody knew where the stranger was going.
+Snow lay deep in the valley.
+He found an old map in the attic.
+The boat came back with a good catch.
+She rode her bicycle along the coast.
+The class went on a trip to the museum.
+Turn left after the church.
+""".strip().split("\n")

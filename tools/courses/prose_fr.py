@@ -221,3 +221,97 @@ JOINED = """
 arc-en-ciel grand-mère grand-père demi-tour peut-on dit-elle dit-il quelques-uns
 aujourd'hui laissez-la là-haut vingt-deux trente-six wagon-restaurant après-midi
 """
+
+# Des groupes de mots pour les exercices de groupes de mots : en minuscules, sans
+# ponctuation, chacun un groupe entier. Un exercice prend ceux qui se tapent avec les touches
+# apprises ; sur le clavier français, a et les lettres accentuées viennent tard, d'où des
+# groupes sans elles.
+PHRASES = """
+il est ici
+elle est triste
+le ciel est gris
+ce fruit sec
+il reste ici
+ce qui reste
+tu es ici
+il se tut
+elle reste seule
+cette fille rit
+le juge dit merci
+sur le lit
+il rit
+il te suit
+elle te dit merci
+elle lit
+il dit cela
+le fils du juge
+un bon livre
+du bon vin
+nous sommes venus
+mon oncle
+ton bonnet rouge
+elle ne dit rien
+nous le voulons
+le vent du nord
+le bois de ton lit
+un seul moment
+tous les soirs
+on verra bien
+il fera beau
+la nuit tombe
+un coup de vent
+au bord de la mer
+le chat dort
+une tasse de lait
+sans un mot
+tout le monde
+pas du tout
+de temps en temps
+un peu plus loin
+la porte ouverte
+dans le jardin
+le long du chemin
+avant la nuit
+une pomme rouge
+le petit port
+un panier de pommes
+sous la pluie
+au fond du tiroir
+un vieux pont
+partout dans la ville
+au bout de la route
+le pain du matin
+""".strip().split("\n")
+
+# Des phrases entières pour les exercices de majuscules et de phrases : une majuscule au
+# début, un point à la fin.
+SENTENCES = """
+Le chat dort sur le lit.
+Il fait beau ce matin.
+Nous partons demain.
+Le train part dans une heure.
+Claire promène son chien le long de la rivière.
+Les enfants jouent dans le jardin.
+Un vent froid souffle du nord.
+Le boulanger vend du pain chaud.
+Nous buvons du thé sur la terrasse.
+Les abeilles volent de fleur en fleur.
+Le gardien monte les marches de la tour.
+Le marché ouvre tous les samedis.
+Il pleut toute la nuit.
+La plupart des voyageurs dorment.
+Un homme monte dans le train avec un panier de pommes.
+Une lampe brille dans la maison.
+Notre voisine a des poules et une chèvre.
+La route monte vers le col.
+Personne ne sait où il va.
+La neige couvre toute la vallée.
+Il a trouvé une vieille carte dans le grenier.
+Le bateau rentre au port avant la nuit.
+Marie part à vélo le long de la côte.
+Tournez à gauche après le pont.
+Le pain est sur la table.
+Mon amie chante dans une chorale.
+Le ciel est bleu et clair.
+Elle lit un livre dans le jardin.
+""".strip().split("\n")

@@ -23,9 +23,6 @@ PROSE_WIDTH = 76
 WRITING_LINES = 11    # a writing's typing rows end on row 22, clear of the prompt on row 24
 WRITING_PACE = 5      # characters a second: 60 words a minute of 5 characters
 
-# The keypad's decimal key by name.
-PUNCTUATION_WORDS = {".": "point", ",": "comma"}
-
 # A word of a drill: letters (accented ones too) with apostrophes inside.
 WORD_PATTERN = re.compile(r"[^\W\d_]+(?:'[^\W\d_]+)*")
 
@@ -48,6 +45,7 @@ class Course:
         self.keypad_enter_by_thumb = True
         self.keypad_point = "."           # the keypad's decimal key
         self.prose = None                 # the module of the course's writings
+        self.lang = None                  # the module of the course's texts (lang_en ...)
         self.places = None                # what the QWERTY course says of key places
         self.problems = []
 
@@ -64,10 +62,7 @@ class Course:
 
     def keypad_words(self, text):
         """A text that names the keypad's point, naming the course's decimal key instead."""
-        if self.keypad_point == ".":
-            return text
-        name = PUNCTUATION_WORDS[self.keypad_point]
-        return text.replace("point .", name + " " + self.keypad_point).replace("point", name)
+        return self.lang.keypad_words(text, self.keypad_point)
 
     def first_fingers(self):
         return self.home[3] + self.home[4]
@@ -124,6 +119,57 @@ class Course:
                 self.problem(section, "not a word: %r in %r" % (word, line))
 
 
+NO_BREAK = "\u00a0"
+NOTE_WIDTH = 79     # a note's lines, from column 0
+TEXT_WIDTH = 76     # lines of an explanation screen, from column 2
+# French sets a blank before these marks; the line must not break there.
+BEFORE_MARK = re.compile(r" ([:;!?»])")
+AFTER_MARK = re.compile(r"(«) ")
+
+
+def wrap(text, width, *args, spaced_marks=False, **names):
+    """A text's paragraphs (blank-line separated) wrapped to width; a paragraph that begins
+    with a blank is a table and stays as it is. The text is dedented first, then filled in
+    with args (by %) or names (by format). With spaced_marks a line never breaks at the
+    blank that French sets before : ; ! ? » and after «."""
+    text = textwrap.dedent(text).strip("\n")
+    if args:
+        text = text % args
+    elif names:
+        text = text.format(**names)
+    out = []
+    for para in text.split("\n\n"):
+        if para.startswith(" "):
+            out.append(para)
+        else:
+            out.append(fill(" ".join(para.split()), width, spaced_marks))
+    return "\n\n".join(out)
+
+
+def fill(text, width, spaced_marks=False):
+    """The text filled to width, narrower where a line would begin like a command (">") or
+    a section header ("@@"). With spaced_marks (the texts in German and French) a line breaks
+    only at blanks, never in "point-virgule"."""
+    if spaced_marks:
+        text = AFTER_MARK.sub("\\1" + NO_BREAK, BEFORE_MARK.sub(NO_BREAK + "\\1", text))
+    for w in range(width, width - 10, -1):
+        lines = textwrap.wrap(text, w, break_on_hyphens=not spaced_marks)
+        if not any(line.startswith((">", "@@")) for line in lines):
+            break
+    return "\n".join(lines).replace(NO_BREAK, " ")
+
+
+def wrap_screen(text):
+    """A text written as paragraphs, laid out for an explanation screen."""
+    return wrap(text, TEXT_WIDTH, spaced_marks=True)
+
+
+def wrap_note(text):
+    """A text written as paragraphs, laid out for a note: the paragraphs become lines of
+    their own, with no blank line between them (a note has five rows)."""
+    return wrap(text, NOTE_WIDTH, spaced_marks=True).replace("\n\n", "\n")
+
+
 def key_label(c):
     """How a text names a key: a letter by its capital, anything else by itself."""
     upper = c.upper()
@@ -141,7 +187,7 @@ class Section:
         self.allowed = (set(course.keypad_chars) if keyboard != "A"
                         else course.taught_after(name))
         self.drills = 0
-        self.used_runs = set()  # runs of words from the writings its drills have had
+        self.used_runs = set()  # phrases and sentences its drills have had
         self.drilled = set()    # the characters its drills use
 
     def problem(self, message):

@@ -1,18 +1,14 @@
 """Choosing words for drills: a pool of common words of the course's language (the language
 module's list and every word of its writings, those of the word list only), words typed with
-a set of characters, runs of words from the writings, and a stable order that looks random.
+a set of characters, and a stable order that looks random.
 
 The order never depends on Python's random module or hash seed: each choice sorts by a CRC of
 the word and a salt, so the lesson files come out the same on every run and every Python.
 """
 
-import re
 import zlib
 
 from .section import WORD_PATTERN
-
-# A word of a writing as the runs take it: the word with its punctuation.
-TOKEN_PATTERN = re.compile(r"\S+")
 
 
 def stable_order(items, salt):
@@ -92,74 +88,4 @@ def fill_lines(tokens, count, width, salt, minimum=None):
         if len(line) < minimum or line in lines:
             return None
         lines.append(line)
-    return lines
-
-
-def phrase_runs(prose, allowed, least=3, least_part=4):
-    """Runs of at least least words of the writings, each word typed with allowed characters,
-    whole clauses first (a run from a clause's first word to its last). A word's punctuation
-    stays when its characters are allowed and is left off otherwise; a clause ends at a mark
-    of punctuation either way."""
-    whole, parts = [], []
-    run = []
-    clause_start = True   # the run began where a clause begins
-    starts_clause = True  # the next word begins a clause
-    for token in TOKEN_PATTERN.findall(writings_text(prose)):
-        word = token
-        while word and not word[-1].isalpha() and word[-1] not in allowed:
-            word = word[:-1]
-        while word and not word[0].isalpha() and word[0] not in allowed:
-            word = word[1:]
-        ok = bool(word) and set(word) <= allowed and WORD_PATTERN.search(word) is not None
-        ends_clause = token[-1] in ".,;:!?"
-        if ok:
-            if not run:
-                clause_start = starts_clause
-            run.append(word)
-        if not ok or ends_clause:
-            if clause_start and ok and ends_clause and len(run) >= least:
-                whole.append(" ".join(run))
-            elif len(run) >= least_part:
-                parts.append(" ".join(run))
-            run = []
-        starts_clause = ends_clause
-    if len(run) >= least_part:
-        parts.append(" ".join(run))
-    return whole, parts
-
-
-def phrase_lines(runs, count, width, salt, used):
-    """count lines of runs, whole clauses first (a run longer than a line goes on in the
-    next one), none of the runs in used; the runs taken are added to used."""
-    whole, parts = runs
-    pieces = []
-    for run in stable_order(set(whole) - used, salt) + stable_order(set(parts) - used, salt):
-        words = run.split(" ")
-        while words:
-            piece = ""
-            while words and len(piece) + 1 + len(words[0]) <= width:
-                piece = words.pop(0) if not piece else piece + " " + words.pop(0)
-            if not piece:
-                break
-            pieces.append((piece, run))
-    lines = []
-    line = ""
-    taken = set()
-    for piece, run in pieces:
-        if len(line) + 1 + len(piece) <= width:
-            line = piece if not line else line + " " + piece
-            taken.add(run)
-            continue
-        if len(line) >= width * 2 // 3:
-            lines.append(line)
-            if len(lines) == count:
-                used |= taken
-                return lines
-        line = piece
-        taken.add(run)
-    if line and len(line) >= width * 2 // 3 and len(lines) < count:
-        lines.append(line)
-    if len(lines) != count:
-        return None
-    used |= taken
     return lines
