@@ -168,8 +168,8 @@ void draw_ordinary(char s, KeyEntry* key, std::uint8_t asked)
                 diagram_shift_pair(s);
         },
         [&](int attr, char shift_state) {
-            diagram_char_line(b, 0, attr, key->shifted);
-            diagram_char_line(b, 1, attr, key->unshifted);
+            diagram_char_line(b, 0, attr, place->shifted_legend);
+            diagram_char_line(b, 1, attr, place->unshifted_legend);
             if (shifted)
                 diagram_shift_pair(shift_state);
         });
@@ -178,13 +178,16 @@ void draw_ordinary(char s, KeyEntry* key, std::uint8_t asked)
 // The PC's "]": its shifted character lights Shift after the labels only.
 void draw_wide(char s, KeyEntry* key, std::uint8_t asked)
 {
-    const KeyBox b = key_box(key);
+    const KeyPlace* place = key_place(key);
+    if (place == nullptr)
+        return;
+    const KeyBox b = place->box;
     bool shifted = asked == key->shifted;
     diagram_draw(
         s, [&] { diagram_frame(b, g_scheme.key_frame); },
         [&](int attr, char shift_state) {
-            diagram_char_line(b, 0, attr, key->shifted);
-            diagram_char_line(b, 1, attr, key->unshifted);
+            diagram_char_line(b, 0, attr, place->shifted_legend);
+            diagram_char_line(b, 1, attr, place->unshifted_legend);
             if (shifted)
                 diagram_shift_pair(shift_state);
         });
@@ -241,6 +244,10 @@ void diagram_beyond_table(char s)
         return;
     for (KeyEntry* e = main ? g_main_extra_keys : g_keypad_extra_keys; e->kind != KIND_END; ++e)
         diagram_frame(key_box(e), g_scheme.key_frame);
+    // A dead key has no character of its own for a list to name it by.
+    for (KeyEntry* e = main ? g_main_keys : g_keypad_keys; e->kind != KIND_END; ++e)
+        if (const KeyPlace* place = key_place(e); place != nullptr && place->dead)
+            diagram_frame(place->box, place->home ? g_scheme.home_frame : g_scheme.key_frame);
 }
 
 // Enter: the arrow on the fourth line of its interior (the last of a lower key), blanks on

@@ -64,7 +64,8 @@ KeyEntry keys_entry(const LayoutKey& key, const KeyEntry& old)
 
 KeyPlace keys_place(const LayoutKey& key)
 {
-    return KeyPlace{key.box, key.shape == KeyShape::HOME};
+    return KeyPlace{key.box, key.shape == KeyShape::HOME, key.unshifted_dead || key.shifted_dead,
+                    key.unshifted_legend, key.shifted_legend};
 }
 
 void keys_add_picture(KeyPicture* pictures, int* count, const LayoutKey& key)

@@ -52,7 +52,10 @@ struct KeyEntry {
 // Where a key of the tables stands on the screen.
 struct KeyPlace {
     KeyBox box;
-    bool home = false; // framed in the home-key colour
+    bool home = false;                              // framed in the home-key colour
+    bool dead = false;                              // a dead key with Shift or without
+    std::uint8_t unshifted_legend = LAYOUT_NO_CHAR; // what its picture shows (layout_file.h)
+    std::uint8_t shifted_legend = LAYOUT_NO_CHAR;
 };
 
 // A key that is only drawn (Caps Lock, Num Lock), with the frame of its table's Enter key.

@@ -179,12 +179,34 @@ std::uint8_t layout_code_page_byte(std::string_view utf8)
     return static_cast<std::uint8_t>(out[0]);
 }
 
-// A character field: one UTF-8 character, "none" or "dead:" and one character. Control
-// characters, the no-break space (code 255, the end marker of the tables) and the code
-// page's line and block characters are refused.
-bool layout_char(std::string_view tok, std::uint8_t* ch, bool* dead)
+// Columns: character the code page lacks, the look-alike a key's picture shows for it. Any
+// other character the code page lacks is shown as LAYOUT_STAND_IN, a small square.
+constexpr std::pair<std::uint32_t, std::uint8_t> LOOK_ALIKES[] = {
+    {0x00B4, '\''}, // the acute accent
+    {0x00A8, '"' }, // the diaeresis
+    {0x02DC, '~' }, // the small tilde
+};
+
+// What a key's picture shows for a character: itself, else its look-alike or the stand-in.
+std::uint8_t layout_legend(std::uint32_t cp, std::uint8_t ch)
+{
+    if (ch != LAYOUT_NO_CHAR)
+        return ch;
+    for (auto [lacking, shown] : LOOK_ALIKES)
+        if (lacking == cp)
+            return shown;
+    return LAYOUT_STAND_IN;
+}
+
+// A character field: one UTF-8 character, "none" or "dead:" and one character, with the
+// legend the picture shows for it (*accent, when asked, gets the character's Unicode value).
+// Control characters, the no-break space (code 255, the end marker of the tables) and the
+// code page's line and block characters are refused.
+bool layout_char(std::string_view tok, std::uint8_t* ch, bool* dead, std::uint8_t* legend,
+                 std::uint32_t* accent = nullptr)
 {
     *dead = false;
+    *legend = LAYOUT_NO_CHAR;
     if (tok == "none") {
         *ch = LAYOUT_NO_CHAR;
         return true;
@@ -199,6 +221,9 @@ bool layout_char(std::string_view tok, std::uint8_t* ch, bool* dead)
         cp == 0xA0)
         return false;
     *ch = layout_code_page_byte(tok);
+    *legend = layout_legend(cp, *ch);
+    if (accent != nullptr)
+        *accent = cp;
     // The line and block characters: no keyboard types them, and some share their bytes with
     // the key codes of Home, End, PgUp, PgDn, F1 and F2.
     return *ch < 0xB0 || *ch > 0xDF;
@@ -312,9 +337,9 @@ bool layout_chars_line(LayoutReader& r, const LayoutFields& f, KeyboardLayout* k
             return layout_fail(r, "a second chars line for key", f.field[1]);
     LayoutChars& c = k->chars[k->chars_count];
     layout_copy_name(f.field[1], c.key);
-    if (!layout_char(f.field[2], &c.unshifted, &c.unshifted_dead))
+    if (!layout_char(f.field[2], &c.unshifted, &c.unshifted_dead, &c.unshifted_legend))
         return layout_fail(r, "not a character", f.field[2]);
-    if (!layout_char(f.field[3], &c.shifted, &c.shifted_dead))
+    if (!layout_char(f.field[3], &c.shifted, &c.shifted_dead, &c.shifted_legend))
         return layout_fail(r, "not a character", f.field[3]);
     c.line = r.line;
     ++k->chars_count;
@@ -375,10 +400,11 @@ bool layout_key_tail(LayoutReader& r, const LayoutFields& f, LayoutKey* key)
     }
     if (pad_char) {
         bool dead = false;
-        if (!layout_char(f.field[11], &key->unshifted, &dead) || dead ||
+        if (!layout_char(f.field[11], &key->unshifted, &dead, &key->unshifted_legend) || dead ||
             key->unshifted == LAYOUT_NO_CHAR)
             return layout_fail(r, "a keypad key types one character", f.field[11]);
         key->shifted = key->unshifted;
+        key->shifted_legend = key->unshifted_legend;
         key->has_chars = true;
     }
     return true;
@@ -456,6 +482,7 @@ bool layout_key_line(LayoutReader& r, const LayoutFields& f, bool pad, KeyboardL
         return layout_fail(r, "this record does not fit the shape", key.name);
     if (shape->types != 0) {
         key.unshifted = key.shifted = shape->types;
+        key.unshifted_legend = key.shifted_legend = shape->types;
         key.has_chars = true;
     }
     for (int i = 0; i < count; ++i)
@@ -557,6 +584,8 @@ bool layout_apply_chars(LayoutReader& r, KeyboardLayout* k)
         key->shifted = c.shifted;
         key->unshifted_dead = c.unshifted_dead;
         key->shifted_dead = c.shifted_dead;
+        key->unshifted_legend = c.unshifted_legend;
+        key->shifted_legend = c.shifted_legend;
         key->has_chars = true;
     }
     return true;

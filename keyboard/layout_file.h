@@ -30,6 +30,7 @@ constexpr int LAYOUT_EXTRA_MAX = 4;        // keys outside a table (not pictures
 constexpr int LAYOUT_PICTURE_MAX = 4;      // picture keys per table
 constexpr std::int16_t LAYOUT_NO_RECORD = -1;
 constexpr std::uint8_t LAYOUT_NO_CHAR = 0; // the key types nothing with that Shift state
+constexpr std::uint8_t LAYOUT_STAND_IN = 0xFE; // the legend of a character the code page lacks
 
 // How a key is drawn; each shape gives the key its kind in the key table.
 enum class KeyShape : std::uint8_t {
@@ -70,6 +71,8 @@ struct LayoutKey {
     std::uint8_t shifted = LAYOUT_NO_CHAR;
     bool unshifted_dead = false;
     bool shifted_dead = false;
+    std::uint8_t unshifted_legend = LAYOUT_NO_CHAR; // what the picture shows: the character,
+    std::uint8_t shifted_legend = LAYOUT_NO_CHAR;   // a dead key's accent or a stand-in
     bool has_chars = false;                // a chars line (or a pad line) gave them
     char label[LAYOUT_LABEL_MAX + 1] = {}; // picture keys
     int line = 0;                          // of the board, for messages
@@ -82,6 +85,8 @@ struct LayoutChars {
     std::uint8_t shifted = LAYOUT_NO_CHAR;
     bool unshifted_dead = false;
     bool shifted_dead = false;
+    std::uint8_t unshifted_legend = LAYOUT_NO_CHAR;
+    std::uint8_t shifted_legend = LAYOUT_NO_CHAR;
     int line = 0;
 };
 

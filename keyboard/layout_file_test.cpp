@@ -101,39 +101,43 @@ struct CharCase {
     std::uint8_t shifted;
     bool unshifted_dead;
     bool shifted_dead;
+    std::uint8_t unshifted_legend; // 0: the same as the character
+    std::uint8_t shifted_legend;
 };
 
 // Code page 437: ä 132, ö 148, ü 129, Ä 142, Ö 153, Ü 154, ß 225, é 130, è 138, à 133,
-// ç 135, ù 151, µ 230, ² 253, ° 248, £ 156, ¬ 170. § and ´ and ¨ are not in it.
+// ç 135, ù 151, µ 230, ² 253, ° 248, £ 156, ¬ 170. § and ´ and ¨ are not in it: ´ and ¨ are
+// shown as ' and ", § as the stand-in.
 // clang-format off
 constexpr CharCase CHAR_CASES[] = {
-    {"de", "minus",     225, '?', false, false},
-    {"de", "lbracket",  129, 154, false, false},
-    {"de", "semicolon", 148, 153, false, false},
-    {"de", "quote",     132, 142, false, false},
-    {"de", "y",         'z', 'Z', false, false},
-    {"de", "z",         'y', 'Y', false, false},
-    {"de", "grave",     '^', 248, true,  false},
-    {"de", "3",         '3', 0,   false, false},
-    {"de", "equal",     0,   '`', true,  true },
-    {"de", "kpdot",     ',', ',', false, false},
-    {"fr", "2",         130, '2', false, false},
-    {"fr", "7",         138, '7', false, false},
-    {"fr", "9",         135, '9', false, false},
-    {"fr", "0",         133, '0', false, false},
-    {"fr", "quote",     151, '%', false, false},
-    {"fr", "hash",      '*', 230, false, false},
-    {"fr", "grave",     253, 0,   false, false},
-    {"fr", "lbracket",  '^', 0,   true,  true },
-    {"uk", "3",         '3', 156, false, false},
-    {"uk", "grave",     '`', 170, false, false},
-    {"uk", "hash",      '#', '~', false, false},
-    {"uk", "backslash", '\\', '|', false, false},
-    {"us-dvorak", "s",  'o', 'O', false, false},
-    {"us-colemak", "f", 't', 'T', false, false},
-    {"pc", "space",     ' ', ' ', false, false},
-    {"pc", "lshift",    '\n', '\n', false, false},
-    {"pc", "kpenter",   '\r', '\r', false, false},
+    {"de", "minus",     225, '?', false, false, 0,    0              },
+    {"de", "lbracket",  129, 154, false, false, 0,    0              },
+    {"de", "semicolon", 148, 153, false, false, 0,    0              },
+    {"de", "quote",     132, 142, false, false, 0,    0              },
+    {"de", "y",         'z', 'Z', false, false, 0,    0              },
+    {"de", "z",         'y', 'Y', false, false, 0,    0              },
+    {"de", "grave",     '^', 248, true,  false, 0,    0              },
+    {"de", "3",         '3', 0,   false, false, 0,    LAYOUT_STAND_IN},
+    {"de", "equal",     0,   '`', true,  true,  '\'', 0              },
+    {"de", "kpdot",     ',', ',', false, false, 0,    0              },
+    {"fr", "2",         130, '2', false, false, 0,    0              },
+    {"fr", "7",         138, '7', false, false, 0,    0              },
+    {"fr", "9",         135, '9', false, false, 0,    0              },
+    {"fr", "0",         133, '0', false, false, 0,    0              },
+    {"fr", "quote",     151, '%', false, false, 0,    0              },
+    {"fr", "hash",      '*', 230, false, false, 0,    0              },
+    {"fr", "grave",     253, '~', false, false, 0,    0              },
+    {"fr", "lbracket",  '^', 0,   true,  true,  0,    '"'            },
+    {"fr", "slash",     '!', 0,   false, false, 0,    LAYOUT_STAND_IN},
+    {"uk", "3",         '3', 156, false, false, 0,    0              },
+    {"uk", "grave",     '`', 170, false, false, 0,    0              },
+    {"uk", "hash",      '#', '~', false, false, 0,    0              },
+    {"uk", "backslash", '\\', '|', false, false, 0,    0              },
+    {"us-dvorak", "s",  'o', 'O', false, false, 0,    0              },
+    {"us-colemak", "f", 't', 'T', false, false, 0,    0              },
+    {"pc", "space",     ' ', ' ', false, false, 0,    0              },
+    {"pc", "lshift",    '\n', '\n', false, false, 0,    0              },
+    {"pc", "kpenter",   '\r', '\r', false, false, 0,    0              },
 };
 // clang-format on
 
@@ -148,6 +152,8 @@ TEST(LayoutFile, CharactersLandOnTheirCodePageBytes)
         EXPECT_EQ(key->shifted, c.shifted);
         EXPECT_EQ(key->unshifted_dead, c.unshifted_dead);
         EXPECT_EQ(key->shifted_dead, c.shifted_dead);
+        EXPECT_EQ(key->unshifted_legend, c.unshifted_legend != 0 ? c.unshifted_legend : c.unshifted);
+        EXPECT_EQ(key->shifted_legend, c.shifted_legend != 0 ? c.shifted_legend : c.shifted);
     }
 }
 
