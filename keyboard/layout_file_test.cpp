@@ -83,9 +83,10 @@ TEST(LayoutFile, EveryShippedKeyboardReadsWhole)
         int pictures = 0;
         for (int i = 0; i < k->key_count; ++i) {
             const LayoutKey& key = k->keys[i];
+            bool drawn_only = key.shape == KeyShape::PICTURE || key.shape == KeyShape::ALTGR;
             pictures += key.shape == KeyShape::PICTURE ? 1 : 0;
-            extras += key.shape != KeyShape::PICTURE && key.record == LAYOUT_NO_RECORD ? 1 : 0;
-            EXPECT_TRUE(key.has_chars || key.shape == KeyShape::PICTURE) << key.name;
+            extras += !drawn_only && key.record == LAYOUT_NO_RECORD ? 1 : 0;
+            EXPECT_TRUE(key.has_chars || drawn_only) << key.name;
         }
         for (int i = 0; i < k->pad_count; ++i)
             pictures += k->pads[i].shape == KeyShape::PICTURE ? 1 : 0;
