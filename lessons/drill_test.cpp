@@ -460,10 +460,11 @@ TEST_F(DrillFlow, ComposedAndAltGrCharactersAreChargedToTheirKeys)
         int errors;
         int e_strokes, circumflex_strokes, accent_shifted_strokes, q_strokes;
         int e_errors, circumflex_errors;
+        std::uint32_t circumflex_misses; // the coach's figures: one attempt of it each time
     };
     // ê, è (the grave accent is Shift on its key), @ (AltGr with q); then ê mistyped as e.
-    for (Case c : {Case{"\x88\x8A@\n", "\x88\x8A@", 0, 2, 1, 1, 1, 0, 0},
-                   Case{"x\x88yzab\n", "xeyzab", 1, 1, 0, 0, 0, 1, 1}}) {
+    for (Case c : {Case{"\x88\x8A@\n", "\x88\x8A@", 0, 2, 1, 1, 1, 0, 0, 0},
+                   Case{"x\x88yzab\n", "xeyzab", 1, 1, 0, 0, 0, 1, 1, 1}}) {
         SCOPED_TRACE(c.typed);
         clear_key_statistics();
         set_drill(c.drill);
@@ -477,6 +478,11 @@ TEST_F(DrillFlow, ComposedAndAltGrCharactersAreChargedToTheirKeys)
         EXPECT_EQ(q.unshifted_strokes, c.q_strokes);
         EXPECT_EQ(e.errors, c.e_errors);
         EXPECT_EQ(circumflex.errors, c.circumflex_errors) << "a missed accent is the dead key's too";
+        EXPECT_EQ(g_keystrokes.keys[4].attempts, 1u);
+        EXPECT_EQ(g_keystrokes.keys[4].misses, c.circumflex_misses);
+        EXPECT_EQ(g_keystrokes.keys[23].attempts, static_cast<std::uint32_t>(c.e_strokes))
+            << "ê and è are attempts of the e key";
+        EXPECT_EQ(g_keystrokes.keys[23].misses, c.circumflex_misses);
     }
     EXPECT_EQ(find_key(0x88), &e);
     EXPECT_EQ(key_stroke(0x88).dead, &circumflex);

@@ -31,16 +31,9 @@ void keystroke_confusion(int expected, int struck)
         KeystrokeConfusion{static_cast<std::int16_t>(expected), static_cast<std::int16_t>(struck), 1};
 }
 
-} // namespace
-
-void keystrokes_reset()
+// The number of a key of the tables, as keystroke_key_number gives it.
+int keystroke_entry_number(const KeyEntry* e)
 {
-    g_keystrokes = KeystrokeFigures{};
-}
-
-int keystroke_key_number(std::uint8_t c)
-{
-    const KeyEntry* e = find_key(c);
     if (e == nullptr)
         return KEYSTROKE_NO_KEY;
     bool main = g_keyboard_letter == 'A';
@@ -52,11 +45,40 @@ int keystroke_key_number(std::uint8_t c)
     return main ? index : KEYPAD_NUMBER_BASE + index;
 }
 
+// A composed character expected is an attempt of its dead key as well: a hit when the
+// character struck was made with that dead key in that Shift state, whatever its letter.
+// The program never sees the dead key alone, so its hits are not timed.
+void keystroke_dead_attempt(const KeyStroke& want, std::uint8_t struck)
+{
+    int dead = keystroke_entry_number(want.dead);
+    if (dead < 0 || dead >= KEYSTROKE_KEY_MAX)
+        return;
+    KeyStroke got = key_stroke(struck);
+    KeystrokeKey& k = g_keystrokes.keys[dead];
+    keystroke_count(&k.attempts);
+    if (got.dead != want.dead || got.dead_shifted != want.dead_shifted)
+        keystroke_count(&k.misses);
+}
+
+} // namespace
+
+void keystrokes_reset()
+{
+    g_keystrokes = KeystrokeFigures{};
+}
+
+int keystroke_key_number(std::uint8_t c)
+{
+    return keystroke_entry_number(find_key(c));
+}
+
 void keystrokes_take(std::uint8_t expected, std::uint8_t struck, std::uint16_t latency, bool timed)
 {
     int key = keystroke_key_number(expected);
     if (key < 0 || key >= KEYSTROKE_KEY_MAX)
         return; // a character no key types cannot be practised as a key
+    if (KeyStroke want = key_stroke(expected); want.dead != nullptr)
+        keystroke_dead_attempt(want, struck);
     KeystrokeKey& k = g_keystrokes.keys[key];
     keystroke_count(&k.attempts);
     if (struck != expected) {
