@@ -158,6 +158,36 @@ TEST(LayoutFile, CharactersLandOnTheirCodePageBytes)
     }
 }
 
+// The third levels and the compositions as the German and French files give them: a character
+// the code page lacks is kept as nothing (the euro sign), a composition making one is left out.
+TEST(LayoutFile, AltGrLevelsAndCompositionsLandOnTheirKeys)
+{
+    auto de = read_shipped("de");
+    EXPECT_EQ(find_named(*de, "q")->altgr, '@');
+    EXPECT_EQ(find_named(*de, "minus")->altgr, '\\');
+    EXPECT_EQ(find_named(*de, "backslash")->altgr, '|');
+    EXPECT_EQ(find_named(*de, "e")->altgr, LAYOUT_NO_CHAR);
+    auto fr = read_shipped("fr");
+    EXPECT_EQ(find_named(*fr, "0")->altgr, '@');
+    EXPECT_EQ(fr->compose_count, 14);
+    const LayoutCompose& e_circumflex = fr->composes[1];
+    EXPECT_EQ(e_circumflex.letter, 'e');
+    EXPECT_EQ(e_circumflex.result, 0x88);
+    EXPECT_STREQ(fr->keys[e_circumflex.dead_key].name, "lbracket");
+    EXPECT_FALSE(e_circumflex.dead_shifted);
+    const LayoutCompose& u_diaeresis_capital = fr->composes[13];
+    EXPECT_EQ(u_diaeresis_capital.result, 0x9A);
+    EXPECT_TRUE(u_diaeresis_capital.dead_shifted) << "the diaeresis is Shift on the key";
+
+    // A composition the code page cannot hold is read and left out.
+    std::string text = data_text("pc.kbd");
+    text.replace(text.find("chars grave      `  ~"), 21, "chars grave dead:` ~\ncompose ` a \xC3\xA0\ncompose ` w \xE1\xBA\x81");
+    auto k = std::make_unique<KeyboardLayout>();
+    LayoutError error;
+    ASSERT_TRUE(layout_read(text, data_text("pc.board"), k.get(), &error)) << error.reason;
+    EXPECT_EQ(k->compose_count, 1);
+}
+
 TEST(LayoutFile, ShapesGiveTheKindsOfTheTables)
 {
     auto k = read_shipped("pc");
@@ -233,6 +263,19 @@ constexpr FaultCase FAULTS[] = {
     {"a keypad key without its character", true, "pad  kp5", "pad  kp5 5 2 5 11 37 5 4 pad 7", "pc.board", "character or label last"},
     {"a long label",            true,  nullptr, "key  caps - 0 0 0 0 5 3 picture 0 CAPSLOCK", "pc.board", "label is longer"},
     {"a key line too short",    true,  "key  z ", "key  z 46 3 1", "pc.board", "11 fields"},
+    {"an altgr line too short", false, nullptr, "altgr q", "pc.kbd", "altgr KEY CHAR"},
+    {"a dead AltGr",            false, nullptr, "altgr q dead:^", "pc.kbd", "AltGr has no dead keys"},
+    {"AltGr on the space bar",  false, nullptr, "altgr space x", "pc.kbd", "only a character key"},
+    {"AltGr on a key of the pad", false, nullptr, "altgr kp5 x", "pc.kbd", "only a character key"},
+    {"AltGr the board lacks",   false, nullptr, "altgr hash x", "pc.kbd", "the board has no key: hash"},
+    {"AltGr typing a key's own", false, nullptr, "altgr q a", "pc.kbd", "two keys type one character"},
+    {"a compose line too short", false, nullptr, "compose ^ e", "pc.kbd", "compose ACCENT LETTER RESULT"},
+    {"a compose without its dead key", false, nullptr, "compose ^ e \xC3\xAA", "pc.kbd", "no dead key"},
+    {"a composed letter no key types", false, "chars grave", "chars grave dead:` ~\ncompose ` \xC3\xA9 \xC3\xA0", "pc.kbd", "no key types the letter"},
+    {"a composed character a key types", false, "chars grave", "chars grave dead:` ~\ncompose ` x ~", "pc.kbd", "a key types what the line composes"},
+    {"two lines composing one", false, "chars grave", "chars grave dead:` ~\ncompose ` a \xC3\xA0\ncompose ` e \xC3\xA0", "pc.kbd", "a second compose line"},
+    {"an AltGr key with a record", true, nullptr, "key  altgr 3 4 1 22 63 7 3 altgr 4 AltGr", "pc.board", "record does not fit"},
+    {"two AltGr keys",          true,  nullptr, "key  altgr - 4 1 22 63 7 3 altgr 4 AltGr\nkey  altgr2 - 4 1 22 71 7 3 altgr 4 AltGr", "pc.board", "a second AltGr key"},
 };
 // clang-format on
 
