@@ -396,16 +396,16 @@ TEST_F(WeakDrillOnKeyboard, ANewStudentOnDvorakDrillsDvoraksHomeKeys)
         EXPECT_EQ(line.find_first_not_of("aoeuhtns "), std::string::npos) << line;
 }
 
-// The French key left of 1 types a superscript two, and nothing with Shift: no mark of the
-// drills is that nothing.
+// The German key of 3 types nothing with Shift (its section sign is not in the code page): no
+// mark of the drills is that nothing.
 TEST_F(WeakDrillOnKeyboard, AKeyThatTypesNothingWithShiftCarriesNoMark)
 {
-    ASSERT_EQ(keyboard_choose("fr"), 0);
+    ASSERT_EQ(keyboard_choose("de"), 0);
     WordList list;
     ASSERT_TRUE(word_list_load(word_list_current_name().c_str(), &list));
     TaughtKeys taught;
     ASSERT_TRUE(taught_keys_load(11, &taught));
-    int key = key_of('\xFD');
+    int key = key_of('3');
     ASSERT_GE(key, 0);
     ASSERT_EQ(g_main_keys[key].shifted, LAYOUT_NO_CHAR);
     ASSERT_TRUE(taught.keys.test(static_cast<std::size_t>(key)));

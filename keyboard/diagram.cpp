@@ -92,6 +92,37 @@ void diagram_char_line(const KeyBox& b, int line, int attr, std::uint8_t c)
     diagram_face_line(b, line, attr, text);
 }
 
+// The lower line of a key's labels: its unshifted legend, and its AltGr character in the cell
+// right of it.
+void diagram_lower_line(const KeyBox& b, int attr, std::uint8_t c, std::uint8_t altgr)
+{
+    int inner = b.width - 2;
+    if (altgr == LAYOUT_NO_CHAR || inner < 2 || inner > DIAGRAM_MAX_WIDTH) {
+        diagram_char_line(b, 1, attr, c);
+        return;
+    }
+    char cells[DIAGRAM_MAX_WIDTH + 1];
+    std::memset(cells, ' ', static_cast<std::size_t>(inner));
+    int at = (inner - 1) / 2;
+    cells[at] = c == LAYOUT_NO_CHAR ? ' ' : static_cast<char>(c);
+    cells[at + 1] = static_cast<char>(altgr);
+    cells[inner] = '\0';
+    diagram_face_line(b, 1, attr, cells);
+}
+
+// AltGr, lit with the character a key types with it: its frame and label in the steps of the
+// key's state.
+void diagram_altgr_key(char s, int attr)
+{
+    const KeyPicture& a = g_keyboard.altgr;
+    if (a.box.height == 0)
+        return;
+    if (diagram_draws_frame(s) && attr < 0)
+        diagram_frame(a.box, g_scheme.key_frame);
+    if (attr >= 0)
+        diagram_face_line(a.box, a.box.height - 3, attr, a.label);
+}
+
 // The Enter-key state after labels drawn in state s.
 void diagram_note_enter(char s)
 {
@@ -158,7 +189,8 @@ void draw_ordinary(char s, KeyEntry* key, std::uint8_t asked)
     if (place == nullptr)
         return;
     const KeyBox b = place->box;
-    bool shifted = asked == key->shifted;
+    bool altgr = key->altgr != LAYOUT_NO_CHAR && asked == key->altgr;
+    bool shifted = !altgr && asked == key->shifted;
     int frame_attr = place->home ? g_scheme.home_frame : g_scheme.key_frame;
     diagram_draw(
         s,
@@ -166,25 +198,40 @@ void draw_ordinary(char s, KeyEntry* key, std::uint8_t asked)
             diagram_frame(b, frame_attr);
             if (shifted)
                 diagram_shift_pair(s);
+            if (altgr)
+                diagram_altgr_key(s, -1);
         },
         [&](int attr, char shift_state) {
-            diagram_char_line(b, 0, attr, key->shifted);
-            diagram_char_line(b, 1, attr, key->unshifted);
+            diagram_char_line(b, 0, attr, place->shifted_legend);
+            diagram_lower_line(b, attr, place->unshifted_legend, key->altgr);
             if (shifted)
                 diagram_shift_pair(shift_state);
+            if (altgr)
+                diagram_altgr_key(s, attr);
         });
 }
 
 // The PC's "]": its shifted character lights Shift after the labels only.
 void draw_wide(char s, KeyEntry* key, std::uint8_t asked)
 {
-    const KeyBox b = key_box(key);
-    bool shifted = asked == key->shifted;
+    const KeyPlace* place = key_place(key);
+    if (place == nullptr)
+        return;
+    const KeyBox b = place->box;
+    bool altgr = key->altgr != LAYOUT_NO_CHAR && asked == key->altgr;
+    bool shifted = !altgr && asked == key->shifted;
     diagram_draw(
-        s, [&] { diagram_frame(b, g_scheme.key_frame); },
+        s,
+        [&] {
+            diagram_frame(b, g_scheme.key_frame);
+            if (altgr)
+                diagram_altgr_key(s, -1);
+        },
         [&](int attr, char shift_state) {
-            diagram_char_line(b, 0, attr, key->shifted);
-            diagram_char_line(b, 1, attr, key->unshifted);
+            diagram_char_line(b, 0, attr, place->shifted_legend);
+            diagram_lower_line(b, attr, place->unshifted_legend, key->altgr);
+            if (altgr)
+                diagram_altgr_key(s, attr);
             if (shifted)
                 diagram_shift_pair(shift_state);
         });
@@ -237,10 +284,18 @@ void diagram_beyond_table(char s)
         diagram_frame(b, g_scheme.key_frame);
         diagram_face_line(b, b.height - 3, g_scheme.key_frame, pictures[i].label);
     }
+    if (main && g_keyboard.altgr.box.height > 0) {
+        diagram_frame(g_keyboard.altgr.box, g_scheme.key_frame);
+        diagram_altgr_key('N', g_scheme.key_frame);
+    }
     if (s != 'K')
         return;
     for (KeyEntry* e = main ? g_main_extra_keys : g_keypad_extra_keys; e->kind != KIND_END; ++e)
         diagram_frame(key_box(e), g_scheme.key_frame);
+    // A dead key has no character of its own for a list to name it by.
+    for (KeyEntry* e = main ? g_main_keys : g_keypad_keys; e->kind != KIND_END; ++e)
+        if (const KeyPlace* place = key_place(e); place != nullptr && place->dead)
+            diagram_frame(place->box, place->home ? g_scheme.home_frame : g_scheme.key_frame);
 }
 
 // Enter: the arrow on the fourth line of its interior (the last of a lower key), blanks on
@@ -382,16 +437,23 @@ void bind_draw_routines()
     keys_bind(diagram_main_routine, diagram_keypad_routine);
 }
 
-// Draws whether or not a diagram is on the screen: the caller is putting one there.
+// Draws whether or not a diagram is on the screen: the caller is putting one there. A composed
+// character shows its dead key too, AltGr its key.
 int show_key(char s, std::uint8_t c)
 {
-    KeyEntry* e = find_key(c);
+    KeyStroke k = key_stroke(c);
+    KeyEntry* e = k.key;
     if (e == nullptr)
         return -1;
+    if (k.dead != nullptr) {
+        k.dead->state = s;
+        if (k.dead->draw != nullptr)
+            k.dead->draw(s, k.dead, k.dead_asked);
+    }
     auto previous = static_cast<std::uint8_t>(e->state);
     e->state = s;
     if (e->draw != nullptr)
-        e->draw(s, e, c);
+        e->draw(s, e, k.asked);
     return previous;
 }
 

@@ -255,6 +255,33 @@ TEST_F(Diagram, TheEnterFrameBringsThePicturesAndTheKeysBeyondTheTable)
     dos_set_data_directory(nullptr);
 }
 
+// A dead key has no character a key list could name it by: its frame comes with Enter's, and
+// its legend (the accent, or a look-alike where the code page has none) with its labels.
+TEST_F(Diagram, DeadKeysAreFramedWithEnterAndShowTheirAccents)
+{
+    dos_set_data_directory((source_path("data") + "/").c_str());
+    ASSERT_EQ(keyboard_choose("de"), 0);
+    show_key_list(">K\\n");
+    expect_frame(6, 63, 5, 4, 0x07); // the acute and grave accents right of the sharp s
+    expect_frame(6, 3, 5, 4, 0x07);  // the circumflex left of 1
+    EXPECT_TRUE(blank_cells(6 + 1, 64, 3)) << "a frame only";
+    EXPECT_TRUE(blank_cells(6, 18, 5)) << "the key of 3 is ordinary: a list names it";
+    show_entry('N', &g_main_keys[1]);
+    EXPECT_EQ(virtual_text(7, 64, 3), " ` ");
+    EXPECT_EQ(virtual_text(8, 64, 3), " ' ");
+    show_key('N', '3');
+    EXPECT_EQ(virtual_text(7, 19, 3), " \xFE ") << "the section sign's stand-in";
+
+    fresh_screen();
+    ASSERT_EQ(keyboard_choose("fr"), 0);
+    show_key_list(">K\\n");
+    expect_frame(10, 60, 5, 4, 0x07); // the circumflex and diaeresis right of p
+    show_entry('N', &g_main_keys[35]);
+    EXPECT_EQ(virtual_text(11, 61, 3), " \" ");
+    EXPECT_EQ(virtual_text(12, 61, 3), " ^ ");
+    dos_set_data_directory(nullptr);
+}
+
 TEST_F(Diagram, HomeKeysAreFramedInTheirOwnColour)
 {
     struct Box {

@@ -53,6 +53,7 @@ KeyEntry keys_entry(const LayoutKey& key, const KeyEntry& old)
     KeyEntry e = old;
     e.shifted = key.shifted;
     e.unshifted = key.unshifted;
+    e.altgr = key.altgr;
     e.state = ' ';
     e.row = key.row;
     e.col = key.col;
@@ -64,7 +65,8 @@ KeyEntry keys_entry(const LayoutKey& key, const KeyEntry& old)
 
 KeyPlace keys_place(const LayoutKey& key)
 {
-    return KeyPlace{key.box, key.shape == KeyShape::HOME};
+    return KeyPlace{key.box, key.shape == KeyShape::HOME, key.unshifted_dead || key.shifted_dead,
+                    key.unshifted_legend, key.shifted_legend};
 }
 
 void keys_add_picture(KeyPicture* pictures, int* count, const LayoutKey& key)
@@ -75,25 +77,35 @@ void keys_add_picture(KeyPicture* pictures, int* count, const LayoutKey& key)
     std::memcpy(p.label, key.label, sizeof p.label);
 }
 
-// One table and its extras from the board's keys of that table.
+// One table and its extras from the board's keys of that table; entry_of, when given, gets the
+// entry of every key (nullptr for the pictures and AltGr).
 void keys_install_table(const LayoutKey* keys, int count, KeyEntry* table, KeyPlace* places,
                         int table_count, KeyEntry* extras, KeyPlace* extra_places,
-                        KeyPicture* pictures, int* picture_count)
+                        KeyPicture* pictures, int* picture_count, KeyEntry** entry_of = nullptr)
 {
     int extra = 0;
     bool first_shift = true;
     for (int i = 0; i < count; ++i) {
         const LayoutKey& key = keys[i];
+        if (entry_of != nullptr)
+            entry_of[i] = nullptr;
         if (key.shape == KeyShape::PICTURE) {
             keys_add_picture(pictures, picture_count, key);
+        } else if (key.shape == KeyShape::ALTGR) {
+            g_keyboard.altgr.box = key.box;
+            std::memcpy(g_keyboard.altgr.label, key.label, sizeof key.label);
         } else if (key.record == LAYOUT_NO_RECORD) {
             assert(extra < EXTRA_KEY_COUNT - 1);
+            if (entry_of != nullptr)
+                entry_of[i] = &extras[extra];
             extras[extra] = keys_entry(key, KeyEntry{});
             extra_places[extra++] = keys_place(key);
         } else if (key.shape == KeyShape::SHIFT && !first_shift) {
             g_keyboard.right_shift = key.box;
         } else {
             assert(key.record >= 0 && key.record < table_count - 1);
+            if (entry_of != nullptr)
+                entry_of[i] = &table[key.record];
             table[key.record] = keys_entry(key, table[key.record]);
             places[key.record] = keys_place(key);
             if (key.shape == KeyShape::SHIFT) {
@@ -165,9 +177,21 @@ void keys_install(const KeyboardLayout& layout)
     std::memcpy(g_keyboard.name, layout.name, sizeof g_keyboard.name);
     std::memcpy(g_keyboard.description, layout.description, sizeof g_keyboard.description);
     std::memcpy(g_keyboard.language, layout.language, sizeof g_keyboard.language);
+    KeyEntry* entry_of[LAYOUT_MAX_KEYS];
     keys_install_table(layout.keys, layout.key_count, g_main_keys, g_keyboard.main, MAIN_KEY_COUNT,
                        g_main_extra_keys, g_keyboard.main_extra, g_keyboard.main_pictures,
-                       &g_keyboard.main_picture_count);
+                       &g_keyboard.main_picture_count, entry_of);
+    bool altgr = false;
+    for (int i = 0; i < layout.key_count; ++i)
+        altgr = altgr || layout.keys[i].altgr != LAYOUT_NO_CHAR;
+    if (!altgr)
+        g_keyboard.altgr = KeyPicture{}; // the key is drawn where it types something
+    for (int i = 0; i < layout.compose_count; ++i) {
+        const LayoutCompose& c = layout.composes[i];
+        assert(c.dead_key >= 0 && entry_of[c.dead_key] != nullptr); // the reader checked it
+        g_keyboard.compose[g_keyboard.compose_count++] =
+            KeyCompose{c.result, c.letter, entry_of[c.dead_key], c.dead_shifted};
+    }
     keys_install_table(layout.pads, layout.pad_count, g_keypad_keys, g_keyboard.keypad,
                        KEYPAD_KEY_COUNT, g_keypad_extra_keys, g_keyboard.keypad_extra,
                        g_keyboard.keypad_pictures, &g_keyboard.keypad_picture_count);
@@ -213,46 +237,104 @@ void keys_reset()
     g_keyboard_letter = 'A';
 }
 
-// The end entry is never returned, so character 255 is found on neither keyboard; nor is 0,
-// which a key holds where it types nothing.
-KeyEntry* find_key(std::uint8_t c)
+namespace {
+
+// The key typing c with Shift or without, in the current table and the keys beyond it; with
+// AltGr when altgr.
+KeyEntry* keys_typing(std::uint8_t c, bool altgr)
 {
-    if (c == LAYOUT_NO_CHAR)
-        return nullptr;
     bool main = g_keyboard_letter == 'A';
     for (KeyEntry* e :
          {main ? g_main_keys : g_keypad_keys, main ? g_main_extra_keys : g_keypad_extra_keys})
         for (; e->kind != KIND_END; ++e)
-            if (e->shifted == c || e->unshifted == c)
+            if (altgr ? e->altgr == c : e->shifted == c || e->unshifted == c)
                 return e;
     return nullptr;
 }
 
-// A key whose two characters are equal always counts as shifted.
-int strike_key(char s, std::uint8_t c, std::uint16_t latency)
+// One stroke of a key: counted in its Shift state and timed. The 16-bit counters wrap
+// silently, as the record stores them.
+void keys_count_stroke(KeyEntry* e, bool shifted, std::uint16_t t)
 {
-    KeyEntry* e = find_key(c);
-    if (e == nullptr)
-        return -1;
-    if (g_diagram.enter_state != ' ' && e->draw != nullptr)
-        e->draw(s, e, c);
-    e->state = s;
-    std::uint16_t t = latency > KEY_LATENCY_CAP ? KEY_LATENCY_CAP : latency;
-    // The 16-bit counters wrap silently, as the record stores them.
-    if (c == e->shifted) {
+    if (shifted) {
         e->shifted_strokes = static_cast<std::uint16_t>(e->shifted_strokes + 1);
         e->shifted_time += t;
     } else {
         e->unshifted_strokes = static_cast<std::uint16_t>(e->unshifted_strokes + 1);
         e->unshifted_time += t;
     }
+}
+
+} // namespace
+
+// Plain and shifted characters come first, as they always have; a character is typed one way
+// only (the reader sees to it). The end entry is never returned, so character 255 is found on
+// neither keyboard; nor is 0, which a key holds where it types nothing.
+KeyStroke key_stroke(std::uint8_t c)
+{
+    KeyStroke k;
+    if (c == LAYOUT_NO_CHAR)
+        return k;
+    if ((k.key = keys_typing(c, false)) != nullptr) {
+        k.asked = c;
+        return k;
+    }
+    if ((k.key = keys_typing(c, true)) != nullptr) {
+        k.asked = c;
+        k.altgr = true;
+        return k;
+    }
+    for (int i = 0; i < g_keyboard.compose_count && g_keyboard_letter == 'A'; ++i) {
+        const KeyCompose& m = g_keyboard.compose[i];
+        if (m.result != c)
+            continue;
+        k.key = keys_typing(m.letter, false);
+        k.asked = m.letter;
+        k.dead = m.dead;
+        k.dead_shifted = m.dead_shifted;
+        k.dead_asked = m.dead_shifted ? m.dead->shifted : m.dead->unshifted;
+        break;
+    }
+    return k;
+}
+
+KeyEntry* find_key(std::uint8_t c)
+{
+    return key_stroke(c).key;
+}
+
+// A key whose two characters are equal always counts as shifted; a character typed with AltGr
+// counts as unshifted (Shift is not held).
+int strike_key(char s, std::uint8_t c, std::uint16_t latency)
+{
+    KeyStroke k = key_stroke(c);
+    KeyEntry* e = k.key;
+    if (e == nullptr)
+        return -1;
+    bool shown = g_diagram.enter_state != ' ';
+    std::uint16_t t = latency > KEY_LATENCY_CAP ? KEY_LATENCY_CAP : latency;
+    if (k.dead != nullptr) {
+        // The program sees one keystroke for the two the student made: each has half the time.
+        if (shown && k.dead->draw != nullptr)
+            k.dead->draw(s, k.dead, k.dead_asked);
+        k.dead->state = s;
+        auto half = static_cast<std::uint16_t>(t / 2);
+        keys_count_stroke(k.dead, k.dead_shifted, half);
+        t = static_cast<std::uint16_t>(t - half);
+    }
+    if (shown && e->draw != nullptr)
+        e->draw(s, e, k.asked);
+    e->state = s;
+    keys_count_stroke(e, !k.altgr && k.asked == e->shifted, t);
     return e->kind;
 }
 
 void count_key_error(std::uint8_t c)
 {
-    if (KeyEntry* e = find_key(c))
-        e->errors = static_cast<std::uint16_t>(e->errors + 1);
+    KeyStroke k = key_stroke(c);
+    for (KeyEntry* e : {k.key, k.dead})
+        if (e != nullptr)
+            e->errors = static_cast<std::uint16_t>(e->errors + 1);
 }
 
 // The keypad's statistics are never recorded, so only the main table is cleared (with the

@@ -36,6 +36,7 @@ using RoutineOfKind = DrawRoutine (*)(std::int16_t kind);
 struct KeyEntry {
     std::uint8_t shifted = 0;
     std::uint8_t unshifted = 0;
+    std::uint8_t altgr = 0; // typed with AltGr; 0 for nothing
     char state = ' ';
     std::int16_t row = 0;
     std::int16_t col = 0;
@@ -52,13 +53,35 @@ struct KeyEntry {
 // Where a key of the tables stands on the screen.
 struct KeyPlace {
     KeyBox box;
-    bool home = false; // framed in the home-key colour
+    bool home = false;                              // framed in the home-key colour
+    bool dead = false;                              // a dead key with Shift or without
+    std::uint8_t unshifted_legend = LAYOUT_NO_CHAR; // what its picture shows (layout_file.h)
+    std::uint8_t shifted_legend = LAYOUT_NO_CHAR;
 };
 
 // A key that is only drawn (Caps Lock, Num Lock), with the frame of its table's Enter key.
 struct KeyPicture {
     KeyBox box;
     char label[LAYOUT_LABEL_MAX + 1] = {};
+};
+
+// A character the terminal composes from a dead key and a letter: found on the letter's key.
+struct KeyCompose {
+    std::uint8_t result = 0;
+    std::uint8_t letter = 0;
+    KeyEntry* dead = nullptr; // an entry of the main table or of the keys beyond it
+    bool dead_shifted = false;
+};
+
+// How the current keyboard types a character: the key, the character that key types for it
+// (the letter of a composed one), whether with AltGr, and the dead key struck before it.
+struct KeyStroke {
+    KeyEntry* key = nullptr;
+    std::uint8_t asked = 0;
+    bool altgr = false;
+    KeyEntry* dead = nullptr;
+    std::uint8_t dead_asked = 0; // the dead key's character in its level (0 for none)
+    bool dead_shifted = false;
 };
 
 // The current keyboard: its name and language, and the place of every key of the tables. The
@@ -76,6 +99,9 @@ struct KeyboardGeometry {
     int main_picture_count = 0;
     KeyPicture keypad_pictures[LAYOUT_PICTURE_MAX];
     int keypad_picture_count = 0;
+    KeyPicture altgr; // its box empty when the keyboard types nothing with AltGr
+    KeyCompose compose[LAYOUT_COMPOSE_MAX];
+    int compose_count = 0;
 };
 
 // The diagram's program-wide state, kept here because striking a key reads it.
@@ -123,12 +149,17 @@ void keys_put_back_tables(const KeyTablesCopy& copy);
 const KeyboardLayout& keys_pc_layout();
 // Binds every entry's draw routine by its kind, now and after every install.
 void keys_bind(RoutineOfKind main_routine, RoutineOfKind keypad_routine);
-// The key of the current table that types c, or nullptr.
+// How the current table types c: with Shift or without, with AltGr, or as a dead key and a
+// letter (main keyboard only); key nullptr when it does not.
+KeyStroke key_stroke(std::uint8_t c);
+// The key of the current table that types c (the letter's key of a composed character), or
+// nullptr.
 KeyEntry* find_key(std::uint8_t c);
-// Strikes the key typing c: drawn in state s when a diagram is shown, counted and timed.
-// Returns its kind, or -1 when the current table has no such key.
+// Strikes the key typing c: drawn in state s when a diagram is shown, counted and timed; a
+// composed character strikes its dead key as well, each counted with half the time. Returns
+// its kind, or -1 when the current table has no such key.
 int strike_key(char s, std::uint8_t c, std::uint16_t latency);
-// Charges one error to the key typing c.
+// Charges one error to the key typing c, and to the dead key of a composed character.
 void count_key_error(std::uint8_t c);
 // Zeroes the statistics of all 53 main entries (and of the keys beyond the main table).
 void clear_key_statistics();

@@ -57,6 +57,7 @@ constexpr ShapeRow SHAPES[] = {
     {"pad-point", KeyShape::PAD_POINT, 8, ON_PAD,           3,  3, 0   },
     {"pad-tall",  KeyShape::PAD_TALL,  9, ON_PAD,           5,  3, 0   },
     {"picture",   KeyShape::PICTURE,   0, ON_MAIN | ON_PAD, 3,  3, 0   },
+    {"altgr",     KeyShape::ALTGR,     0, ON_MAIN,          3,  3, 0   },
 };
 // clang-format on
 
@@ -179,12 +180,34 @@ std::uint8_t layout_code_page_byte(std::string_view utf8)
     return static_cast<std::uint8_t>(out[0]);
 }
 
-// A character field: one UTF-8 character, "none" or "dead:" and one character. Control
-// characters, the no-break space (code 255, the end marker of the tables) and the code
-// page's line and block characters are refused.
-bool layout_char(std::string_view tok, std::uint8_t* ch, bool* dead)
+// Columns: character the code page lacks, the look-alike a key's picture shows for it. Any
+// other character the code page lacks is shown as LAYOUT_STAND_IN, a small square.
+constexpr std::pair<std::uint32_t, std::uint8_t> LOOK_ALIKES[] = {
+    {0x00B4, '\''}, // the acute accent
+    {0x00A8, '"' }, // the diaeresis
+    {0x02DC, '~' }, // the small tilde
+};
+
+// What a key's picture shows for a character: itself, else its look-alike or the stand-in.
+std::uint8_t layout_legend(std::uint32_t cp, std::uint8_t ch)
+{
+    if (ch != LAYOUT_NO_CHAR)
+        return ch;
+    for (auto [lacking, shown] : LOOK_ALIKES)
+        if (lacking == cp)
+            return shown;
+    return LAYOUT_STAND_IN;
+}
+
+// A character field: one UTF-8 character, "none" or "dead:" and one character, with the
+// legend the picture shows for it (*accent, when asked, gets the character's Unicode value).
+// Control characters, the no-break space (code 255, the end marker of the tables) and the
+// code page's line and block characters are refused.
+bool layout_char(std::string_view tok, std::uint8_t* ch, bool* dead, std::uint8_t* legend,
+                 std::uint32_t* accent = nullptr)
 {
     *dead = false;
+    *legend = LAYOUT_NO_CHAR;
     if (tok == "none") {
         *ch = LAYOUT_NO_CHAR;
         return true;
@@ -199,6 +222,9 @@ bool layout_char(std::string_view tok, std::uint8_t* ch, bool* dead)
         cp == 0xA0)
         return false;
     *ch = layout_code_page_byte(tok);
+    *legend = layout_legend(cp, *ch);
+    if (accent != nullptr)
+        *accent = cp;
     // The line and block characters: no keyboard types them, and some share their bytes with
     // the key codes of Home, End, PgUp, PgDn, F1 and F2.
     return *ch < 0xB0 || *ch > 0xDF;
@@ -312,12 +338,65 @@ bool layout_chars_line(LayoutReader& r, const LayoutFields& f, KeyboardLayout* k
             return layout_fail(r, "a second chars line for key", f.field[1]);
     LayoutChars& c = k->chars[k->chars_count];
     layout_copy_name(f.field[1], c.key);
-    if (!layout_char(f.field[2], &c.unshifted, &c.unshifted_dead))
+    if (!layout_char(f.field[2], &c.unshifted, &c.unshifted_dead, &c.unshifted_legend,
+                     &c.unshifted_accent))
         return layout_fail(r, "not a character", f.field[2]);
-    if (!layout_char(f.field[3], &c.shifted, &c.shifted_dead))
+    if (!layout_char(f.field[3], &c.shifted, &c.shifted_dead, &c.shifted_legend,
+                     &c.shifted_accent))
         return layout_fail(r, "not a character", f.field[3]);
+    c.unshifted_accent = c.unshifted_dead ? c.unshifted_accent : 0;
+    c.shifted_accent = c.shifted_dead ? c.shifted_accent : 0;
     c.line = r.line;
     ++k->chars_count;
+    return true;
+}
+
+// altgr KEY CHAR: the character a key types with AltGr ("none" for one the code page lacks
+// is the same as no line).
+bool layout_altgr_line(LayoutReader& r, const LayoutFields& f, KeyboardLayout* k)
+{
+    if (f.count != 3)
+        return layout_fail(r, "an altgr line is: altgr KEY CHAR");
+    if (!layout_name_valid(f.field[1]))
+        return layout_fail(r, "not a key name", f.field[1]);
+    if (k->altgr_count == static_cast<int>(std::size(k->altgrs)))
+        return layout_fail(r, "too many altgr lines");
+    for (int i = 0; i < k->altgr_count; ++i)
+        if (f.field[1] == k->altgrs[i].key)
+            return layout_fail(r, "a second altgr line for key", f.field[1]);
+    LayoutAltGr& a = k->altgrs[k->altgr_count];
+    bool dead = false;
+    std::uint8_t legend = 0;
+    if (!layout_char(f.field[2], &a.altgr, &dead, &legend) || dead)
+        return layout_fail(r, "not a character (AltGr has no dead keys here)", f.field[2]);
+    layout_copy_name(f.field[1], a.key);
+    a.line = r.line;
+    ++k->altgr_count;
+    return true;
+}
+
+// compose ACCENT LETTER RESULT: the accent of a dead key, as its dead: field shows it, the
+// letter struck after it and the character they make. A result the code page lacks (the
+// German ŝ, say) is checked and left out: the terminal delivers something no key makes.
+bool layout_compose_line(LayoutReader& r, const LayoutFields& f, KeyboardLayout* k)
+{
+    if (f.count != 4)
+        return layout_fail(r, "a compose line is: compose ACCENT LETTER RESULT");
+    LayoutCompose c;
+    bool dead = false;
+    std::uint8_t legend = 0;
+    if (!layout_char(f.field[1], &c.letter, &dead, &legend, &c.accent) || dead)
+        return layout_fail(r, "not an accent", f.field[1]);
+    if (!layout_char(f.field[2], &c.letter, &dead, &legend) || dead || c.letter == LAYOUT_NO_CHAR)
+        return layout_fail(r, "not a letter of the code page", f.field[2]);
+    if (!layout_char(f.field[3], &c.result, &dead, &legend) || dead)
+        return layout_fail(r, "not a character", f.field[3]);
+    if (c.result == LAYOUT_NO_CHAR)
+        return true;
+    if (k->compose_count == LAYOUT_COMPOSE_MAX)
+        return layout_fail(r, "too many compose lines");
+    c.line = r.line;
+    k->composes[k->compose_count++] = c;
     return true;
 }
 
@@ -332,6 +411,10 @@ bool layout_keyboard_line(LayoutReader& r, std::string_view line, const LayoutFi
     std::string_view word = f.field[0];
     if (word == "chars")
         return layout_chars_line(r, f, k);
+    if (word == "altgr")
+        return layout_altgr_line(r, f, k);
+    if (word == "compose")
+        return layout_compose_line(r, f, k);
     if (word == "language") {
         if (k->language[0] != '\0')
             return layout_fail(r, "a second language line");
@@ -358,11 +441,12 @@ bool layout_key_tail(LayoutReader& r, const LayoutFields& f, LayoutKey* key)
 {
     bool pad_char = key->shape == KeyShape::PAD || key->shape == KeyShape::PAD_ZERO ||
                     key->shape == KeyShape::PAD_POINT || key->shape == KeyShape::PAD_TALL;
-    bool wants = pad_char || key->shape == KeyShape::PICTURE;
+    bool labelled = key->shape == KeyShape::PICTURE || key->shape == KeyShape::ALTGR;
+    bool wants = pad_char || labelled;
     if (f.count != (wants ? 12 : 11))
         return layout_fail(r, wants ? "this key needs its character or label last"
                                     : "a key line has 11 fields");
-    if (key->shape == KeyShape::PICTURE) {
+    if (labelled) {
         std::string_view label = f.field[11];
         if (label.size() > LAYOUT_LABEL_MAX ||
             label.size() + 2 > static_cast<std::size_t>(key->box.width))
@@ -375,10 +459,11 @@ bool layout_key_tail(LayoutReader& r, const LayoutFields& f, LayoutKey* key)
     }
     if (pad_char) {
         bool dead = false;
-        if (!layout_char(f.field[11], &key->unshifted, &dead) || dead ||
+        if (!layout_char(f.field[11], &key->unshifted, &dead, &key->unshifted_legend) || dead ||
             key->unshifted == LAYOUT_NO_CHAR)
             return layout_fail(r, "a keypad key types one character", f.field[11]);
         key->shifted = key->unshifted;
+        key->shifted_legend = key->unshifted_legend;
         key->has_chars = true;
     }
     return true;
@@ -388,7 +473,7 @@ bool layout_key_tail(LayoutReader& r, const LayoutFields& f, LayoutKey* key)
 // records below them, and a picture none.
 bool layout_record_fits(bool pad, std::int16_t record, KeyShape shape)
 {
-    if (shape == KeyShape::PICTURE)
+    if (shape == KeyShape::PICTURE || shape == KeyShape::ALTGR)
         return record == LAYOUT_NO_RECORD;
     if (pad) {
         if (record == RECORD_PAD_BACKSPACE || shape == KeyShape::BACKSPACE)
@@ -456,6 +541,7 @@ bool layout_key_line(LayoutReader& r, const LayoutFields& f, bool pad, KeyboardL
         return layout_fail(r, "this record does not fit the shape", key.name);
     if (shape->types != 0) {
         key.unshifted = key.shifted = shape->types;
+        key.unshifted_legend = key.shifted_legend = shape->types;
         key.has_chars = true;
     }
     for (int i = 0; i < count; ++i)
@@ -492,6 +578,7 @@ bool layout_check_table(LayoutReader& r, const LayoutKey* keys, int count, bool 
     int placed[LAYOUT_MAIN_RECORDS] = {};
     int extras = 0;
     int pictures = 0;
+    int altgr = 0;
     for (int i = 0; i < count; ++i) {
         const LayoutKey& a = keys[i];
         r.line = a.line;
@@ -499,8 +586,10 @@ bool layout_check_table(LayoutReader& r, const LayoutKey* keys, int count, bool 
             ++placed[a.record];
         else if (a.shape == KeyShape::PICTURE)
             ++pictures;
-        else
+        else if (a.shape != KeyShape::ALTGR)
             ++extras;
+        else if (++altgr > 1)
+            return layout_fail(r, "a second AltGr key");
         bool drawn = !(pad && a.shape == KeyShape::BACKSPACE);
         for (int j = 0; j < i && drawn; ++j)
             if (!(pad && keys[j].shape == KeyShape::BACKSPACE) &&
@@ -548,7 +637,8 @@ bool layout_apply_chars(LayoutReader& r, KeyboardLayout* k)
         LayoutKey* key = layout_find_key(k, c.key, &pad);
         if (key == nullptr)
             return layout_fail(r, "the board has no key", c.key);
-        if (layout_shape_row(key->shape).types != 0 || key->shape == KeyShape::PICTURE)
+        if (layout_shape_row(key->shape).types != 0 || key->shape == KeyShape::PICTURE ||
+            key->shape == KeyShape::ALTGR)
             return layout_fail(r, "this key types what its shape types", c.key);
         if (pad && (c.unshifted != c.shifted || c.unshifted == LAYOUT_NO_CHAR || c.unshifted_dead ||
                     c.shifted_dead))
@@ -557,7 +647,67 @@ bool layout_apply_chars(LayoutReader& r, KeyboardLayout* k)
         key->shifted = c.shifted;
         key->unshifted_dead = c.unshifted_dead;
         key->shifted_dead = c.shifted_dead;
+        key->unshifted_legend = c.unshifted_legend;
+        key->shifted_legend = c.shifted_legend;
+        key->unshifted_accent = c.unshifted_accent;
+        key->shifted_accent = c.shifted_accent;
         key->has_chars = true;
+    }
+    return true;
+}
+
+// Gives every altgr line's character to its key, an ordinary key of the typewriter keyboard.
+bool layout_apply_altgr(LayoutReader& r, KeyboardLayout* k)
+{
+    for (int i = 0; i < k->altgr_count; ++i) {
+        const LayoutAltGr& a = k->altgrs[i];
+        r.line = a.line;
+        bool pad = false;
+        LayoutKey* key = layout_find_key(k, a.key, &pad);
+        if (key == nullptr)
+            return layout_fail(r, "the board has no key", a.key);
+        if (pad || layout_shape_kind(key->shape) != 0 || layout_shape_row(key->shape).types != 0 ||
+            key->shape == KeyShape::PICTURE || key->shape == KeyShape::ALTGR)
+            return layout_fail(r, "only a character key of the typewriter keyboard has AltGr",
+                               a.key);
+        key->altgr = a.altgr;
+    }
+    return true;
+}
+
+// The key of the typewriter keyboard that types c with Shift or without (not as a dead key).
+int layout_typing_key(const KeyboardLayout& k, std::uint8_t c)
+{
+    for (int i = 0; i < k.key_count; ++i) {
+        const LayoutKey& key = k.keys[i];
+        if ((key.unshifted == c && !key.unshifted_dead) || (key.shifted == c && !key.shifted_dead))
+            return i;
+    }
+    return -1;
+}
+
+// Finds the dead key of every compose line and checks what it makes: a letter some key types,
+// a result no key types and no other line makes.
+bool layout_apply_compose(LayoutReader& r, KeyboardLayout* k)
+{
+    for (int i = 0; i < k->compose_count; ++i) {
+        LayoutCompose& c = k->composes[i];
+        r.line = c.line;
+        for (int j = 0; j < k->key_count && c.dead_key < 0; ++j) {
+            const LayoutKey& key = k->keys[j];
+            bool shifted = key.shifted_dead && key.shifted_accent == c.accent;
+            if (shifted || (key.unshifted_dead && key.unshifted_accent == c.accent)) {
+                c.dead_key = static_cast<std::int16_t>(j);
+                c.dead_shifted = shifted;
+            }
+        }
+        if (c.dead_key < 0)
+            return layout_fail(r, "no dead key of the keyboard shows this accent");
+        if (layout_typing_key(*k, c.letter) < 0)
+            return layout_fail(r, "no key types the letter");
+        for (int j = 0; j < i; ++j)
+            if (k->composes[j].result == c.result)
+                return layout_fail(r, "a second compose line makes one character");
     }
     return true;
 }
@@ -570,12 +720,13 @@ bool layout_check_chars(LayoutReader& r, const LayoutKey* keys, int count)
     bool shift_seen = false; // the two Shift keys are one entry
     for (int i = 0; i < count; ++i) {
         const LayoutKey& key = keys[i];
-        if (key.shape == KeyShape::PICTURE || (key.shape == KeyShape::SHIFT && shift_seen))
+        if (key.shape == KeyShape::PICTURE || key.shape == KeyShape::ALTGR ||
+            (key.shape == KeyShape::SHIFT && shift_seen))
             continue;
         shift_seen = shift_seen || key.shape == KeyShape::SHIFT;
         if (!key.has_chars)
             return layout_fail(r, "no chars line for key", key.name);
-        for (std::uint8_t ch : {key.unshifted, key.shifted}) {
+        for (std::uint8_t ch : {key.unshifted, key.shifted, key.altgr}) {
             if (ch == LAYOUT_NO_CHAR || owner[ch] == &key)
                 continue;
             if (owner[ch] != nullptr)
@@ -583,6 +734,22 @@ bool layout_check_chars(LayoutReader& r, const LayoutKey* keys, int count)
             owner[ch] = &key;
         }
     }
+    return true;
+}
+
+// A composed character is typed by no key: the key would always be found first.
+bool layout_check_composed(LayoutReader& r, const KeyboardLayout& k)
+{
+    for (int i = 0; i < k.compose_count; ++i) {
+        std::uint8_t c = k.composes[i].result;
+        r.line = k.composes[i].line;
+        for (int j = 0; j < k.key_count; ++j) {
+            const LayoutKey& key = k.keys[j];
+            if (key.unshifted == c || key.shifted == c || key.altgr == c)
+                return layout_fail(r, "a key types what the line composes: key", key.name);
+        }
+    }
+    r.line = 0;
     return true;
 }
 
@@ -659,11 +826,13 @@ bool layout_read_board(std::string_view text, KeyboardLayout* layout, LayoutErro
         return false;
     // The characters come from the keyboard's file: its faults are told as its own.
     layout_note_file(error, layout->name, ".kbd");
-    if (!layout_apply_chars(r, layout))
+    if (!layout_apply_chars(r, layout) || !layout_apply_altgr(r, layout) ||
+        !layout_apply_compose(r, layout))
         return false;
     r.line = 0;
     return layout_check_chars(r, layout->keys, layout->key_count) &&
-           layout_check_chars(r, layout->pads, layout->pad_count);
+           layout_check_chars(r, layout->pads, layout->pad_count) &&
+           layout_check_composed(r, *layout);
 }
 
 bool layout_read(std::string_view keyboard_text, std::string_view board_text,

@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             show_whole_keyboard(state);
         for (int c = 0; c < 256; ++c) {
             strike_key('H', static_cast<std::uint8_t>(c), 10);
+            show_key('R', static_cast<std::uint8_t>(c));
             count_key_error(static_cast<std::uint8_t>(c));
         }
     }

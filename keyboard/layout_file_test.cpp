@@ -83,9 +83,10 @@ TEST(LayoutFile, EveryShippedKeyboardReadsWhole)
         int pictures = 0;
         for (int i = 0; i < k->key_count; ++i) {
             const LayoutKey& key = k->keys[i];
+            bool drawn_only = key.shape == KeyShape::PICTURE || key.shape == KeyShape::ALTGR;
             pictures += key.shape == KeyShape::PICTURE ? 1 : 0;
-            extras += key.shape != KeyShape::PICTURE && key.record == LAYOUT_NO_RECORD ? 1 : 0;
-            EXPECT_TRUE(key.has_chars || key.shape == KeyShape::PICTURE) << key.name;
+            extras += !drawn_only && key.record == LAYOUT_NO_RECORD ? 1 : 0;
+            EXPECT_TRUE(key.has_chars || drawn_only) << key.name;
         }
         for (int i = 0; i < k->pad_count; ++i)
             pictures += k->pads[i].shape == KeyShape::PICTURE ? 1 : 0;
@@ -101,39 +102,43 @@ struct CharCase {
     std::uint8_t shifted;
     bool unshifted_dead;
     bool shifted_dead;
+    std::uint8_t unshifted_legend; // 0: the same as the character
+    std::uint8_t shifted_legend;
 };
 
 // Code page 437: ä 132, ö 148, ü 129, Ä 142, Ö 153, Ü 154, ß 225, é 130, è 138, à 133,
-// ç 135, ù 151, µ 230, ² 253, ° 248, £ 156, ¬ 170. § and ´ and ¨ are not in it.
+// ç 135, ù 151, µ 230, ² 253, ° 248, £ 156, ¬ 170. § and ´ and ¨ are not in it: ´ and ¨ are
+// shown as ' and ", § as the stand-in.
 // clang-format off
 constexpr CharCase CHAR_CASES[] = {
-    {"de", "minus",     225, '?', false, false},
-    {"de", "lbracket",  129, 154, false, false},
-    {"de", "semicolon", 148, 153, false, false},
-    {"de", "quote",     132, 142, false, false},
-    {"de", "y",         'z', 'Z', false, false},
-    {"de", "z",         'y', 'Y', false, false},
-    {"de", "grave",     '^', 248, true,  false},
-    {"de", "3",         '3', 0,   false, false},
-    {"de", "equal",     0,   '`', true,  true },
-    {"de", "kpdot",     ',', ',', false, false},
-    {"fr", "2",         130, '2', false, false},
-    {"fr", "7",         138, '7', false, false},
-    {"fr", "9",         135, '9', false, false},
-    {"fr", "0",         133, '0', false, false},
-    {"fr", "quote",     151, '%', false, false},
-    {"fr", "hash",      '*', 230, false, false},
-    {"fr", "grave",     253, 0,   false, false},
-    {"fr", "lbracket",  '^', 0,   true,  true },
-    {"uk", "3",         '3', 156, false, false},
-    {"uk", "grave",     '`', 170, false, false},
-    {"uk", "hash",      '#', '~', false, false},
-    {"uk", "backslash", '\\', '|', false, false},
-    {"us-dvorak", "s",  'o', 'O', false, false},
-    {"us-colemak", "f", 't', 'T', false, false},
-    {"pc", "space",     ' ', ' ', false, false},
-    {"pc", "lshift",    '\n', '\n', false, false},
-    {"pc", "kpenter",   '\r', '\r', false, false},
+    {"de", "minus",     225, '?', false, false, 0,    0              },
+    {"de", "lbracket",  129, 154, false, false, 0,    0              },
+    {"de", "semicolon", 148, 153, false, false, 0,    0              },
+    {"de", "quote",     132, 142, false, false, 0,    0              },
+    {"de", "y",         'z', 'Z', false, false, 0,    0              },
+    {"de", "z",         'y', 'Y', false, false, 0,    0              },
+    {"de", "grave",     '^', 248, true,  false, 0,    0              },
+    {"de", "3",         '3', 0,   false, false, 0,    LAYOUT_STAND_IN},
+    {"de", "equal",     0,   '`', true,  true,  '\'', 0              },
+    {"de", "kpdot",     ',', ',', false, false, 0,    0              },
+    {"fr", "2",         130, '2', false, false, 0,    0              },
+    {"fr", "7",         138, '7', false, false, 0,    0              },
+    {"fr", "9",         135, '9', false, false, 0,    0              },
+    {"fr", "0",         133, '0', false, false, 0,    0              },
+    {"fr", "quote",     151, '%', false, false, 0,    0              },
+    {"fr", "hash",      '*', 230, false, false, 0,    0              },
+    {"fr", "grave",     253, '~', false, false, 0,    0              },
+    {"fr", "lbracket",  '^', 0,   true,  true,  0,    '"'            },
+    {"fr", "slash",     '!', 0,   false, false, 0,    LAYOUT_STAND_IN},
+    {"uk", "3",         '3', 156, false, false, 0,    0              },
+    {"uk", "grave",     '`', 170, false, false, 0,    0              },
+    {"uk", "hash",      '#', '~', false, false, 0,    0              },
+    {"uk", "backslash", '\\', '|', false, false, 0,    0              },
+    {"us-dvorak", "s",  'o', 'O', false, false, 0,    0              },
+    {"us-colemak", "f", 't', 'T', false, false, 0,    0              },
+    {"pc", "space",     ' ', ' ', false, false, 0,    0              },
+    {"pc", "lshift",    '\n', '\n', false, false, 0,    0              },
+    {"pc", "kpenter",   '\r', '\r', false, false, 0,    0              },
 };
 // clang-format on
 
@@ -148,7 +153,39 @@ TEST(LayoutFile, CharactersLandOnTheirCodePageBytes)
         EXPECT_EQ(key->shifted, c.shifted);
         EXPECT_EQ(key->unshifted_dead, c.unshifted_dead);
         EXPECT_EQ(key->shifted_dead, c.shifted_dead);
+        EXPECT_EQ(key->unshifted_legend, c.unshifted_legend != 0 ? c.unshifted_legend : c.unshifted);
+        EXPECT_EQ(key->shifted_legend, c.shifted_legend != 0 ? c.shifted_legend : c.shifted);
     }
+}
+
+// The third levels and the compositions as the German and French files give them: a character
+// the code page lacks is kept as nothing (the euro sign), a composition making one is left out.
+TEST(LayoutFile, AltGrLevelsAndCompositionsLandOnTheirKeys)
+{
+    auto de = read_shipped("de");
+    EXPECT_EQ(find_named(*de, "q")->altgr, '@');
+    EXPECT_EQ(find_named(*de, "minus")->altgr, '\\');
+    EXPECT_EQ(find_named(*de, "backslash")->altgr, '|');
+    EXPECT_EQ(find_named(*de, "e")->altgr, LAYOUT_NO_CHAR);
+    auto fr = read_shipped("fr");
+    EXPECT_EQ(find_named(*fr, "0")->altgr, '@');
+    EXPECT_EQ(fr->compose_count, 14);
+    const LayoutCompose& e_circumflex = fr->composes[1];
+    EXPECT_EQ(e_circumflex.letter, 'e');
+    EXPECT_EQ(e_circumflex.result, 0x88);
+    EXPECT_STREQ(fr->keys[e_circumflex.dead_key].name, "lbracket");
+    EXPECT_FALSE(e_circumflex.dead_shifted);
+    const LayoutCompose& u_diaeresis_capital = fr->composes[13];
+    EXPECT_EQ(u_diaeresis_capital.result, 0x9A);
+    EXPECT_TRUE(u_diaeresis_capital.dead_shifted) << "the diaeresis is Shift on the key";
+
+    // A composition the code page cannot hold is read and left out.
+    std::string text = data_text("pc.kbd");
+    text.replace(text.find("chars grave      `  ~"), 21, "chars grave dead:` ~\ncompose ` a \xC3\xA0\ncompose ` w \xE1\xBA\x81");
+    auto k = std::make_unique<KeyboardLayout>();
+    LayoutError error;
+    ASSERT_TRUE(layout_read(text, data_text("pc.board"), k.get(), &error)) << error.reason;
+    EXPECT_EQ(k->compose_count, 1);
 }
 
 TEST(LayoutFile, ShapesGiveTheKindsOfTheTables)
@@ -226,6 +263,19 @@ constexpr FaultCase FAULTS[] = {
     {"a keypad key without its character", true, "pad  kp5", "pad  kp5 5 2 5 11 37 5 4 pad 7", "pc.board", "character or label last"},
     {"a long label",            true,  nullptr, "key  caps - 0 0 0 0 5 3 picture 0 CAPSLOCK", "pc.board", "label is longer"},
     {"a key line too short",    true,  "key  z ", "key  z 46 3 1", "pc.board", "11 fields"},
+    {"an altgr line too short", false, nullptr, "altgr q", "pc.kbd", "altgr KEY CHAR"},
+    {"a dead AltGr",            false, nullptr, "altgr q dead:^", "pc.kbd", "AltGr has no dead keys"},
+    {"AltGr on the space bar",  false, nullptr, "altgr space x", "pc.kbd", "only a character key"},
+    {"AltGr on a key of the pad", false, nullptr, "altgr kp5 x", "pc.kbd", "only a character key"},
+    {"AltGr the board lacks",   false, nullptr, "altgr hash x", "pc.kbd", "the board has no key: hash"},
+    {"AltGr typing a key's own", false, nullptr, "altgr q a", "pc.kbd", "two keys type one character"},
+    {"a compose line too short", false, nullptr, "compose ^ e", "pc.kbd", "compose ACCENT LETTER RESULT"},
+    {"a compose without its dead key", false, nullptr, "compose ^ e \xC3\xAA", "pc.kbd", "no dead key"},
+    {"a composed letter no key types", false, "chars grave", "chars grave dead:` ~\ncompose ` \xC3\xA9 \xC3\xA0", "pc.kbd", "no key types the letter"},
+    {"a composed character a key types", false, "chars grave", "chars grave dead:` ~\ncompose ` x ~", "pc.kbd", "a key types what the line composes"},
+    {"two lines composing one", false, "chars grave", "chars grave dead:` ~\ncompose ` a \xC3\xA0\ncompose ` e \xC3\xA0", "pc.kbd", "a second compose line"},
+    {"an AltGr key with a record", true, nullptr, "key  altgr 3 4 1 22 63 7 3 altgr 4 AltGr", "pc.board", "record does not fit"},
+    {"two AltGr keys",          true,  nullptr, "key  altgr - 4 1 22 63 7 3 altgr 4 AltGr\nkey  altgr2 - 4 1 22 71 7 3 altgr 4 AltGr", "pc.board", "a second AltGr key"},
 };
 // clang-format on
 

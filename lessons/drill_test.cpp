@@ -410,7 +410,7 @@ TEST_F(DrillFlow, AGermanStudentTypesGrusseAndEachLetterIsChargedToItsKey)
 TEST_F(DrillFlow, CharactersNoKeyOfTheKeyboardTypesAreErrorsNeverCrashes)
 {
     dos_set_data_directory((source_path("data") + "/").c_str());
-    // A circumflex-e a dead key makes, "@" (typed with AltGr on the German keyboard) and a
+    // An n-tilde and a yen sign (no key of the German keyboard types or composes them) and a
     // character the code page lacks (it arrives as 255). The PC keyboard passes over a character
     // it has no key for, as it always has; the German one takes them as wrong characters,
     // charged to no key. The 255 is passed over on both.
@@ -424,7 +424,7 @@ TEST_F(DrillFlow, CharactersNoKeyOfTheKeyboardTypesAreErrorsNeverCrashes)
     // The German keyboard's wrong characters score as two wrong letters would ("axyd").
     for (Case c : {Case{"pc", "ab\n",   "a\x88\xFF" "b",  "ab"},
                    Case{"de", "abcd\n", "axyd",           "axyd"},
-                   Case{"de", "abcd\n", "a@\x88\xFF" "d", "a@\x88" "d"}}) {
+                   Case{"de", "abcd\n", "a\xA4\x9D\xFF" "d", "a\xA4\x9D" "d"}}) {
         SCOPED_TRACE(c.typed);
         ASSERT_EQ(keyboard_choose(c.keyboard), 0);
         clear_key_statistics();
@@ -440,8 +440,54 @@ TEST_F(DrillFlow, CharactersNoKeyOfTheKeyboardTypesAreErrorsNeverCrashes)
         EXPECT_EQ(find_key('b')->errors, wanted > 0 ? 1 : 0) << "the wrong characters' places";
     }
     EXPECT_GE(score_of_axyd, 2);
-    EXPECT_EQ(find_key('@'), nullptr);
+    EXPECT_EQ(find_key(0xA4), nullptr);
     EXPECT_EQ(find_key(0), nullptr) << "the keys that type nothing there are not found by 0";
+}
+
+// The terminal composes a dead key and a letter into one character, and AltGr characters come
+// as themselves: each is taken, scored and charged to the keys that type it.
+TEST_F(DrillFlow, ComposedAndAltGrCharactersAreChargedToTheirKeys)
+{
+    dos_set_data_directory((source_path("data") + "/").c_str());
+    ASSERT_EQ(keyboard_choose("de"), 0);
+    KeyEntry& e = g_main_keys[23];
+    KeyEntry& circumflex = g_main_keys[4]; // left of 1
+    KeyEntry& accents = g_main_keys[1];    // the acute and grave accents right of the sharp s
+    KeyEntry& q = g_main_keys[37];
+    struct Case {
+        const char* drill;
+        const char* typed;
+        int errors;
+        int e_strokes, circumflex_strokes, accent_shifted_strokes, q_strokes;
+        int e_errors, circumflex_errors;
+        std::uint32_t circumflex_misses; // the coach's figures: one attempt of it each time
+    };
+    // ê, è (the grave accent is Shift on its key), @ (AltGr with q); then ê mistyped as e.
+    for (Case c : {Case{"\x88\x8A@\n", "\x88\x8A@", 0, 2, 1, 1, 1, 0, 0, 0},
+                   Case{"x\x88yzab\n", "xeyzab", 1, 1, 0, 0, 0, 1, 1, 1}}) {
+        SCOPED_TRACE(c.typed);
+        clear_key_statistics();
+        set_drill(c.drill);
+        push_text(c.typed);
+        run();
+        EXPECT_EQ(g_drill.errors, c.errors);
+        EXPECT_EQ(e.unshifted_strokes, c.e_strokes);
+        EXPECT_EQ(circumflex.unshifted_strokes, c.circumflex_strokes);
+        EXPECT_EQ(accents.shifted_strokes, c.accent_shifted_strokes);
+        EXPECT_EQ(q.unshifted_strokes + q.shifted_strokes, c.q_strokes) << "AltGr counts unshifted";
+        EXPECT_EQ(q.unshifted_strokes, c.q_strokes);
+        EXPECT_EQ(e.errors, c.e_errors);
+        EXPECT_EQ(circumflex.errors, c.circumflex_errors) << "a missed accent is the dead key's too";
+        EXPECT_EQ(g_keystrokes.keys[4].attempts, 1u);
+        EXPECT_EQ(g_keystrokes.keys[4].misses, c.circumflex_misses);
+        EXPECT_EQ(g_keystrokes.keys[23].attempts, static_cast<std::uint32_t>(c.e_strokes))
+            << "ê and è are attempts of the e key";
+        EXPECT_EQ(g_keystrokes.keys[23].misses, c.circumflex_misses);
+    }
+    EXPECT_EQ(find_key(0x88), &e);
+    EXPECT_EQ(key_stroke(0x88).dead, &circumflex);
+    EXPECT_TRUE(key_stroke('@').altgr);
+    EXPECT_EQ(find_key(0x80), nullptr) << "the capital C-cedilla: no key and no compose line";
 }
 
 TEST_F(DrillFlow, ThirtySecondsEndAfterTheFirstKeystrokeTakenAfterThem)

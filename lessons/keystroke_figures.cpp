@@ -34,6 +34,35 @@ void keystroke_confusion(int expected, int struck)
         KeystrokeConfusion{static_cast<std::int16_t>(expected), static_cast<std::int16_t>(struck), 1};
 }
 
+// The number of a key of the tables, as keystroke_key_number gives it.
+int keystroke_entry_number(const KeyEntry* e)
+{
+    if (e == nullptr)
+        return KEYSTROKE_NO_KEY;
+    bool main = g_keyboard_letter == 'A';
+    const KeyEntry* table = main ? g_main_keys : g_keypad_keys;
+    int count = (main ? MAIN_KEY_COUNT : KEYPAD_KEY_COUNT) - 1; // the end entry is no key
+    if (e < table || e >= table + count)
+        return KEYSTROKE_NO_KEY; // a key beyond the table: results do not number it
+    int index = static_cast<int>(e - table);
+    return main ? index : KEYPAD_NUMBER_BASE + index;
+}
+
+// A composed character expected is an attempt of its dead key as well: a hit when the
+// character struck was made with that dead key in that Shift state, whatever its letter.
+// The program never sees the dead key alone, so its hits are not timed.
+void keystroke_dead_attempt(const KeyStroke& want, std::uint8_t struck)
+{
+    int dead = keystroke_entry_number(want.dead);
+    if (dead < 0 || dead >= KEYSTROKE_KEY_MAX)
+        return;
+    KeyStroke got = key_stroke(struck);
+    KeystrokeKey& k = g_keystrokes.keys[dead];
+    keystroke_count(&k.attempts);
+    if (got.dead != want.dead || got.dead_shifted != want.dead_shifted)
+        keystroke_count(&k.misses);
+}
+
 } // namespace
 
 void keystrokes_reset()
@@ -60,16 +89,7 @@ void keystrokes_place(int line, int col, std::uint8_t struck)
 
 int keystroke_key_number(std::uint8_t c)
 {
-    const KeyEntry* e = find_key(c);
-    if (e == nullptr)
-        return KEYSTROKE_NO_KEY;
-    bool main = g_keyboard_letter == 'A';
-    const KeyEntry* table = main ? g_main_keys : g_keypad_keys;
-    int count = (main ? MAIN_KEY_COUNT : KEYPAD_KEY_COUNT) - 1; // the end entry is no key
-    if (e < table || e >= table + count)
-        return KEYSTROKE_NO_KEY; // a key beyond the table: results do not number it
-    int index = static_cast<int>(e - table);
-    return main ? index : KEYPAD_NUMBER_BASE + index;
+    return keystroke_entry_number(find_key(c));
 }
 
 void keystrokes_take(std::uint8_t expected, std::uint8_t struck, std::uint16_t latency, bool timed)
@@ -77,6 +97,8 @@ void keystrokes_take(std::uint8_t expected, std::uint8_t struck, std::uint16_t l
     int key = keystroke_key_number(expected);
     if (key < 0 || key >= KEYSTROKE_KEY_MAX)
         return; // a character no key types cannot be practised as a key
+    if (KeyStroke want = key_stroke(expected); want.dead != nullptr)
+        keystroke_dead_attempt(want, struck);
     KeystrokeKey& k = g_keystrokes.keys[key];
     keystroke_count(&k.attempts);
     if (struck != expected) {

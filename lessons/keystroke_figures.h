@@ -9,7 +9,9 @@
 // figures. Enter, Esc, Tab, Backspace, a blank at the start of a line (which is ignored) and
 // the keys off the keyboard are no attempts, and the characters an Enter or an Esc leaves out
 // are not attempted. After a Backspace the character typed again is a new attempt of the key
-// expected then. A hit is timed from the keystroke before it, of any key; the first keystroke
+// expected then. A composed character (a dead key and a letter, which the terminal delivers as
+// one) is an attempt of its letter's key and of its dead key, a character typed with AltGr an
+// attempt of its key. A hit is timed from the keystroke before it, of any key; the first keystroke
 // of a drill and one after a pause longer than KEYSTROKE_PAUSE are not timed.
 // Layer: lessons. Uses keyboard/keys.h.
 #pragma once
