@@ -44,8 +44,10 @@ if ! command -v strace >/dev/null 2>&1; then
 else
     sync_log=$E2E_DIR/sync.log
     rm -f "$E2E_DIR/Ann.pro" "$E2E_DIR/Ann.opt"
-    e2e_start_shell "exec strace -f -y -qq -o $(printf %q "$sync_log") \
-        -e trace=openat,write,fsync,fdatasync,rename,renameat,renameat2 \"\$KEYLOOM\" --keyboard us-dvorak"
+    # The leak check of a sanitized build cannot run under ptrace: it is left to the other runs.
+    E2E_ENV="ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        e2e_start_shell "exec strace -f -y -qq -o $(printf %q "$sync_log") \
+            -e trace=openat,write,fsync,fdatasync,rename,renameat,renameat2 \"\$KEYLOOM\" --keyboard us-dvorak"
     faults_sign_in Ann "Welcome to Vantorel Keyloom"
     faults_quit
     e2e_expect_exit 0

@@ -64,7 +64,10 @@ if command -v lintian >/dev/null 2>&1; then
 else
     echo "lintian not installed: the package's tags not checked"
 fi
-if command -v hardening-check >/dev/null 2>&1; then
+cache=$(dirname "$1")/CMakeCache.txt
+if grep -qE '^KEYLOOM_(SANITIZE|FUZZ):BOOL=ON$|^KEYLOOM_HARDENING:BOOL=OFF$' "$cache" 2>/dev/null; then
+    echo "a sanitizer build, or one without the hardening flags: the hardening not checked"
+elif command -v hardening-check >/dev/null 2>&1; then
     skip=()
     start_file=$(${CXX:-c++} -print-file-name=Scrt1.o 2>/dev/null)
     if [[ -f $start_file ]] && ! LC_ALL=C readelf -n "$start_file" 2>/dev/null | grep -q 'IBT, SHSTK'; then
