@@ -12,6 +12,7 @@
 
 #include "keyboard/colour_scheme.h"
 #include "keyboard/keys.h"
+#include "lessons/lesson_file.h"
 #include "platform/virtual_backend.h"
 #include "shell/state.h"
 #include "student/record.h"
