@@ -48,6 +48,11 @@
 #                                    wait for that file and check the status in it
 #   e2e_sign_in NAME GREETING        sign NAME in at the name field, wait for GREETING, close
 #                                    it and wait for the menu bar
+#   e2e_second_start COMMAND         a second copy beside the first: the shell COMMAND ("$E2E_PROGRAM"
+#                                    in it is the program) in a session of its own, "second",
+#                                    80 x 25, in E2E_DIR; e2e_second_screen, e2e_second_has_text
+#                                    TEXT, e2e_second_wait_for TEXT [SECONDS], e2e_second_send
+#                                    KEY... and e2e_second_stop work on it as the ones above do
 #   e2e_quit                         Quit from the menu bar, the question answered y
 #   e2e_check WHAT COMMAND...        run a check; on failure report WHAT and fail
 #   e2e_fail MESSAGE                 print MESSAGE and the screen, exit 1
@@ -342,3 +347,20 @@ e2e_skip_part() {
     echo "SKIP part of $E2E_SCRIPT: $*"
     E2E_SKIPPED_PARTS=$((E2E_SKIPPED_PARTS + 1))
 }
+
+# A second copy of the program, in a session of its own beside the first one's.
+e2e_second_start() {
+    e2e_tmux new-session -d -s second -x 80 -y 25 -c "$E2E_DIR" \
+        env -u LINES -u COLUMNS -u TMUX TERM=xterm-256color LANG=C.UTF-8 \
+        sh -c "$1" || e2e_fail "cannot start the second copy"
+}
+e2e_second_screen() { e2e_tmux capture-pane -p -t second 2>/dev/null; }
+e2e_second_has_text() { e2e_second_screen | grep -qF -- "$1"; }
+e2e_second_wait_for() {
+    e2e_poll "${2:-10}" e2e_second_has_text "$1" || {
+        e2e_second_screen >&2
+        e2e_fail "second copy: \"$1\" did not appear"
+    }
+}
+e2e_second_send() { e2e_tmux send-keys -t second "$@"; }
+e2e_second_stop() { e2e_tmux kill-session -t second >/dev/null 2>&1 || true; }

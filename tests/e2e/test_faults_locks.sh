@@ -12,26 +12,13 @@ e2e_init "$@"
 NAMES=(Ann.pro Ann.opt Ann.csv Bob.pro)
 READ_ONLY_TEXT="may not write the lock file VKLM.LCK"
 
-# A second copy in a session of its own, "second": FOLDER, and a setpriv prefix or nothing.
-second_start() {
-    e2e_tmux new-session -d -s second -x 80 -y 25 -c "$E2E_DIR" \
-        env -u LINES -u COLUMNS -u TMUX TERM=xterm-256color LANG=C.UTF-8 \
-        sh -c "umask 022; ${2:-} \"$E2E_PROGRAM\" --dir $1" || e2e_fail "cannot start a second copy"
-}
-second_screen() { e2e_tmux capture-pane -p -t second 2>/dev/null; }
-second_has_text() { second_screen | grep -qF -- "$1"; }
-second_wait_for() {
-    e2e_poll "${2:-10}" second_has_text "$1" || {
-        second_screen >&2
-        e2e_fail "second copy: \"$1\" did not appear"
-    }
-}
+# A second copy: FOLDER, and a setpriv prefix or nothing.
+second_start() { e2e_second_start "umask 022; ${2:-} \"$E2E_PROGRAM\" --dir $1"; }
 second_name() { # NAME: typed at the name field once it shows
-    second_wait_for "Enter your first name or nickname"
-    e2e_tmux send-keys -t second -l "$1"
-    e2e_tmux send-keys -t second Enter
+    e2e_second_wait_for "Enter your first name or nickname"
+    e2e_second_send -l "$1"
+    e2e_second_send Enter
 }
-second_stop() { e2e_tmux kill-session -t second >/dev/null 2>&1 || true; }
 
 e2e_write_small_course
 
@@ -62,16 +49,16 @@ for kind in soft hard; do
 
     second_start "$class"
     second_name Ann
-    second_wait_for "Ann is already signed in"
-    second_stop
+    e2e_second_wait_for "Ann is already signed in"
+    e2e_second_stop
 
     e2e_press_until_gone Escape "P R O G R E S S   C H A R T" 2
     e2e_press_until_gone Enter "PRESS ENTER TO CONTINUE" 2
     e2e_wait_for " Keyloom :"
     second_start "$class"
     second_name ANN
-    second_wait_for "Ann is already signed in"
-    second_stop
+    e2e_second_wait_for "Ann is already signed in"
+    e2e_second_stop
     e2e_quit
     e2e_expect_noted_status 0 "$kind links"
 
@@ -103,11 +90,11 @@ e2e_check "the lock file is writable by every account" test "$(stat -c %a "$lock
 
 second_start shared "$SECOND"
 second_name Ann
-second_wait_for "Ann is already signed in"
+e2e_second_wait_for "Ann is already signed in"
 e2e_tmux send-keys -t second Space
 second_name Bob
-second_wait_for "Welcome to Vantorel Keyloom"
-second_stop
+e2e_second_wait_for "Welcome to Vantorel Keyloom"
+e2e_second_stop
 e2e_quit
 e2e_expect_noted_status 0 "two accounts"
 
@@ -115,11 +102,11 @@ e2e_expect_noted_status 0 "two accounts"
 chmod 644 "$lock"
 second_start shared "$SECOND"
 second_name Carl
-second_wait_for "$READ_ONLY_TEXT"
-second_wait_for "A teacher can fix it: chmod 666 VKLM.LCK"
+e2e_second_wait_for "$READ_ONLY_TEXT"
+e2e_second_wait_for "A teacher can fix it: chmod 666 VKLM.LCK"
 e2e_tmux send-keys -t second Space
-second_wait_for "Welcome to Vantorel Keyloom"
-second_stop
+e2e_second_wait_for "Welcome to Vantorel Keyloom"
+e2e_second_stop
 e2e_check "the other account's lock file keeps its mode" test "$(stat -c %a "$lock")" = 644
 
 e2e_pass

@@ -8,22 +8,9 @@ e2e_init "$@"
 
 profile_bytes() { od -An -tu1 -j "$2" -N "$3" "$E2E_DIR/$1" | tr -s ' ' | sed 's/^ //; s/ $//'; }
 
-# The second copy runs in a session of its own, "second", beside the first one's "e2e".
-second_start() {
-    e2e_tmux new-session -d -s second -x 80 -y 25 -c "$E2E_DIR" \
-        env -u LINES -u COLUMNS -u TMUX TERM=xterm-256color LANG=C.UTF-8 \
-        sh -c "\"$E2E_PROGRAM\"; echo \$? >exit-second" || e2e_fail "cannot start the second copy"
-}
-second_screen() { e2e_tmux capture-pane -p -t second 2>/dev/null; }
-second_has_text() { second_screen | grep -qF -- "$1"; }
-second_wait_for() {
-    e2e_poll "${2:-10}" second_has_text "$1" || {
-        second_screen >&2
-        e2e_fail "second copy: \"$1\" did not appear"
-    }
-}
-# The name field: row 18, columns 37 to 44 of the screen.
-second_field() { second_screen | sed -n 19p | cut -c38-45; }
+# The second copy, beside the first one's session; its exit status goes to exit-second.
+second_start() { e2e_second_start "\"$E2E_PROGRAM\"; echo \$? >exit-second"; }
+second_field() { e2e_second_screen | sed -n 19p | cut -c38-45; }
 second_field_is_empty() { [[ "$(second_field)" == "        " ]]; }
 
 # The first copy under a shell that writes down its exit status.
@@ -44,7 +31,6 @@ quit_with() { # SEND-FUNCTION HAS-TEXT-FUNCTION
     $send y
 }
 first_send() { e2e_send "$@"; }
-second_send() { e2e_tmux send-keys -t second "$@"; }
 
 printf '%s\r\n' '@@TUTORIAL' 'Welcome to the tutorial' '>D2,2' 'abc' '>D' '>U5,6' '>B' \
     '@@LESSON01' 'Lesson one' >"$E2E_DIR/VKLM.LSN"
@@ -59,18 +45,18 @@ e2e_send Space
 e2e_wait_for " Select this option to run your next lesson"
 
 second_start
-second_wait_for "Enter your first name or nickname"
-second_send -l "ANN"
-second_send Enter
-second_wait_for "Ann is already signed in"
-second_send Space
+e2e_second_wait_for "Enter your first name or nickname"
+e2e_second_send -l "ANN"
+e2e_second_send Enter
+e2e_second_wait_for "Ann is already signed in"
+e2e_second_send Space
 e2e_poll 5 second_field_is_empty || e2e_fail "the name field is not offered empty: '$(second_field)'"
-e2e_check "the second copy is still at the title" second_has_text "Enter your first name or nickname"
-second_send -l "Bob"
-second_send Enter
-second_wait_for "Welcome to Vantorel Keyloom"
-second_send Space
-second_wait_for " Select this option to run your next lesson"
+e2e_check "the second copy is still at the title" e2e_second_has_text "Enter your first name or nickname"
+e2e_second_send -l "Bob"
+e2e_second_send Enter
+e2e_second_wait_for "Welcome to Vantorel Keyloom"
+e2e_second_send Space
+e2e_second_wait_for " Select this option to run your next lesson"
 
 # The first copy takes the tutorial while the second is running.
 e2e_press_until Enter "Welcome to the tutorial"
@@ -79,12 +65,12 @@ e2e_wait_for " Drill Statistics "
 e2e_send Enter
 e2e_wait_for " Select this option to run your next lesson"
 
-quit_with second_send second_has_text
+quit_with e2e_second_send e2e_second_has_text
 e2e_poll 10 test -s "$E2E_DIR/exit-second" || e2e_fail "the second copy did not end"
 e2e_check "the second copy ends with 0" test "$(cat "$E2E_DIR/exit-second")" = 0
 e2e_check "the second copy saved Bob" test -f "$E2E_DIR/Bob.pro"
 e2e_check "the second copy left Ann alone" test "$(profile_bytes Ann.pro 0 2)" = "0 0"
-e2e_tmux kill-session -t second 2>/dev/null
+e2e_second_stop
 
 quit_with first_send e2e_has_text
 e2e_poll 10 first_ended || e2e_fail "the first copy did not end"
