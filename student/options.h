@@ -22,6 +22,11 @@ struct StudentOptions {
     bool enter_after_line = false; // an Enter right after a line ended by itself is dropped
     bool keep_key_states = false;  // a struck key falls back to the look it had
     bool live_figures = false;     // speed, accuracy and time left shown while typing
+    // Guided practice learns a key at these targets; with course_mastery on, a lesson whose
+    // drills stayed under the accuracy target is offered again by Next Lesson.
+    int guided_wpm = 35;
+    int guided_accuracy = 97; // per cent
+    bool course_mastery = false;
     // The keyboard learnt on, as the file names it; empty when never chosen (the PC keyboard).
     // Whether there is such a keyboard is for the sign-in to find out.
     std::string keyboard;
