@@ -418,8 +418,9 @@ void line_capitalise(const LineMaker& m, std::string* word)
         (*word)[0] = static_cast<char>(upper);
 }
 
-// The apostrophe as the language writes it, else around the word as a quotation.
-std::string line_apostrophe(const LineMaker& m, const std::string& word)
+// The apostrophe as the language writes it, else around the word as a quotation; empty when
+// the word cannot take it as the language writes it and quotes are not allowed.
+std::string line_apostrophe(const LineMaker& m, const std::string& word, bool quotes = true)
 {
     for (const LineApostrophe& a : LINE_APOSTROPHES) {
         if (std::strcmp(a.language, keyboard_language()) != 0)
@@ -434,7 +435,7 @@ std::string line_apostrophe(const LineMaker& m, const std::string& word)
         if (typed && vowel)
             return a.before + word;
     }
-    return "'" + word + "'";
+    return quotes ? "'" + word + "'" : "";
 }
 
 // The words a slot carrying key is drawn from, and the letter a made-up one needs.
@@ -464,6 +465,12 @@ std::string line_token(LineMaker& m, int key, Carry carry)
     case Carry::HYPHEN:
         return word + static_cast<char>(m.hyphen) + line_word(m, m.usable, 0);
     case Carry::APOSTROPHE:
+        // A few more words for one the language writes with it ("l'eau" wants a vowel).
+        for (int d = 0; d < LINE_DRAWS * 2; ++d) {
+            if (std::string with = line_apostrophe(m, word, false); !with.empty())
+                return with;
+            word = line_word(m, m.usable, 0);
+        }
         return line_apostrophe(m, word);
     default:
         break;
