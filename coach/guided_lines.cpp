@@ -115,6 +115,13 @@ std::uint8_t line_capital(std::uint8_t c)
     return upper != c && code_page_is_letter(upper) ? upper : 0;
 }
 
+// A letter typed with Shift: a capital.
+bool line_is_capital(std::uint8_t c)
+{
+    bool shifted = false;
+    return code_page_is_letter(c) && line_key_of(c, &shifted) >= 0 && shifted;
+}
+
 std::string line_lower(std::string_view word)
 {
     std::string out(word);
@@ -174,14 +181,19 @@ void model_build(GuidedWords* w)
     std::memset(w->letter_of, 0, sizeof w->letter_of);
     std::memset(w->letter_at, 0, sizeof w->letter_at);
     w->letters = 0;
-    for (const std::string& word : w->words.words)
-        for (char ch : line_lower(word)) {
-            auto c = static_cast<std::uint8_t>(ch);
-            if (w->letter_of[c] == 0 && w->letters < 250 && code_page_is_letter(c)) {
-                w->letter_of[c] = static_cast<std::uint8_t>(++w->letters);
-                w->letter_at[w->letters] = c;
-            }
+    auto know = [w](std::uint8_t c) {
+        if (w->letter_of[c] == 0 && w->letters < 250 && code_page_is_letter(c)) {
+            w->letter_of[c] = static_cast<std::uint8_t>(++w->letters);
+            w->letter_at[w->letters] = c;
         }
+    };
+    for (const std::string& word : w->words.words)
+        for (char ch : line_lower(word))
+            know(static_cast<std::uint8_t>(ch));
+    // The keyboard's letters the list lacks (or all of them without a list): drawn alike.
+    for (int key = 0; key < LINE_KEYS; ++key)
+        if (g_main_keys[key].kind != KIND_SHIFT)
+            know(g_main_keys[key].unshifted);
     std::size_t n = model_side(*w);
     w->model.assign(n * n * n + n * n, 0);
     for (const std::string& word : w->words.words) {
@@ -438,25 +450,27 @@ std::string line_apostrophe(const LineMaker& m, const std::string& word, bool qu
     return quotes ? "'" + word + "'" : "";
 }
 
-// The words a slot carrying key is drawn from, and the letter a made-up one needs.
-std::string line_token(LineMaker& m, int key, Carry carry)
+// The word a slot carrying key is drawn from: one holding its letter, or one that can take a
+// capital for Shift (a few draws for one whose first letter has a capital on the keyboard).
+std::string line_slot_word(LineMaker& m, int key, Carry carry)
 {
+    if (carry == Carry::LETTER)
+        return line_word(m, line_holding(m, key), g_main_keys[key].unshifted);
+    if (carry != Carry::SHIFT)
+        return line_word(m, m.usable, 0);
     std::string word;
-    if (carry == Carry::LETTER) {
-        word = line_word(m, line_holding(m, key), g_main_keys[key].unshifted);
-    } else if (carry == Carry::SHIFT) {
+    for (int d = 0; d < LINE_DRAWS * 4; ++d) {
         word = line_word(m, m.capitalised, 0);
         line_capitalise(m, &word);
-    } else {
-        word = line_word(m, m.usable, 0);
+        if (!word.empty() && line_is_capital(static_cast<std::uint8_t>(word[0])))
+            return word;
     }
-    if (word.empty())
-        return word;
-    bool capital = m.capital_next || (carry != Carry::SHIFT && m.shift_in &&
-                                      m.random.one_in(LINE_CAPITAL_EVERY));
-    if (capital)
-        line_capitalise(m, &word);
-    m.capital_next = false;
+    return word;
+}
+
+// The word with the mark a slot carries, or now and then one as a writer puts it.
+std::string line_with_mark(LineMaker& m, std::string word, Carry carry)
+{
     switch (carry) {
     case Carry::STOP:
         return word + static_cast<char>(m.stop);
@@ -466,7 +480,7 @@ std::string line_token(LineMaker& m, int key, Carry carry)
         return word + static_cast<char>(m.hyphen) + line_word(m, m.usable, 0);
     case Carry::APOSTROPHE:
         // A few more words for one the language writes with it ("l'eau" wants a vowel).
-        for (int d = 0; d < LINE_DRAWS * 2; ++d) {
+        for (int d = 0; d < LINE_DRAWS * 4; ++d) {
             if (std::string with = line_apostrophe(m, word, false); !with.empty())
                 return with;
             word = line_word(m, m.usable, 0);
@@ -475,7 +489,6 @@ std::string line_token(LineMaker& m, int key, Carry carry)
     default:
         break;
     }
-    // Marks besides the focus's, now and then, as a writer puts them.
     if (m.stop != 0 && m.random.one_in(LINE_STOP_EVERY))
         return word + static_cast<char>(m.stop);
     if (m.comma != 0 && m.random.one_in(LINE_COMMA_EVERY))
@@ -487,12 +500,35 @@ std::string line_token(LineMaker& m, int key, Carry carry)
     return word;
 }
 
-// The key a slot of the line carries: the focus in two of three (three of four with a second
-// weakest, which takes the fourth), any word in the third.
+// One token of a line: the slot's word, its mark, and a capital at its start after a full stop
+// or now and then.
+std::string line_token(LineMaker& m, int key, Carry carry)
+{
+    std::string word = line_slot_word(m, key, carry);
+    if (word.empty())
+        return word;
+    bool capital = m.capital_next || (m.shift_in && m.random.one_in(LINE_CAPITAL_EVERY));
+    m.capital_next = false;
+    std::string token = line_with_mark(m, word, carry);
+    if (capital) {
+        // The first letter: "L'eau", and the quotation's word.
+        std::size_t first = token.find_first_not_of('\'');
+        if (first != std::string::npos) {
+            std::string rest = token.substr(first);
+            line_capitalise(m, &rest);
+            token = token.substr(0, first) + rest;
+        }
+    }
+    return token;
+}
+
+// The key a slot of the line carries: the focus in two of three, any word in the third; with a
+// second weakest, the focus in three of four and the second in the third, so that a line of any
+// length has the focus in two words of three at least and a short one the second as well.
 int line_slot_key(const GuidedState& state, int slot)
 {
     if (state.second >= 0)
-        return slot % 4 == 3 ? state.second : state.focus;
+        return slot % 4 == 2 ? state.second : state.focus;
     return slot % 3 == 2 ? -1 : state.focus;
 }
 
