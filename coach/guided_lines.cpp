@@ -15,7 +15,9 @@
 // Layer: coach. Uses coach/word_list.h, keyboard/keys.h, keyboard/keyboards.h,
 // platform/code_page.h, platform/files.h.
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 #include "coach/guided.h"
 #include "keyboard/keyboards.h"
@@ -82,6 +84,11 @@ struct LineMaker {
     std::vector<int> capitalised;  // of them, those with a capital or that can take one
     std::vector<int> used;         // words of the line so far
     bool capital_next = false;     // a full stop went before
+    std::vector<std::pair<int, std::vector<int>>> holding; // usable words holding a key
+    // What the keyboard says of each character, looked up once a line.
+    std::array<int, 256> key_of{};              // the main key typing it, -1 for none
+    std::array<bool, 256> shifted_of{};         // ... with Shift
+    std::array<std::uint8_t, 256> capital_of{}; // a small letter's capital on its key, or 0
 };
 
 // The main key typing c, and whether with Shift; -1 for none.
@@ -113,13 +120,6 @@ std::uint8_t line_capital(std::uint8_t c)
         return 0;
     std::uint8_t upper = g_main_keys[key].shifted;
     return upper != c && code_page_is_letter(upper) ? upper : 0;
-}
-
-// A letter typed with Shift: a capital.
-bool line_is_capital(std::uint8_t c)
-{
-    bool shifted = false;
-    return code_page_is_letter(c) && line_key_of(c, &shifted) >= 0 && shifted;
 }
 
 std::string line_lower(std::string_view word)
@@ -237,26 +237,31 @@ void words_note_keys(GuidedWords* w)
     }
 }
 
-// The character of a mark when its key is in (and Shift, when the key types it with Shift).
-std::uint8_t maker_mark(const LineMaker& m, std::uint8_t mark)
+void maker_tables(LineMaker* m)
 {
-    bool shifted = false;
-    int key = line_key_of(mark, &shifted);
-    if (key < 0 || (m.keys_in & (1ull << key)) == 0 || (shifted && !m.shift_in))
-        return 0;
-    return mark;
+    for (int c = 0; c < 256; ++c) {
+        auto ch = static_cast<std::uint8_t>(c);
+        m->key_of[c] = line_key_of(ch, &m->shifted_of[c]);
+        m->capital_of[c] = line_capital(ch);
+    }
 }
 
 bool maker_typed(const LineMaker& m, std::uint8_t c)
 {
-    bool shifted = false;
-    int key = line_key_of(c, &shifted);
-    return key >= 0 && (m.keys_in & (1ull << key)) != 0 && (!shifted || m.shift_in);
+    int key = m.key_of[c];
+    return key >= 0 && (m.keys_in & (1ull << key)) != 0 && (!m.shifted_of[c] || m.shift_in);
+}
+
+// The character of a mark when its key is in (and Shift, when the key types it with Shift).
+std::uint8_t maker_mark(const LineMaker& m, std::uint8_t mark)
+{
+    return maker_typed(m, mark) ? mark : 0;
 }
 
 void maker_setup(LineMaker* m, const GuidedState& state, const GuidedWords& words)
 {
     m->words = &words;
+    maker_tables(m);
     for (const GuidedKey& k : state.keys)
         if (k.key >= 0 && k.key < LINE_KEYS) {
             m->keys_in |= 1ull << k.key;
@@ -275,7 +280,7 @@ void maker_setup(LineMaker* m, const GuidedState& state, const GuidedWords& word
         m->usable.push_back(static_cast<int>(i));
         const std::string& word = words.words.words[i];
         auto first = static_cast<std::uint8_t>(word[0]);
-        if (m->shift_in && ((flags & WORD_NEEDS_SHIFT) != 0 || maker_typed(*m, line_capital(first))))
+        if (m->shift_in && ((flags & WORD_NEEDS_SHIFT) != 0 || maker_typed(*m, m->capital_of[first])))
             m->capitalised.push_back(static_cast<int>(i));
     }
 }
@@ -306,9 +311,8 @@ std::vector<int> made_letters(const LineMaker& m)
 {
     std::vector<int> out;
     for (int i = 1; i <= m.words->letters; ++i) {
-        bool shifted = false;
-        int key = line_key_of(m.words->letter_at[i], &shifted);
-        if (key >= 0 && !shifted && (m.keys_in & (1ull << key)) != 0)
+        std::uint8_t c = m.words->letter_at[i];
+        if (maker_typed(m, c) && !m.shifted_of[c])
             out.push_back(i);
     }
     return out;
@@ -411,13 +415,18 @@ std::string line_word(LineMaker& m, const std::vector<int>& candidates, std::uin
     return made ? made_word(m, need) : real_word(m, candidates);
 }
 
-std::vector<int> line_holding(const LineMaker& m, int key)
+// The usable words holding a key, found once a line for each key asked (the focus, the second).
+const std::vector<int>& line_holding(LineMaker& m, int key)
 {
+    for (const auto& [held, words] : m.holding)
+        if (held == key)
+            return words;
     std::vector<int> out;
     for (int i : m.usable)
         if ((m.words->word_keys[i] & (1ull << key)) != 0)
             out.push_back(i);
-    return out;
+    m.holding.emplace_back(key, std::move(out));
+    return m.holding.back().second;
 }
 
 // The word with a capital first letter, where its key types one.
@@ -425,7 +434,7 @@ void line_capitalise(const LineMaker& m, std::string* word)
 {
     if (word->empty())
         return;
-    std::uint8_t upper = line_capital(static_cast<std::uint8_t>((*word)[0]));
+    std::uint8_t upper = m.capital_of[static_cast<std::uint8_t>((*word)[0])];
     if (upper != 0 && maker_typed(m, upper))
         (*word)[0] = static_cast<char>(upper);
 }
@@ -462,7 +471,8 @@ std::string line_slot_word(LineMaker& m, int key, Carry carry)
     for (int d = 0; d < LINE_DRAWS * 4; ++d) {
         word = line_word(m, m.capitalised, 0);
         line_capitalise(m, &word);
-        if (!word.empty() && line_is_capital(static_cast<std::uint8_t>(word[0])))
+        auto first = static_cast<std::uint8_t>(word.empty() ? 0 : word[0]);
+        if (!word.empty() && code_page_is_letter(first) && m.shifted_of[first])
             return word;
     }
     return word;
