@@ -83,6 +83,7 @@ struct LineMaker {
     std::vector<int> usable;       // words typed with the keys in
     std::vector<int> capitalised;  // of them, those with a capital or that can take one
     std::vector<int> used;         // words of the line so far
+    std::vector<std::string> made; // made-up words of the line so far
     bool capital_next = false;     // a full stop went before
     std::vector<std::pair<int, std::vector<int>>> holding; // usable words holding a key
     // What the keyboard says of each character, looked up once a line.
@@ -377,9 +378,13 @@ std::string made_word(LineMaker& m, std::uint8_t need)
     for (int t = 0; t < MADE_TRIES; ++t) {
         word = made_draw(m, letters);
         bool holds = need == 0 || word.find(static_cast<char>(need)) != std::string::npos;
-        if (holds && static_cast<int>(word.size()) >= MADE_SHORTEST &&
-            !line_made_blocked(word, m.words->blocked))
+        bool again = t < MADE_TRIES / 2 &&
+                     std::find(m.made.begin(), m.made.end(), word) != m.made.end();
+        if (holds && !again && static_cast<int>(word.size()) >= MADE_SHORTEST &&
+            !line_made_blocked(word, m.words->blocked)) {
+            m.made.push_back(word);
             return word;
+        }
     }
     // The model never led to the letter: put it in a word drawn, where it reads best, the start.
     for (int t = 0; t < MADE_TRIES; ++t) {
