@@ -592,11 +592,18 @@ bool guided_words_load(GuidedWords* words)
     return found;
 }
 
-std::string guided_line(const GuidedState& state, const GuidedWords& words, std::uint64_t seed)
+std::string guided_line(const GuidedState& given, const GuidedWords& words, std::uint64_t seed)
 {
     LineMaker m;
-    maker_setup(&m, state, words);
+    maker_setup(&m, given, words);
     m.random = LineRandom{seed};
+    // A focus or second that is not let in (a state from elsewhere) is no key of the line.
+    GuidedState state = given;
+    auto in = [&m](int key) { return key >= 0 && key < LINE_KEYS && (m.keys_in & (1ull << key)); };
+    if (!in(state.focus))
+        state.focus = -1;
+    if (!in(state.second))
+        state.second = -1;
     std::string line;
     int misses = 0;
     for (int slot = 0; misses < LINE_MISSES;) {

@@ -357,6 +357,12 @@ TEST_F(GuidedLines, NoWordListAndVeryFewKeysStillGiveLines)
     }
     GuidedState empty;
     EXPECT_EQ(guided_line(empty, words, 1), "") << "no key, no line";
+    // A focus and a second not let in are not typed either.
+    GuidedState stray = state_with(order, 7);
+    stray.focus = order[20];
+    stray.second = order[21];
+    for (std::uint64_t seed = 1; seed <= 10; ++seed)
+        expect_typed(guided_line(stray, words, seed), stray);
 }
 
 } // namespace
