@@ -49,9 +49,10 @@ DrillScreenState g_drill_screen;
 
 namespace {
 
-constexpr int BAND_FIRST = 0;
-constexpr int TYPING_FIRST = BAND_FIRST + WEAK_DRILL_LINES;
-constexpr int TYPING_LAST = TYPING_FIRST + WEAK_DRILL_LINES - 1;
+constexpr int BAND_FIRST = DrillScreenRows{}.band;
+constexpr int TYPING_LAST = DrillScreenRows{}.typing_last;
+static_assert(DrillScreenRows{}.typing == BAND_FIRST + WEAK_DRILL_LINES);
+static_assert(TYPING_LAST == DrillScreenRows{}.typing + WEAK_DRILL_LINES - 1);
 static_assert(TYPING_LAST < 6, "the drill and its typing stay above the keyboard diagram");
 
 constexpr std::uint16_t BLINK_AFTER = 45; // hundredths between two looks of the Enter key
@@ -225,7 +226,7 @@ KeyCode drill_screen_wait()
 }
 
 // Places the drill lines in the lesson area as a drill block would, and sets the rows.
-void drill_screen_place(const std::vector<std::string>& lines)
+void drill_screen_place(const std::vector<std::string>& lines, const DrillScreenRows& rows)
 {
     std::string text;
     for (const std::string& line : lines)
@@ -238,11 +239,11 @@ void drill_screen_place(const std::vector<std::string>& lines)
     std::memcpy(g_program.lesson_area + at, text.c_str(), text.size() + 1);
     g_lesson.drill_start = at;
     g_lesson.typed_start = at + text.size() + 1;
-    g_drill.first_drill_row = BAND_FIRST;
-    g_drill.last_drill_row = static_cast<std::int16_t>(BAND_FIRST + lines.size() - 1);
-    g_drill.current_row = TYPING_FIRST;
+    g_drill.first_drill_row = static_cast<std::int16_t>(rows.band);
+    g_drill.last_drill_row = static_cast<std::int16_t>(rows.band + lines.size() - 1);
+    g_drill.current_row = static_cast<std::int16_t>(rows.typing);
     g_drill.current_col = 0;
-    g_drill.typing_bottom = TYPING_LAST;
+    g_drill.typing_bottom = static_cast<std::int16_t>(rows.typing_last);
     g_drill.pending_drill = 1; // the box's title: a drill's
 }
 
@@ -303,9 +304,9 @@ void drill_screen_restore(const DrillScreenSaved& saved)
 
 HistoryRecord drill_screen_type(const std::vector<std::string>& lines,
                                 const DrillScreenSaved& saved, const char* section, int number,
-                                HistoryKind kind)
+                                HistoryKind kind, const DrillScreenRows& rows)
 {
-    drill_screen_place(lines);
+    drill_screen_place(lines, rows);
     g_drill_screen.running = true;
     run_drill(-1);
     g_drill_screen.running = false;

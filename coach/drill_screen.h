@@ -38,17 +38,25 @@ struct DrillScreenSaved {
     std::vector<char> area;
 };
 
+// The rows a coach drill's lines and their typing take above the diagram: the weak-key
+// drill's three lines at the top, their typing under them.
+struct DrillScreenRows {
+    int band = 0;
+    int typing = 3;
+    int typing_last = 5;
+};
+
 // Keeps what the coach's drills change.
 void drill_screen_save(DrillScreenSaved* saved);
 // Puts it back and leaves a cleared screen without a keyboard diagram.
 void drill_screen_restore(const DrillScreenSaved& saved);
-// Runs lines (at most three) through the drill engine over the diagram on the screen, as the
-// coach's drill: the result goes to the history under kind and section as result number, the
-// key tables' statistics are put back as saved holds them; the record kept is returned, and
+// Runs lines (at most three) on rows through the drill engine over the diagram on the screen,
+// as the coach's drill: the result goes to the history under kind and section as result number,
+// the key tables' statistics are put back as saved holds them; the record kept is returned, and
 // g_keystrokes holds the line's figures.
 HistoryRecord drill_screen_type(const std::vector<std::string>& lines,
                                 const DrillScreenSaved& saved, const char* section, int number,
-                                HistoryKind kind);
+                                HistoryKind kind, const DrillScreenRows& rows = {});
 
 // Runs one drill of lines (at most three, from anywhere in a lesson or its box) over the
 // keyboard diagram with the keys lit (main key table indices), as the weak-key drill runs its
