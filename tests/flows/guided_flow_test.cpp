@@ -217,17 +217,15 @@ TEST_F(GuidedFlow, ThreeKeysComeInOnEachKeyboardAndTheStateAndHistoryKeepThem)
         // Every line was made of the keys let in by then: the newest key's character shows
         // only in lines after its notice.
         for (const std::string& line : g_typist.lines)
-            for (char c : line)
-                if (c != ' ')
-                    EXPECT_NE(std::find_if(s->keys.begin(), s->keys.end(),
-                                           [c](const GuidedKey& k) {
-                                               return g_main_keys[k.key].unshifted ==
-                                                          static_cast<std::uint8_t>(c) ||
-                                                      g_main_keys[k.key].shifted ==
-                                                          static_cast<std::uint8_t>(c);
-                                           }),
-                              s->keys.end())
-                        << line;
+            for (char c : line) {
+                auto types_c = [c](const GuidedKey& k) {
+                    auto b = static_cast<std::uint8_t>(c);
+                    return g_main_keys[k.key].unshifted == b || g_main_keys[k.key].shifted == b;
+                };
+                if (c != ' ') {
+                    EXPECT_TRUE(std::any_of(s->keys.begin(), s->keys.end(), types_c)) << line;
+                }
+            }
 
         std::vector<HistoryRecord> guided = guided_lines();
         ASSERT_EQ(guided.size(), history_lines + g_typist.lines.size());
@@ -315,7 +313,8 @@ TEST_F(GuidedFlow, AStateFileThatCannotBeUsedIsToldOfAndLeftAlone)
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        std::remove("Ann.gdp");
+        std::remove("Ann.gdp"); // the fixture folder outlives the cases
+        std::remove("Ann.csv");
         std::remove("other");
         c.make(dir);
         struct stat before_stat;
@@ -330,10 +329,12 @@ TEST_F(GuidedFlow, AStateFileThatCannotBeUsedIsToldOfAndLeftAlone)
         ASSERT_EQ(lstat("Ann.gdp", &after_stat), 0);
         EXPECT_EQ(after_stat.st_mode, before_stat.st_mode);
         EXPECT_EQ(after_stat.st_ino, before_stat.st_ino);
-        if (S_ISREG(before_stat.st_mode))
+        if (S_ISREG(before_stat.st_mode)) {
             EXPECT_EQ(dir.read("Ann.gdp"), before);
-        if (S_ISLNK(before_stat.st_mode))
+        }
+        if (S_ISLNK(before_stat.st_mode)) {
             EXPECT_EQ(dir.read("other"), "someone else's\n");
+        }
         EXPECT_EQ(guided_lines().size(), 2u) << "the lines still go to the history";
         std::remove("Ann.gdp");
     }
