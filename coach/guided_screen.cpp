@@ -163,9 +163,9 @@ void guided_title(const GuidedSession& s)
     drill_blank_rows(TITLE_ROW, TITLE_ROW, g_scheme.text);
     text_put(TITLE_ROW, 0, g_scheme.stats_title, TITLE);
     char text[80];
-    std::snprintf(text, sizeof text, "Keyboard %.12s   Targets %d wpm at %d %%   Line %u",
+    std::snprintf(text, sizeof text, "Keyboard %.12s   Targets %d wpm at %d %%   Keys %d of %d",
                   keyboard_current(), s.targets.wpm, s.targets.accuracy,
-                  static_cast<unsigned>(s.state.lines + 1));
+                  static_cast<int>(s.state.keys.size()), static_cast<int>(s.order.size()));
     text_put(TITLE_ROW, 18, g_scheme.heading, text);
 }
 
@@ -226,7 +226,8 @@ void guided_focus_row(const GuidedSession& s)
     if (focus == nullptr)
         return;
     GuidedProgress p = guided_progress(*focus, s.targets);
-    std::string text = "Focus " + guided_key_label(focus->key) + ": ";
+    std::string text = "Line " + std::to_string(s.state.lines + 1) + "   Focus " +
+                       guided_key_label(focus->key) + ": ";
     if (p.attempts == 0)
         text += "not typed yet";
     else

@@ -45,7 +45,7 @@ e2e_press_until_gone Enter " Drill Statistics " "$PATIENCE"
 e2e_wait_for "$PAUSE"
 e2e_check "the line's figures" e2e_has_re "^Line 1: [0-9]+\.[0-9] wpm, 100\.0 % accuracy"
 e2e_check "the bars' heading" e2e_has_text "Each key's way to the targets"
-e2e_check "a key's bar" e2e_has_re " F [^ ]+ +[0-9]+%"
+e2e_check "the bar of F, the first key" e2e_has_re "^ .?F {5}.{12} +[0-9]+%"
 
 e2e_send F1
 e2e_wait_for " Guided Practice "
