@@ -111,6 +111,31 @@ struct GuidedSession {
     std::uint64_t seed = 0;
 };
 
+constexpr std::size_t NOTICE_WIDTH = 46; // a notice's line, inside its box with a blank each side
+
+// A reason given as one line, broken after its colon and at blanks into lines of a notice.
+std::string guided_notice_lines(const std::string& why)
+{
+    std::string text, line;
+    std::size_t at = 0;
+    while (at < why.size()) {
+        std::size_t end = why.find(' ', at);
+        std::string word = why.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? why.size() : end + 1;
+        std::replace(word.begin(), word.end(), ';', ',');
+        if (!line.empty() && line.size() + 1 + word.size() > NOTICE_WIDTH) {
+            text += line + ";";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        if (!line.empty() && line.back() == ':') {
+            text += line + ";";
+            line.clear();
+        }
+    }
+    return text + line;
+}
+
 std::string guided_text(const char* format, const std::string& value)
 {
     char text[260];
@@ -336,7 +361,7 @@ void guided_save_line(GuidedSession* s)
     if (guided_save(s->state, &why) == 0 || s->save_told)
         return;
     s->save_told = true;
-    notice_box(guided_text(NOTICE_UNSAVED, why).c_str());
+    notice_box(guided_text(NOTICE_UNSAVED, guided_notice_lines(why)).c_str());
 }
 
 // Types one line and takes it: false when no line could be made.
@@ -378,12 +403,10 @@ void guided_loop(GuidedSession* s, const DrillScreenSaved& saved)
 // The word list, the key order and the state: false, after a notice, when practice cannot start.
 bool guided_prepare(GuidedSession* s)
 {
-    std::string list = word_list_current_name();
-    if (!word_list_load(list.c_str(), &s->words.words)) {
-        notice_box(guided_text(NOTICE_NO_LIST, list).c_str());
+    if (!guided_words_load(&s->words)) {
+        notice_box(guided_text(NOTICE_NO_LIST, word_list_current_name()).c_str());
         return false;
     }
-    guided_words_prepare(&s->words);
     s->order = guided_key_order(s->words.words);
     if (s->order.empty()) {
         notice_box(guided_text(NOTICE_NO_ORDER, keyboard_current()).c_str());
@@ -394,7 +417,7 @@ bool guided_prepare(GuidedSession* s)
     if (guided_load(keyboard_current(), s->order, &s->state, &why) != 0) {
         s->saving = false;
         s->state = guided_begin(s->order);
-        notice_box(guided_text(NOTICE_UNUSABLE, why).c_str());
+        notice_box(guided_text(NOTICE_UNUSABLE, guided_notice_lines(why)).c_str());
     }
     s->seed = guided_first_seed();
     return true;

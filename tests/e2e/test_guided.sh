@@ -70,6 +70,8 @@ e2e_expect_noted_status 0
 e2e_check "the state file is written" test -f "$E2E_DIR/Ann.gdp"
 e2e_check "its header" \
     test "$(head -n 1 "$E2E_DIR/Ann.gdp" | tr -d '\r')" = "Vantorel Keyloom guided practice, format 1"
+e2e_check "only the line typed to its end counts" \
+    test "$(tr -d '\r' <"$E2E_DIR/Ann.gdp" | grep '^lines ')" = "lines 1"
 history="$E2E_DIR/Ann.csv"
 e2e_check "two guided lines in the history" test "$(grep -c ',guided,GUIDED,' "$history")" = 2
 e2e_check "the first ended, the second left" \
