@@ -15,7 +15,9 @@
 // Layer: coach. Uses coach/word_list.h, keyboard/keys.h, keyboard/keyboards.h,
 // platform/code_page.h, platform/files.h.
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 #include "coach/guided.h"
 #include "keyboard/keyboards.h"
@@ -82,6 +84,11 @@ struct LineMaker {
     std::vector<int> capitalised;  // of them, those with a capital or that can take one
     std::vector<int> used;         // words of the line so far
     bool capital_next = false;     // a full stop went before
+    std::vector<std::pair<int, std::vector<int>>> holding; // usable words holding a key
+    // What the keyboard says of each character, looked up once a line.
+    std::array<int, 256> key_of{};              // the main key typing it, -1 for none
+    std::array<bool, 256> shifted_of{};         // ... with Shift
+    std::array<std::uint8_t, 256> capital_of{}; // a small letter's capital on its key, or 0
 };
 
 // The main key typing c, and whether with Shift; -1 for none.
@@ -174,14 +181,19 @@ void model_build(GuidedWords* w)
     std::memset(w->letter_of, 0, sizeof w->letter_of);
     std::memset(w->letter_at, 0, sizeof w->letter_at);
     w->letters = 0;
-    for (const std::string& word : w->words.words)
-        for (char ch : line_lower(word)) {
-            auto c = static_cast<std::uint8_t>(ch);
-            if (w->letter_of[c] == 0 && w->letters < 250 && code_page_is_letter(c)) {
-                w->letter_of[c] = static_cast<std::uint8_t>(++w->letters);
-                w->letter_at[w->letters] = c;
-            }
+    auto know = [w](std::uint8_t c) {
+        if (w->letter_of[c] == 0 && w->letters < 250 && code_page_is_letter(c)) {
+            w->letter_of[c] = static_cast<std::uint8_t>(++w->letters);
+            w->letter_at[w->letters] = c;
         }
+    };
+    for (const std::string& word : w->words.words)
+        for (char ch : line_lower(word))
+            know(static_cast<std::uint8_t>(ch));
+    // The keyboard's letters the list lacks (or all of them without a list): drawn alike.
+    for (int key = 0; key < LINE_KEYS; ++key)
+        if (g_main_keys[key].kind != KIND_SHIFT)
+            know(g_main_keys[key].unshifted);
     std::size_t n = model_side(*w);
     w->model.assign(n * n * n + n * n, 0);
     for (const std::string& word : w->words.words) {
@@ -225,26 +237,31 @@ void words_note_keys(GuidedWords* w)
     }
 }
 
-// The character of a mark when its key is in (and Shift, when the key types it with Shift).
-std::uint8_t maker_mark(const LineMaker& m, std::uint8_t mark)
+void maker_tables(LineMaker* m)
 {
-    bool shifted = false;
-    int key = line_key_of(mark, &shifted);
-    if (key < 0 || (m.keys_in & (1ull << key)) == 0 || (shifted && !m.shift_in))
-        return 0;
-    return mark;
+    for (int c = 0; c < 256; ++c) {
+        auto ch = static_cast<std::uint8_t>(c);
+        m->key_of[c] = line_key_of(ch, &m->shifted_of[c]);
+        m->capital_of[c] = line_capital(ch);
+    }
 }
 
 bool maker_typed(const LineMaker& m, std::uint8_t c)
 {
-    bool shifted = false;
-    int key = line_key_of(c, &shifted);
-    return key >= 0 && (m.keys_in & (1ull << key)) != 0 && (!shifted || m.shift_in);
+    int key = m.key_of[c];
+    return key >= 0 && (m.keys_in & (1ull << key)) != 0 && (!m.shifted_of[c] || m.shift_in);
+}
+
+// The character of a mark when its key is in (and Shift, when the key types it with Shift).
+std::uint8_t maker_mark(const LineMaker& m, std::uint8_t mark)
+{
+    return maker_typed(m, mark) ? mark : 0;
 }
 
 void maker_setup(LineMaker* m, const GuidedState& state, const GuidedWords& words)
 {
     m->words = &words;
+    maker_tables(m);
     for (const GuidedKey& k : state.keys)
         if (k.key >= 0 && k.key < LINE_KEYS) {
             m->keys_in |= 1ull << k.key;
@@ -263,7 +280,7 @@ void maker_setup(LineMaker* m, const GuidedState& state, const GuidedWords& word
         m->usable.push_back(static_cast<int>(i));
         const std::string& word = words.words.words[i];
         auto first = static_cast<std::uint8_t>(word[0]);
-        if (m->shift_in && ((flags & WORD_NEEDS_SHIFT) != 0 || maker_typed(*m, line_capital(first))))
+        if (m->shift_in && ((flags & WORD_NEEDS_SHIFT) != 0 || maker_typed(*m, m->capital_of[first])))
             m->capitalised.push_back(static_cast<int>(i));
     }
 }
@@ -294,9 +311,8 @@ std::vector<int> made_letters(const LineMaker& m)
 {
     std::vector<int> out;
     for (int i = 1; i <= m.words->letters; ++i) {
-        bool shifted = false;
-        int key = line_key_of(m.words->letter_at[i], &shifted);
-        if (key >= 0 && !shifted && (m.keys_in & (1ull << key)) != 0)
+        std::uint8_t c = m.words->letter_at[i];
+        if (maker_typed(m, c) && !m.shifted_of[c])
             out.push_back(i);
     }
     return out;
@@ -399,13 +415,18 @@ std::string line_word(LineMaker& m, const std::vector<int>& candidates, std::uin
     return made ? made_word(m, need) : real_word(m, candidates);
 }
 
-std::vector<int> line_holding(const LineMaker& m, int key)
+// The usable words holding a key, found once a line for each key asked (the focus, the second).
+const std::vector<int>& line_holding(LineMaker& m, int key)
 {
+    for (const auto& [held, words] : m.holding)
+        if (held == key)
+            return words;
     std::vector<int> out;
     for (int i : m.usable)
         if ((m.words->word_keys[i] & (1ull << key)) != 0)
             out.push_back(i);
-    return out;
+    m.holding.emplace_back(key, std::move(out));
+    return m.holding.back().second;
 }
 
 // The word with a capital first letter, where its key types one.
@@ -413,13 +434,14 @@ void line_capitalise(const LineMaker& m, std::string* word)
 {
     if (word->empty())
         return;
-    std::uint8_t upper = line_capital(static_cast<std::uint8_t>((*word)[0]));
+    std::uint8_t upper = m.capital_of[static_cast<std::uint8_t>((*word)[0])];
     if (upper != 0 && maker_typed(m, upper))
         (*word)[0] = static_cast<char>(upper);
 }
 
-// The apostrophe as the language writes it, else around the word as a quotation.
-std::string line_apostrophe(const LineMaker& m, const std::string& word)
+// The apostrophe as the language writes it, else around the word as a quotation; empty when
+// the word cannot take it as the language writes it and quotes are not allowed.
+std::string line_apostrophe(const LineMaker& m, const std::string& word, bool quotes = true)
 {
     for (const LineApostrophe& a : LINE_APOSTROPHES) {
         if (std::strcmp(a.language, keyboard_language()) != 0)
@@ -434,28 +456,31 @@ std::string line_apostrophe(const LineMaker& m, const std::string& word)
         if (typed && vowel)
             return a.before + word;
     }
-    return "'" + word + "'";
+    return quotes ? "'" + word + "'" : "";
 }
 
-// The words a slot carrying key is drawn from, and the letter a made-up one needs.
-std::string line_token(LineMaker& m, int key, Carry carry)
+// The word a slot carrying key is drawn from: one holding its letter, or one that can take a
+// capital for Shift (a few draws for one whose first letter has a capital on the keyboard).
+std::string line_slot_word(LineMaker& m, int key, Carry carry)
 {
+    if (carry == Carry::LETTER)
+        return line_word(m, line_holding(m, key), g_main_keys[key].unshifted);
+    if (carry != Carry::SHIFT)
+        return line_word(m, m.usable, 0);
     std::string word;
-    if (carry == Carry::LETTER) {
-        word = line_word(m, line_holding(m, key), g_main_keys[key].unshifted);
-    } else if (carry == Carry::SHIFT) {
+    for (int d = 0; d < LINE_DRAWS * 4; ++d) {
         word = line_word(m, m.capitalised, 0);
         line_capitalise(m, &word);
-    } else {
-        word = line_word(m, m.usable, 0);
+        auto first = static_cast<std::uint8_t>(word.empty() ? 0 : word[0]);
+        if (!word.empty() && code_page_is_letter(first) && m.shifted_of[first])
+            return word;
     }
-    if (word.empty())
-        return word;
-    bool capital = m.capital_next || (carry != Carry::SHIFT && m.shift_in &&
-                                      m.random.one_in(LINE_CAPITAL_EVERY));
-    if (capital)
-        line_capitalise(m, &word);
-    m.capital_next = false;
+    return word;
+}
+
+// The word with the mark a slot carries, or now and then one as a writer puts it.
+std::string line_with_mark(LineMaker& m, std::string word, Carry carry)
+{
     switch (carry) {
     case Carry::STOP:
         return word + static_cast<char>(m.stop);
@@ -464,11 +489,16 @@ std::string line_token(LineMaker& m, int key, Carry carry)
     case Carry::HYPHEN:
         return word + static_cast<char>(m.hyphen) + line_word(m, m.usable, 0);
     case Carry::APOSTROPHE:
+        // A few more words for one the language writes with it ("l'eau" wants a vowel).
+        for (int d = 0; d < LINE_DRAWS * 4; ++d) {
+            if (std::string with = line_apostrophe(m, word, false); !with.empty())
+                return with;
+            word = line_word(m, m.usable, 0);
+        }
         return line_apostrophe(m, word);
     default:
         break;
     }
-    // Marks besides the focus's, now and then, as a writer puts them.
     if (m.stop != 0 && m.random.one_in(LINE_STOP_EVERY))
         return word + static_cast<char>(m.stop);
     if (m.comma != 0 && m.random.one_in(LINE_COMMA_EVERY))
@@ -480,12 +510,35 @@ std::string line_token(LineMaker& m, int key, Carry carry)
     return word;
 }
 
-// The key a slot of the line carries: the focus in two of three (three of four with a second
-// weakest, which takes the fourth), any word in the third.
+// One token of a line: the slot's word, its mark, and a capital at its start after a full stop
+// or now and then.
+std::string line_token(LineMaker& m, int key, Carry carry)
+{
+    std::string word = line_slot_word(m, key, carry);
+    if (word.empty())
+        return word;
+    bool capital = m.capital_next || (m.shift_in && m.random.one_in(LINE_CAPITAL_EVERY));
+    m.capital_next = false;
+    std::string token = line_with_mark(m, word, carry);
+    if (capital) {
+        // The first letter: "L'eau", and the quotation's word.
+        std::size_t first = token.find_first_not_of('\'');
+        if (first != std::string::npos) {
+            std::string rest = token.substr(first);
+            line_capitalise(m, &rest);
+            token = token.substr(0, first) + rest;
+        }
+    }
+    return token;
+}
+
+// The key a slot of the line carries: the focus in two of three, any word in the third; with a
+// second weakest, the focus in three of four and the second in the third, so that a line of any
+// length has the focus in two words of three at least and a short one the second as well.
 int line_slot_key(const GuidedState& state, int slot)
 {
     if (state.second >= 0)
-        return slot % 4 == 3 ? state.second : state.focus;
+        return slot % 4 == 2 ? state.second : state.focus;
     return slot % 3 == 2 ? -1 : state.focus;
 }
 
