@@ -8,8 +8,8 @@
 //           key let in with a bar of its way to the targets, three columns of them.
 //
 // The line is the drill engine's own run, placed as the weak-key drill places its lines, so it
-// looks, lights keys and scores as every drill does, its statistics box included; what the
-// line does to the key tables is put back after it, and nothing reaches the profile.
+// looks, lights keys and scores as every drill does, but for its statistics box, which the
+// pause takes the place of; what the line does to the key tables is put back after it, and nothing reaches the profile.
 // Layer: coach. Uses coach/guided.h, coach/drill_screen.h, coach/heat_map.h, coach/history.h,
 // coach/weakness.h, coach/word_list.h, keyboard/*, lessons/*, student/*, help/help.h,
 // toolkit/*, platform/machine.h.
@@ -33,6 +33,7 @@
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
 #include "lessons/drill.h"
+#include "lessons/drill_stats.h"
 #include "lessons/keystroke_figures.h"
 #include "platform/machine.h"
 #include "student/options.h"
@@ -373,9 +374,12 @@ bool guided_one_line(GuidedSession* s, const DrillScreenSaved& saved)
         return false;
     }
     guided_typing_view(*s);
+    // The pause after the line shows its figures, so the drill's own box is left out.
+    g_drill_stats_hooks.quiet = true;
     HistoryRecord record = drill_screen_type({line}, saved, GUIDED_SECTION,
                                              static_cast<int>(s->state.lines) + 1,
                                              HistoryKind::GUIDED, LINE_ROWS);
+    g_drill_stats_hooks.quiet = false;
     ++s->typed;
     GuidedNotice notice;
     bool left = g_keystrokes.left;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Guided practice in a real terminal: a new student signs in, F4 at the menu bar opens guided
 # practice on the PC keyboard with the word list from the data directory, a line is typed from
-# the pane, the statistics box is closed, and the pause shows the line's figures and every key
+# the pane, and the pause (no statistics box) shows the line's figures and every key
 # let in with its bar; Esc there gives the menu bar back with its hints. Then F1 at the pause
 # shows the screen's help, a line left with Esc does not count, and after Quit the state file
 # and the history's two guided lines (one ended, one left) are on disk.
@@ -40,9 +40,8 @@ e2e_check "the line is words of small letters: \"$line\"" \
     grep -qxE "[a-z]+( [a-z]+)*" <<<"$line"
 e2e_check "the keyboard is drawn under it" e2e_has_text "S P A C E    B A R"
 e2e_send_text "$line"
-e2e_wait_for " Drill Statistics "
-e2e_press_until_gone Enter " Drill Statistics " "$PATIENCE"
 e2e_wait_for "$PAUSE"
+e2e_check "no statistics box: the pause has the figures" e2e_lacks_text " Drill Statistics "
 e2e_check "the line's figures" e2e_has_re "^Line 1: [0-9]+\.[0-9] wpm, 100\.0 % accuracy"
 e2e_check "the bars' heading" e2e_has_text "Each key's way to the targets"
 e2e_check "the bar of F, the first key" e2e_has_re "^ .?F {5}.{12} +[0-9]+%"
@@ -52,12 +51,10 @@ e2e_wait_for " Guided Practice "
 e2e_press_until_gone Escape " Guided Practice " "$PATIENCE"
 e2e_wait_for "$PAUSE"
 
-# A line left with Esc: the box, then the pause says it does not count.
+# A line left with Esc: the pause says it does not count.
 next_line >/dev/null
 e2e_send_text "a"
 e2e_send Escape
-e2e_wait_for " Drill Statistics "
-e2e_press_until_gone Enter " Drill Statistics " "$PATIENCE"
 e2e_wait_for "it does not count"
 
 e2e_press_until_gone Escape "GUIDED PRACTICE" "$PATIENCE"

@@ -40,7 +40,7 @@ constexpr const char* PAUSE_KEYS = "Enter Next line   Esc Back   F1 Help";
 constexpr int LINES_MOST = 400; // a flow that needs more has gone wrong
 
 // What the typist does: types each line as shown (a tenth of a second a key, far above the
-// target speed), closes the box with Enter, and at the pause goes on until `unlocks` keys were
+// target speed), and at the pause goes on until `unlocks` keys were
 // let in or `lines` lines typed. With `wrong` set, each character of that key is struck as
 // `instead`.
 struct Typist {
@@ -82,7 +82,6 @@ void typist_line()
         push_key(static_cast<std::uint8_t>(c) == g_typist.wrong ? static_cast<char>(g_typist.instead)
                                                                  : c,
                  10);
-    push_key('\r', 10); // the statistics box
 }
 
 void typist_watch()
