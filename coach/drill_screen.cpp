@@ -49,9 +49,10 @@ DrillScreenState g_drill_screen;
 
 namespace {
 
-constexpr int BAND_FIRST = 0;
-constexpr int TYPING_FIRST = BAND_FIRST + WEAK_DRILL_LINES;
-constexpr int TYPING_LAST = TYPING_FIRST + WEAK_DRILL_LINES - 1;
+constexpr int BAND_FIRST = DrillScreenRows{}.band;
+constexpr int TYPING_LAST = DrillScreenRows{}.typing_last;
+static_assert(DrillScreenRows{}.typing == BAND_FIRST + WEAK_DRILL_LINES);
+static_assert(TYPING_LAST == DrillScreenRows{}.typing + WEAK_DRILL_LINES - 1);
 static_assert(TYPING_LAST < 6, "the drill and its typing stay above the keyboard diagram");
 
 constexpr std::uint16_t BLINK_AFTER = 45; // hundredths between two looks of the Enter key
@@ -88,14 +89,6 @@ constexpr const char* NOTICE_NO_WORDS =
     "No word of the list %s;can be typed with the keys taught so far;;The weak-key drill "
     "cannot start";
 
-// What a drill session puts back when it ends.
-struct DrillScreenSaved {
-    KeyTablesCopy tables; // the keys beyond the tables count strokes too
-    DrillState drill;
-    LessonFile lesson;
-    std::vector<char> area;
-};
-
 // What the drills of one session are made from.
 struct DrillSession {
     WordList words;
@@ -111,28 +104,6 @@ void drill_screen_notice(const char* format)
     char text[200];
     std::snprintf(text, sizeof text, format, word_list_current_name().c_str());
     notice_box(text);
-}
-
-void drill_screen_save(DrillScreenSaved* saved)
-{
-    keys_copy_tables(&saved->tables);
-    saved->drill = g_drill;
-    saved->lesson = g_lesson;
-    saved->area.assign(g_program.lesson_area, g_program.lesson_area + LESSON_AREA_SIZE);
-}
-
-// Puts the session's state back and leaves a screen without a keyboard diagram.
-void drill_screen_restore(const DrillScreenSaved& saved)
-{
-    keys_put_back_tables(saved.tables);
-    g_drill = saved.drill;
-    g_lesson = saved.lesson;
-    std::memcpy(g_program.lesson_area, saved.area.data(), LESSON_AREA_SIZE);
-    g_release.count = 0;
-    g_diagram.enter_state = ' ';
-    g_diagram.shift_lit = 0;
-    clear_screen();
-    cursor_hide();
 }
 
 // Where the next drill's random choice starts: a number taken from the clock at the run's
@@ -255,10 +226,10 @@ KeyCode drill_screen_wait()
 }
 
 // Places the drill lines in the lesson area as a drill block would, and sets the rows.
-void drill_screen_place(const WeakDrill& drill)
+void drill_screen_place(const std::vector<std::string>& lines, const DrillScreenRows& rows)
 {
     std::string text;
-    for (const std::string& line : drill.lines)
+    for (const std::string& line : lines)
         text += line + '\n';
     // The typed text needs as much room again behind the drill text; a loaded section leaves
     // LESSON_DRILL_ROOM bytes behind its body, far more than three lines take.
@@ -268,11 +239,11 @@ void drill_screen_place(const WeakDrill& drill)
     std::memcpy(g_program.lesson_area + at, text.c_str(), text.size() + 1);
     g_lesson.drill_start = at;
     g_lesson.typed_start = at + text.size() + 1;
-    g_drill.first_drill_row = BAND_FIRST;
-    g_drill.last_drill_row = static_cast<std::int16_t>(BAND_FIRST + drill.lines.size() - 1);
-    g_drill.current_row = TYPING_FIRST;
+    g_drill.first_drill_row = static_cast<std::int16_t>(rows.band);
+    g_drill.last_drill_row = static_cast<std::int16_t>(rows.band + lines.size() - 1);
+    g_drill.current_row = static_cast<std::int16_t>(rows.typing);
     g_drill.current_col = 0;
-    g_drill.typing_bottom = TYPING_LAST;
+    g_drill.typing_bottom = static_cast<std::int16_t>(rows.typing_last);
     g_drill.pending_drill = 1; // the box's title: a drill's
 }
 
@@ -281,29 +252,12 @@ void drill_screen_place(const WeakDrill& drill)
 void drill_screen_run(const WeakDrill& drill, const DrillScreenSaved& saved,
                       DrillSession* session)
 {
-    drill_screen_place(drill);
-    g_drill_screen.running = true;
-    run_drill(-1);
-    g_drill_screen.running = false;
     ++session->drills;
-    LessonResult result;
-    result.section = session->section;
-    result.number = session->drills;
-    result.characters = g_drill.characters;
-    result.typed_length = g_drill.typed_length;
-    result.errors = g_drill.errors;
-    result.elapsed = g_drill.elapsed;
-    result.key_count =
-        result_key_changes(saved.tables.main, g_main_keys, MAIN_KEY_COUNT - 1, 0, result.keys);
-    result.keystrokes = g_keystrokes;
-    HistoryRecord record = history_record_of(result);
-    record.kind = HistoryKind::COACH;
-    history_keep(record);
+    HistoryRecord record =
+        drill_screen_type(drill.lines, saved, session->section, session->drills, HistoryKind::COACH);
     if (weakness_older(session->figures))
         session->figures.clear(); // ranked from now on on keystroke figures, as a new screen would
     weakness_add_history({record}, &session->figures);
-    std::memcpy(g_main_keys, saved.tables.main, sizeof g_main_keys);
-    std::memcpy(g_main_extra_keys, saved.tables.main_extra, sizeof g_main_extra_keys);
 }
 
 // The drills of a session, until Esc at a pause; -1 when no drill can be made.
@@ -327,6 +281,53 @@ int drill_screen_loop(DrillSession* session, const DrillScreenSaved& saved)
 
 } // namespace
 
+void drill_screen_save(DrillScreenSaved* saved)
+{
+    keys_copy_tables(&saved->tables);
+    saved->drill = g_drill;
+    saved->lesson = g_lesson;
+    saved->area.assign(g_program.lesson_area, g_program.lesson_area + LESSON_AREA_SIZE);
+}
+
+void drill_screen_restore(const DrillScreenSaved& saved)
+{
+    keys_put_back_tables(saved.tables);
+    g_drill = saved.drill;
+    g_lesson = saved.lesson;
+    std::memcpy(g_program.lesson_area, saved.area.data(), LESSON_AREA_SIZE);
+    g_release.count = 0;
+    g_diagram.enter_state = ' ';
+    g_diagram.shift_lit = 0;
+    clear_screen();
+    cursor_hide();
+}
+
+HistoryRecord drill_screen_type(const std::vector<std::string>& lines,
+                                const DrillScreenSaved& saved, const char* section, int number,
+                                HistoryKind kind, const DrillScreenRows& rows)
+{
+    drill_screen_place(lines, rows);
+    g_drill_screen.running = true;
+    run_drill(-1);
+    g_drill_screen.running = false;
+    LessonResult result;
+    result.section = section;
+    result.number = number;
+    result.characters = g_drill.characters;
+    result.typed_length = g_drill.typed_length;
+    result.errors = g_drill.errors;
+    result.elapsed = g_drill.elapsed;
+    result.key_count =
+        result_key_changes(saved.tables.main, g_main_keys, MAIN_KEY_COUNT - 1, 0, result.keys);
+    result.keystrokes = g_keystrokes;
+    HistoryRecord record = history_record_of(result);
+    record.kind = kind;
+    history_keep(record);
+    std::memcpy(g_main_keys, saved.tables.main, sizeof g_main_keys);
+    std::memcpy(g_main_extra_keys, saved.tables.main_extra, sizeof g_main_extra_keys);
+    return record;
+}
+
 void drill_screen_run_lines(const std::vector<std::string>& lines, const std::vector<int>& lit,
                             const char* section)
 {
@@ -337,8 +338,8 @@ void drill_screen_run_lines(const std::vector<std::string>& lines, const std::ve
     session.section = section;
     taught_keys_load(record_course_position(g_program.student_record), &session.taught);
     WeakDrill drill;
-    drill.lines.assign(lines.begin(),
-                       lines.begin() + std::min<std::size_t>(lines.size(), WEAK_DRILL_LINES));
+    for (std::size_t i = 0; i < std::min<std::size_t>(lines.size(), WEAK_DRILL_LINES); ++i)
+        drill.lines.push_back(lines[i]);
     drill.keys = lit;
     DrillScreenSaved saved;
     drill_screen_save(&saved);

@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "coach/history.h"
+#include "keyboard/keys.h"
+#include "lessons/drill.h"
+#include "student/lesson_place.h"
+
 // The help topic of the screen's pause (F1).
 constexpr const char* DRILL_SCREEN_HELP = "COACH.DRILL";
 // The section a weak-key drill's results carry in the history.
@@ -23,6 +28,35 @@ struct DrillScreenState {
 };
 
 extern DrillScreenState g_drill_screen;
+
+// What a coach screen puts back when it ends: the key tables (the keys beyond them count
+// strokes too), the drill state, the lesson and its area.
+struct DrillScreenSaved {
+    KeyTablesCopy tables;
+    DrillState drill;
+    LessonFile lesson;
+    std::vector<char> area;
+};
+
+// The rows a coach drill's lines and their typing take above the diagram: the weak-key
+// drill's three lines at the top, their typing under them.
+struct DrillScreenRows {
+    int band = 0;
+    int typing = 3;
+    int typing_last = 5;
+};
+
+// Keeps what the coach's drills change.
+void drill_screen_save(DrillScreenSaved* saved);
+// Puts it back and leaves a cleared screen without a keyboard diagram.
+void drill_screen_restore(const DrillScreenSaved& saved);
+// Runs lines (at most three) on rows through the drill engine over the diagram on the screen,
+// as the coach's drill: the result goes to the history under kind and section as result number,
+// the key tables' statistics are put back as saved holds them; the record kept is returned, and
+// g_keystrokes holds the line's figures.
+HistoryRecord drill_screen_type(const std::vector<std::string>& lines,
+                                const DrillScreenSaved& saved, const char* section, int number,
+                                HistoryKind kind, const DrillScreenRows& rows = {});
 
 // Runs one drill of lines (at most three, from anywhere in a lesson or its box) over the
 // keyboard diagram with the keys lit (main key table indices), as the weak-key drill runs its

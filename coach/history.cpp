@@ -7,13 +7,14 @@
 //
 // CSV as RFC 4180 has it, lines ended by CR LF, so that a spreadsheet opens it as it stands: the
 // title line holds no comma and fills one cell above the column names. time is local time of
-// the machine clock, kind one of drill, timed, practice and coach, drill the result's place in
-// its section (drills and practice sessions counted together, from 1), accuracy and wpm with
-// one decimal, seconds with two. keys lists "key:strokes:errors:hundredths" groups, one for each
-// key struck or charged an error, parted by blanks; a key is its index in the main key table
-// (0-51) or 64 plus its index in the keypad table. The section is in UTF-8, quoted when it
-// holds a comma, a quote or a blank at an end; keys is always quoted, so that a line cut short
-// anywhere cannot be read as a whole one.
+// the machine clock, kind one of drill, timed, practice, coach and guided (a line of guided
+// practice; a reader that knows no such kind passes it over as damaged), drill the result's
+// place in its section (drills and practice sessions counted together, from 1), accuracy and
+// wpm with one decimal, seconds with two. keys lists "key:strokes:errors:hundredths" groups,
+// one for each key struck or charged an error, parted by blanks; a key is its index in the
+// main key table (0-51) or 64 plus its index in the keypad table. The section is in UTF-8,
+// quoted when it holds a comma, a quote or a blank at an end; keys is always quoted, so that a
+// line cut short anywhere cannot be read as a whole one.
 //
 // The last three columns are the coach's, taken keystroke by keystroke (lessons/
 // keystroke_figures.h): ended is "end", or "left" for a drill left with Esc before its end;
@@ -74,8 +75,8 @@ constexpr const char* HISTORY_OLDER = "older"; // a line written in format 1
 // What a line of format 1 is given when its history is brought to format 2.
 constexpr const char* HISTORY_OLDER_COLUMNS = ",older,\"\",\"\"";
 
-constexpr const char* HISTORY_KIND_NAMES[] = {"drill", "timed", "practice", "coach"};
-static_assert(std::size(HISTORY_KIND_NAMES) == static_cast<std::size_t>(HistoryKind::COACH) + 1);
+constexpr const char* HISTORY_KIND_NAMES[] = {"drill", "timed", "practice", "coach", "guided"};
+static_assert(std::size(HISTORY_KIND_NAMES) == static_cast<std::size_t>(HistoryKind::GUIDED) + 1);
 
 constexpr const char* NOTE_FOREIGN = "%s is not a history file of Keyloom;;Your results are not "
                                      "added to it;and the file is left as it is";

@@ -38,7 +38,7 @@ constexpr std::size_t HISTORY_LINE_MAX = 4096;
 constexpr std::size_t HISTORY_READ_CHUNK = 1 << 20; // bytes a file is read in at a time
 
 // What a result was.
-enum class HistoryKind { DRILL, TIMED, PRACTICE, COACH };
+enum class HistoryKind { DRILL, TIMED, PRACTICE, COACH, GUIDED };
 
 // One key of a result: strokes on it, errors charged to it, hundredths its strokes took.
 struct HistoryKey {

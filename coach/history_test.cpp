@@ -78,7 +78,10 @@ TEST(HistoryFormat, ALineReadsBackAsTheRecordItWasMadeFrom)
     HistoryRecord practice = sample_record();
     practice.kind = HistoryKind::PRACTICE;
     practice.section = " padded ";
-    const HistoryRecord cases[] = {sample_record(), odd, practice};
+    HistoryRecord guided = sample_record();
+    guided.kind = HistoryKind::GUIDED;
+    guided.section = "GUIDED";
+    const HistoryRecord cases[] = {sample_record(), odd, practice, guided};
     for (const HistoryRecord& r : cases) {
         SCOPED_TRACE(r.section);
         HistoryParse how;
@@ -108,6 +111,10 @@ TEST(HistoryFormat, TheFileIsPlainCsvUnderATitleLine)
               "\",left,\"13:9:1:7:180 66:2:0:1:40\",\"13:14:1\"\r\n");
     std::string quoted = "2026-03-05T13:05:07,timed,\"A,\"\"B\"\" \xC3\xA9\",2,";
     EXPECT_EQ(history_format(odd).substr(0, quoted.size()), quoted);
+    HistoryRecord guided = sample_record();
+    guided.kind = HistoryKind::GUIDED;
+    guided.section = "GUIDED";
+    EXPECT_EQ(history_format(guided).substr(0, 36), "2026-03-05T13:05:07,guided,GUIDED,2,");
 }
 
 // Each line broken in one way, between two good ones: only the good ones come back.

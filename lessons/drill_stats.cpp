@@ -235,6 +235,8 @@ bool drill_stats_line(int row, int characters, int errors, const DrillFigures& f
 
 void show_drill_statistics(int characters, int typed_length, int errors)
 {
+    if (g_drill_stats_hooks.quiet)
+        return;
     cursor_save_page0();
     stats_draw_box(characters, typed_length, errors);
     wait_for_enter(STATS_BOX_FLAG);

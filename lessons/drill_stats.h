@@ -17,6 +17,9 @@ struct DrillStatsHooks {
     const char* (*hint)() = nullptr;
     std::uint8_t key = 0;
     void (*open)() = nullptr;
+    // A coach's screen that shows a run's figures itself sets this while its run is typed:
+    // no box then, and no wait for it.
+    bool quiet = false;
 };
 
 extern DrillStatsHooks g_drill_stats_hooks;

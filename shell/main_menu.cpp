@@ -2,13 +2,17 @@
 // of six commands, and the tidy-up after each (scroll attribute, every window closed, the
 // screen cleared). The menu and item codes are its only memory between passes: after a
 // chosen lesson they reopen the lesson pull-down on that entry, after anything else the bar
-// comes back on Next Lesson. F3 at the bar opens the student's options.
+// comes back on Next Lesson. F3 at the bar opens the student's options, F4 guided practice.
 // Layer: shell. Uses toolkit/*, shell/menu_data.h, toolkit/settings.h, keyboard/keys.h,
-// student/record.h, student/statistics.h, lessons/*, manual/viewer.h.
+// student/record.h, student/statistics.h, lessons/*, manual/viewer.h, coach/guided_screen.h.
 #include "shell/main_menu.h"
 
 #include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
 
+#include "coach/guided_screen.h"
 #include "keyboard/keys.h"
 #include "lessons/lesson_file.h"
 #include "lessons/practice.h"
@@ -37,15 +41,53 @@ constexpr int MENU_PRACTICE = 4;
 constexpr int MENU_QUIT = 5;
 constexpr int MENU_MANUAL = 6;
 
-// F3 opens the options window; its hint sits at the right of the bottom row, which the bar
-// leaves blank but for the pull-down's hint on the left.
-constexpr MenuBarKey OPTIONS_KEY = {
-    .key = KEY_F3,
-    .run = run_options_window,
-    .hint_col = 70,
-    .hint = "F3 Options",
-    .hint_attr = &ATTR_BLACK_ON_CYAN,
+void main_menu_guided();
+
+// The bar's keys of its own: F4 runs guided practice, F3 opens the options window. Their hints
+// sit at the right of the bottom row, which the bar leaves blank but for the pull-down's hint
+// on the left; left to right, and apart.
+constexpr MenuBarKey BAR_KEYS[] = {
+    {
+        .key = KEY_F4,
+        .run = main_menu_guided,
+        .hint_col = 50,
+        .hint = "F4 Guided practice",
+        .hint_attr = &ATTR_BLACK_ON_CYAN,
+    },
+    {
+        .key = KEY_F3,
+        .run = run_options_window,
+        .hint_col = 70,
+        .hint = "F3 Options",
+        .hint_attr = &ATTR_BLACK_ON_CYAN,
+    },
 };
+static_assert(std::size(BAR_KEYS) <= MENU_BAR_KEYS);
+
+consteval bool main_menu_hints_apart()
+{
+    int free = MENU_HINT_FREE_COL;
+    for (const MenuBarKey& k : BAR_KEYS) {
+        if (k.hint_col < free)
+            return false;
+        free = k.hint_col + static_cast<int>(std::char_traits<char>::length(k.hint)) + 1;
+    }
+    return free <= 81; // the last ends by the row's end
+}
+static_assert(main_menu_hints_apart(), "the hints never meet the pull-down's or each other");
+
+// Guided practice over the whole screen, which it leaves as it found it: the bar waits there.
+void main_menu_guided()
+{
+    std::vector<std::uint8_t> beneath(80 * 25 * 2);
+    rect_save(0, 0, 80, 25, beneath.data());
+    std::uint8_t fill = g_video.fill_attr;
+    select_keyboard('A');
+    run_guided_practice();
+    g_video.fill_attr = fill;
+    rect_restore(0, 0, 80, 25, beneath.data());
+    cursor_hide();
+}
 
 void main_menu_forget()
 {
@@ -132,7 +174,7 @@ void main_menu_reset()
 int run_main_menu()
 {
     g_main_menu.quit = false;
-    g_menu_bar_key = OPTIONS_KEY;
+    menus_set_bar_keys(BAR_KEYS, static_cast<int>(std::size(BAR_KEYS)));
     do {
         MenuOutcome outcome;
         int preselect = g_main_menu.menu_code * 100;
@@ -146,6 +188,6 @@ int run_main_menu()
         win_close("ALL");
         clear_screen();
     } while (!g_main_menu.quit);
-    g_menu_bar_key = MenuBarKey{};
+    menus_reset();
     return 0;
 }

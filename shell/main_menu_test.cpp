@@ -33,6 +33,9 @@ constexpr const char* LESSONS = "@@TUTORIAL\n"
                                 "@@LESSON03\n"
                                 "Third finger reaches\n";
 
+// The bottom row while the bar waits: the hints of its own keys, F4 and F3.
+const std::string BAR_HINTS = std::string(50, ' ') + "F4 Guided practice  F3 Options";
+
 class MainMenuTest : public ::testing::Test {
   protected:
     void SetUp() override
@@ -146,7 +149,7 @@ TEST_F(MainMenuTest, F3OpensTheOptionsWhichF2KeepsAndEscLeaves)
         EXPECT_NE(row_text(2).find("Next Lesson"), std::string::npos);
         for (int r = 4; r < 24; ++r)
             EXPECT_EQ(row_text(r), "") << "row " << r;
-        EXPECT_EQ(row_text(24), std::string(70, ' ') + "F3 Options");
+        EXPECT_EQ(row_text(24), BAR_HINTS);
         EXPECT_EQ(attr_at(24, 70), 0x30);
     }
 }
@@ -158,10 +161,33 @@ TEST_F(MainMenuTest, OnlyTheF3KeyOpensTheOptions)
     EXPECT_FALSE(screen_watch_saw("Show errors as you type"));
 }
 
+// F4 runs guided practice over the whole screen and gives the bar back as it was; without a
+// word list it cannot start, and says so.
+TEST_F(MainMenuTest, F4RunsGuidedPracticeAndTheBarComesBack)
+{
+    std::vector<std::uint8_t> before(80 * 25 * 2);
+    EXPECT_FALSE(run_loop({}));
+    rect_save(0, 0, 80, 25, before.data());
+    screen_watch_start();
+    EXPECT_FALSE(run_loop({F4, ESC}));
+    EXPECT_TRUE(virtual_script_done());
+    EXPECT_TRUE(screen_watch_saw("Guided practice is made of its words"));
+    std::vector<std::uint8_t> after(80 * 25 * 2);
+    rect_save(0, 0, 80, 25, after.data());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(row_text(24), BAR_HINTS);
+    EXPECT_EQ(attr_at(24, 50), 0x30);
+    EXPECT_EQ(attr_at(24, 70), 0x30);
+    // Byte 213 as a character (an accented letter's place in the code page) is not F4.
+    screen_watch_start();
+    EXPECT_FALSE(run_loop({ch('\xD5'), ENTER}));
+    EXPECT_FALSE(screen_watch_saw("Guided practice is made of its words"));
+}
+
 TEST_F(MainMenuTest, TheHintStaysWhenAPullDownCloses)
 {
     EXPECT_FALSE(run_loop({RIGHT, DOWN, ESC}));
-    EXPECT_EQ(row_text(24), std::string(70, ' ') + "F3 Options");
+    EXPECT_EQ(row_text(24), BAR_HINTS);
 }
 
 // The F3 hint shows only where F3 acts: at the bar, not while a pull-down is open (also one
@@ -174,7 +200,8 @@ TEST_F(MainMenuTest, TheF3HintShowsOnlyWhereF3Acts)
     EXPECT_TRUE(virtual_script_done());
     int pulldowns = 0, options = 0, bars = 0;
     for (const std::string& screen : screen_watch_screens()) {
-        bool hint = screen.find("F3 Options") != std::string::npos;
+        bool hint = screen.find("F3 Options") != std::string::npos ||
+                    screen.find("F4 Guided practice") != std::string::npos;
         if (screen.find("Press Esc to backup") != std::string::npos) {
             ++pulldowns;
             EXPECT_FALSE(hint) << screen;
@@ -189,7 +216,7 @@ TEST_F(MainMenuTest, TheF3HintShowsOnlyWhereF3Acts)
     EXPECT_GE(pulldowns, 2);
     EXPECT_GE(options, 1);
     EXPECT_GE(bars, 2) << "at the start and back from the pull-down";
-    EXPECT_EQ(row_text(24), std::string(70, ' ') + "F3 Options") << "back with the bar";
+    EXPECT_EQ(row_text(24), BAR_HINTS) << "back with the bar";
 }
 
 struct CommandCase {
@@ -226,7 +253,7 @@ TEST_F(MainMenuTest, OtherCommandsReturnToNextLesson)
         EXPECT_EQ(win_find("QUIT01")->open, nullptr);
         for (int r = 4; r < 24; ++r) // the command's screen has been cleared away
             EXPECT_EQ(row_text(r), "") << "row " << r;
-        EXPECT_EQ(row_text(24), std::string(70, ' ') + "F3 Options") << "only the bar's hint";
+        EXPECT_EQ(row_text(24), BAR_HINTS) << "only the bar's hint";
     }
 }
 

@@ -2,10 +2,10 @@
 // pull-down window under an item that names one and returns the code of the item chosen; the
 // pull-down engine runs the item array of a named window. Codes are doubles: > 0 selectable,
 // 0 a decoration (bar) or an item that arrow keys pass over (pull-down), negative the end.
-// Neither engine keeps state between calls. The bar may hand one key of the caller's own to a
-// routine of the caller's (the options window), whose hint it keeps on the bottom row while
-// the bar waits for keys: a pull-down or the routine's own window, where the key does nothing,
-// takes the hint away until the bar is back.
+// Neither engine keeps state between calls. The bar may hand a few keys of the caller's own to
+// routines of the caller's (the options window, a screen), whose hints it keeps on the bottom
+// row while the bar waits for keys: a pull-down or a routine's own window or screen, where the
+// keys do nothing, takes the hints away until the bar is back.
 // Layer: toolkit. Uses toolkit/windows.h, toolkit/screen.h, toolkit/hooks.h (F1 help).
 #include "toolkit/menus.h"
 
@@ -17,7 +17,7 @@
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
 
-MenuBarKey g_menu_bar_key;
+MenuBarKey g_menu_bar_keys[MENU_BAR_KEYS];
 
 namespace {
 
@@ -135,26 +135,29 @@ int bar_find_letter(const BarItem* items, const BarRange& r, int i, KeyCode lett
 
 void bar_draw_key_hint()
 {
-    if (g_menu_bar_key.key != 0 && g_menu_bar_key.hint[0] != '\0')
-        text_put(MENU_HINT_ROW, g_menu_bar_key.hint_col, menu_attr(g_menu_bar_key.hint_attr),
-                 g_menu_bar_key.hint);
+    for (const MenuBarKey& k : g_menu_bar_keys)
+        if (k.key != 0 && k.hint[0] != '\0')
+            text_put(MENU_HINT_ROW, k.hint_col, menu_attr(k.hint_attr), k.hint);
 }
 
-// Blanks the hint in the work area's grey on black.
+// Blanks the hints in the work area's grey on black.
 void bar_erase_key_hint()
 {
-    if (g_menu_bar_key.key == 0)
-        return;
-    text_put(MENU_HINT_ROW, g_menu_bar_key.hint_col, 7,
-             std::string(std::strlen(g_menu_bar_key.hint), ' ').c_str());
+    for (const MenuBarKey& k : g_menu_bar_keys)
+        if (k.key != 0)
+            text_put(MENU_HINT_ROW, k.hint_col, 7, std::string(std::strlen(k.hint), ' ').c_str());
 }
 
-// True for the caller's own key; a character byte of the same code (an accented letter) is
-// not the key.
-bool bar_is_own_key(KeyCode key)
+// The caller's own key, nullptr for none; a character byte of the same code (an accented
+// letter) is not the key.
+const MenuBarKey* bar_own_key(KeyCode key)
 {
-    return g_menu_bar_key.key != 0 && key == g_menu_bar_key.key && !key_last_was_character() &&
-           g_menu_bar_key.run != nullptr;
+    if (key_last_was_character())
+        return nullptr;
+    for (const MenuBarKey& k : g_menu_bar_keys)
+        if (k.key != 0 && key == k.key && k.run != nullptr)
+            return &k;
+    return nullptr;
 }
 
 // Rows 4-24 go back to blank grey on black once a pull-down has closed.
@@ -393,9 +396,9 @@ int menu_bar_run(const BarItem* items, int preselect, int open_flag, MenuOutcome
             }
             continue;
         default:
-            if (bar_is_own_key(key)) {
+            if (const MenuBarKey* own = bar_own_key(key)) {
                 bar_erase_key_hint();
-                g_menu_bar_key.run();
+                own->run();
                 bar_draw_key_hint();
                 cursor_hide();
                 menu_drain();
@@ -417,9 +420,15 @@ int menu_bar_run(const BarItem* items, int preselect, int open_flag, MenuOutcome
     }
 }
 
+void menus_set_bar_keys(const MenuBarKey* keys, int count)
+{
+    for (int i = 0; i < MENU_BAR_KEYS; ++i)
+        g_menu_bar_keys[i] = i < count ? keys[i] : MenuBarKey{};
+}
+
 void menus_reset()
 {
-    g_menu_bar_key = MenuBarKey{};
+    menus_set_bar_keys(nullptr, 0);
 }
 
 int menu_open_run(const char* window, int preselect, MenuOutcome* outcome)

@@ -10,6 +10,11 @@ constexpr int MENU_BACK = -1;
 constexpr int MENU_LEFT = -2;
 constexpr int MENU_RIGHT = -3;
 
+constexpr int MENU_BAR_KEYS = 4; // keys of the caller's own the bar takes at most
+// The bottom row's first column right of the pull-down's hint ("Press Esc to backup"), where
+// the hints of the caller's keys may begin.
+constexpr int MENU_HINT_FREE_COL = 20;
+
 // A key of the caller's own that the bar hands to a routine instead of ignoring it, and the
 // hint that tells of it, drawn on the bottom row with the bar and again whenever the work
 // area is cleared. The routine must leave the screen as it found it (a window it closes).
@@ -21,9 +26,12 @@ struct MenuBarKey {
     std::uint16_t* hint_attr = nullptr;
 };
 
-extern MenuBarKey g_menu_bar_key;
+// The bar's keys of the caller's own; an entry whose key is 0 is unused.
+extern MenuBarKey g_menu_bar_keys[MENU_BAR_KEYS];
 
-// Forgets the bar's key of the caller's own (tests).
+// Gives the bar the keys of the caller's own (at most MENU_BAR_KEYS; more are not taken).
+void menus_set_bar_keys(const MenuBarKey* keys, int count);
+// Forgets the bar's keys of the caller's own (tests).
 void menus_reset();
 
 // One entry of a menu bar array.
