@@ -5,7 +5,8 @@
 set(KEYLOOM_DATA_FILES)
 file(GLOB KEYLOOM_KEYBOARD_COURSES RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/data CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_SOURCE_DIR}/data/VKLM-*.LSN)
-foreach(name VKLM.LSN VKLM.DOC words.en words.de words.fr ${KEYLOOM_KEYBOARD_COURSES})
+foreach(name VKLM.LSN VKLM.DOC words.en words.de words.fr words-blocked.txt
+             ${KEYLOOM_KEYBOARD_COURSES})
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data/${name})
         add_custom_command(OUTPUT ${KEYLOOM_DATA_OUT}/${name}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${KEYLOOM_DATA_OUT}

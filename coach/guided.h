@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "coach/word_list.h"
@@ -73,6 +74,9 @@ struct GuidedState {
     int second = -1;             // the second weakest once every key is in, else -1
     std::uint32_t lines = 0;     // lines typed
     int order_size = 0;          // keys in the keyboard's order, for readers without the keyboard
+    // The character the focus key types without Shift (code page 437), 0 for none or Shift: set
+    // by guided_save from the keyboard, kept in the file for readers without the keyboard.
+    std::uint8_t focus_char = 0;
     bool operator==(const GuidedState&) const = default;
 };
 
@@ -88,6 +92,13 @@ struct GuidedWords {
     std::vector<std::string> blocked; // words a school would not show, small letters, code page
     // The letter model (filled by guided_words_prepare): implementation's own tables.
     std::vector<std::uint32_t> model;
+    // Also filled by guided_words_prepare, for the current keyboard: for each word the keys
+    // typing it (bit 63: a character no key of the main table types) and what it needs.
+    std::vector<std::uint64_t> word_keys;
+    std::vector<std::uint8_t> word_flags;
+    std::uint8_t letter_of[256] = {}; // a small letter's place in the model, 0 for none
+    std::uint8_t letter_at[256] = {}; // and back
+    int letters = 0;                  // small letters the model knows
 };
 
 // The keys of the current keyboard in the order they come in: its home row's letters first,
@@ -96,6 +107,8 @@ struct GuidedWords {
 std::vector<int> guided_key_order(const WordList& words);
 // How many keys of the order are let in at the start.
 int guided_start_count(const std::vector<int>& order);
+// A key let in that has no figures yet.
+GuidedKey guided_key_of(int key);
 // How far a key is toward targets.
 GuidedProgress guided_progress(const GuidedKey& key, const GuidedTargets& targets);
 // A new state on the current keyboard: the first keys of order let in, the focus the first.
@@ -104,8 +117,16 @@ GuidedState guided_begin(const std::vector<int>& order);
 // let in is learned, and the focus (and second) chosen again.
 GuidedNews guided_take_line(GuidedState* state, const std::vector<int>& order,
                             const KeystrokeFigures& figures, const GuidedTargets& targets);
-// Builds the letter model of words (and drops nothing else).
+// Builds the letter model of words (and drops nothing else), and notes for the current keyboard
+// the keys each word needs and which words are blocked.
 void guided_words_prepare(GuidedWords* words);
+// Adds the blocked words of a language from the text of a blocked-words file (lines of
+// LANGUAGE WORD REASON, "#" comments; a WORD ending in "*" is a stem), in small letters, code page.
+void guided_blocked_parse(std::string_view text, const char* language,
+                          std::vector<std::string>* out);
+// Reads the word list and the blocked words of the current keyboard's language (data files) and
+// prepares them; false when there is no word list (the lines are then made-up words only).
+bool guided_words_load(GuidedWords* words);
 // The next line: words typed with the keys let in only, the focus in most of them; the same
 // seed gives the same line.
 std::string guided_line(const GuidedState& state, const GuidedWords& words, std::uint64_t seed);
