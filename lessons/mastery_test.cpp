@@ -22,12 +22,12 @@ TEST(Mastery, TheDrillsTakenTogetherAreJudgedAgainstTheTarget)
         bool done;
         const char* line;
     } cases[] = {
-        {"off, however low",       false, 97,  10,   10, true,  nullptr},
-        {"no drill",               true,  97,  0,    0,  true,  nullptr},
-        {"at the target",          true,  97,  100,  3,  true,  nullptr},
-        {"just under: cut, not 97", true, 97,  10000, 304, false, "your accuracy was 96.9 %,"},
-        {"a hundred asks for all", true,  100, 1000, 1,  false, "your accuracy was 99.9 %,"},
-        {"more errors than characters", true, 80, 10, 20, false, "your accuracy was 0.0 %,"},
+        {"off, however low",            false, 97,  10,    10,  true,  nullptr                    },
+        {"no drill",                    true,  97,  0,     0,   true,  nullptr                    },
+        {"at the target",               true,  97,  100,   3,   true,  nullptr                    },
+        {"just under: cut, not 97",     true,  97,  10000, 304, false, "your accuracy was 96.9 %,"},
+        {"a hundred asks for all",      true,  100, 1000,  1,   false, "your accuracy was 99.9 %,"},
+        {"more errors than characters", true,  80,  10,    20,  false, "your accuracy was 0.0 %," },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
