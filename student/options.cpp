@@ -15,9 +15,9 @@
 // is neither on nor off, a target out of its bounds, an empty keyboard, a zero byte, more
 // than OPTIONS_MAX_BYTES) gives the defaults and one note, never a crash. A file that does
 // not begin with our header is never written over, nor anything at the name that is no plain
-// file (a FIFO, a device, a link to nothing: the student is told once); ours is replaced as the profile is, through a
-// new temporary file. What is written is never more than the reader takes: the oldest keys
-// this version does not know give way first, and the student is told.
+// file (a FIFO, a device, a link to nothing: the student is told once); ours is replaced as
+// the profile is, through a new temporary file. What is written is never more than the reader
+// takes: the oldest keys this version does not know give way first, and the student is told.
 // Layer: student. Uses platform/files.h, platform/text_lines.h, student/record.h.
 #include "student/options.h"
 
