@@ -9,7 +9,9 @@
 // made-up words from a letter model of the language while too few real ones exist.
 // Its state lives in a file of its own beside the profile, "<name>.gdp", one part a keyboard.
 // Layer: coach. Uses coach/word_list.h, lessons/keystroke_figures.h, keyboard/keys.h,
-// student/record.h, student/options.h, platform/files.h.
+// keyboard/keyboards.h, student/record.h, student/options.h, platform/files.h,
+// platform/code_page.h, platform/text_lines.h (in guided_order, guided_mastery, guided_lines and
+// guided_file).
 #pragma once
 
 #include <cstdint>

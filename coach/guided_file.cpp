@@ -148,7 +148,8 @@ bool file_key_line(const std::vector<std::string_view>& w, GuidedState* state)
 bool file_focus_line(const std::vector<std::string_view>& w, GuidedState* state)
 {
     long long key = 0;
-    if (w.size() < 2 || w.size() > 3 || w[0] != "focus" || !file_number(w[1], -1, FILE_KEYS - 1, &key))
+    if (w.size() < 2 || w.size() > 3 || w[0] != "focus" ||
+        !file_number(w[1], -1, FILE_KEYS - 1, &key))
         return false;
     state->focus = static_cast<int>(key);
     if (w.size() == 2)
@@ -162,8 +163,7 @@ bool file_focus_line(const std::vector<std::string_view>& w, GuidedState* state)
 }
 
 // The head of a part, its lines in their order; false at the first that is not as written.
-bool file_part_head(const std::vector<std::string_view>& lines, std::size_t* at,
-                    GuidedState* state)
+bool file_part_head(const std::vector<std::string_view>& lines, std::size_t* at, GuidedState* state)
 {
     std::vector<std::string_view> w;
     long long n = 0;
@@ -280,7 +280,8 @@ GuidedState file_fit(const GuidedState& state)
             fitted.samples[i] = GuidedSample{};
         s.keys.push_back(fitted);
     }
-    s.order_size = std::clamp(std::max(s.order_size, static_cast<int>(s.keys.size())), 0, FILE_KEYS);
+    s.order_size =
+        std::clamp(std::max(s.order_size, static_cast<int>(s.keys.size())), 0, FILE_KEYS);
     s.lines = std::min(s.lines, FILE_NUMBER_MAX);
     if (!file_has_key(s, s.focus))
         s.focus = -1;

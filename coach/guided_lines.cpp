@@ -52,8 +52,8 @@ struct LineApostrophe {
 };
 
 constexpr LineApostrophe LINE_APOSTROPHES[] = {
-    {"en", "'s", nullptr},
-    {"fr", nullptr, "l'"},
+    {"en", "'s",    nullptr},
+    {"fr", nullptr, "l'"   },
 };
 
 // A generator of our own (splitmix64): the same seed, the same line, wherever it runs.
@@ -80,9 +80,10 @@ struct LineMaker {
     std::uint64_t keys_in = 0; // a bit a main key let in
     bool shift_in = false;
     std::uint8_t stop = 0, comma = 0, hyphen = 0, apostrophe = 0; // 0 while not in
-    std::vector<int> usable;       // words typed with the keys in
+    std::vector<int> usable;                                      // words typed with the keys in
     std::vector<int> capitalised;  // of them, those with a capital or that can take one
     std::vector<int> used;         // words of the line so far
+    std::vector<std::string> made; // made-up words of the line so far
     bool capital_next = false;     // a full stop went before
     std::vector<std::pair<int, std::vector<int>>> holding; // usable words holding a key
     // What the keyboard says of each character, looked up once a line.
@@ -280,7 +281,8 @@ void maker_setup(LineMaker* m, const GuidedState& state, const GuidedWords& word
         m->usable.push_back(static_cast<int>(i));
         const std::string& word = words.words.words[i];
         auto first = static_cast<std::uint8_t>(word[0]);
-        if (m->shift_in && ((flags & WORD_NEEDS_SHIFT) != 0 || maker_typed(*m, m->capital_of[first])))
+        if (m->shift_in &&
+            ((flags & WORD_NEEDS_SHIFT) != 0 || maker_typed(*m, m->capital_of[first])))
             m->capitalised.push_back(static_cast<int>(i));
     }
 }
@@ -377,9 +379,13 @@ std::string made_word(LineMaker& m, std::uint8_t need)
     for (int t = 0; t < MADE_TRIES; ++t) {
         word = made_draw(m, letters);
         bool holds = need == 0 || word.find(static_cast<char>(need)) != std::string::npos;
-        if (holds && static_cast<int>(word.size()) >= MADE_SHORTEST &&
-            !line_made_blocked(word, m.words->blocked))
+        bool again =
+            t < MADE_TRIES / 2 && std::find(m.made.begin(), m.made.end(), word) != m.made.end();
+        if (holds && !again && static_cast<int>(word.size()) >= MADE_SHORTEST &&
+            !line_made_blocked(word, m.words->blocked)) {
+            m.made.push_back(word);
             return word;
+        }
     }
     // The model never led to the letter: put it in a word drawn, where it reads best, the start.
     for (int t = 0; t < MADE_TRIES; ++t) {
@@ -398,7 +404,8 @@ std::string made_word(LineMaker& m, std::uint8_t need)
 std::string real_word(LineMaker& m, const std::vector<int>& candidates)
 {
     int pick = candidates[m.random.below(candidates.size())];
-    for (int d = 1; d < LINE_DRAWS && std::find(m.used.begin(), m.used.end(), pick) != m.used.end(); ++d)
+    for (int d = 1; d < LINE_DRAWS && std::find(m.used.begin(), m.used.end(), pick) != m.used.end();
+         ++d)
         pick = candidates[m.random.below(candidates.size())];
     m.used.push_back(pick);
     return m.words->words.words[pick];
@@ -409,9 +416,8 @@ std::string real_word(LineMaker& m, const std::vector<int>& candidates)
 std::string line_word(LineMaker& m, const std::vector<int>& candidates, std::uint8_t need)
 {
     int real = static_cast<int>(candidates.size());
-    bool made = real == 0 ||
-                (real < LINE_REAL_ENOUGH &&
-                 static_cast<int>(m.random.below(LINE_REAL_ENOUGH)) >= real);
+    bool made = real == 0 || (real < LINE_REAL_ENOUGH &&
+                              static_cast<int>(m.random.below(LINE_REAL_ENOUGH)) >= real);
     return made ? made_word(m, need) : real_word(m, candidates);
 }
 
@@ -587,11 +593,18 @@ bool guided_words_load(GuidedWords* words)
     return found;
 }
 
-std::string guided_line(const GuidedState& state, const GuidedWords& words, std::uint64_t seed)
+std::string guided_line(const GuidedState& given, const GuidedWords& words, std::uint64_t seed)
 {
     LineMaker m;
-    maker_setup(&m, state, words);
+    maker_setup(&m, given, words);
     m.random = LineRandom{seed};
+    // A focus or second that is not let in (a state from elsewhere) is no key of the line.
+    GuidedState state = given;
+    auto in = [&m](int key) { return key >= 0 && key < LINE_KEYS && (m.keys_in & (1ull << key)); };
+    if (!in(state.focus))
+        state.focus = -1;
+    if (!in(state.second))
+        state.second = -1;
     std::string line;
     int misses = 0;
     for (int slot = 0; misses < LINE_MISSES;) {

@@ -127,11 +127,11 @@ struct StateCase {
 
 const StateCase STATE_CASES[] = {
     {"pc",         {7, 8, 10, 13, 14, 15, 20, 99}},
-    {"us-dvorak",  {8, 9, 13, 16, 99}},
-    {"us-colemak", {8, 12, 13, 99}},
-    {"de",         {8, 9, 12, 13, 15, 99}},
-    {"fr",         {8, 12, 13, 14, 15, 99}},
-    {"uk",         {7, 99}},
+    {"us-dvorak",  {8, 9, 13, 16, 99}            },
+    {"us-colemak", {8, 12, 13, 99}               },
+    {"de",         {8, 9, 12, 13, 15, 99}        },
+    {"fr",         {8, 12, 13, 14, 15, 99}       },
+    {"uk",         {7, 99}                       },
 };
 
 TEST_F(GuidedLines, ALineHoldsOnlyWhatTheKeysInType)
@@ -287,8 +287,8 @@ TEST_F(GuidedLines, NoBlockedWordNorAMadeUpWordHoldingOne)
 {
     GuidedWords words;
     word_list_parse("lass\nass\nasses\nsad\nsadly\nsalsa\nflask\n", &words.words);
-    guided_blocked_parse("# a comment\nen ass vulgar\nen sad* test\nde lass other language\n",
-                         "en", &words.blocked);
+    guided_blocked_parse("# a comment\nen ass vulgar\nen sad* test\nde lass other language\n", "en",
+                         &words.blocked);
     ASSERT_EQ(words.blocked, (std::vector<std::string>{"ass", "sad*"}));
     guided_words_prepare(&words);
     std::vector<int> order = guided_key_order(words.words);
@@ -357,6 +357,12 @@ TEST_F(GuidedLines, NoWordListAndVeryFewKeysStillGiveLines)
     }
     GuidedState empty;
     EXPECT_EQ(guided_line(empty, words, 1), "") << "no key, no line";
+    // A focus and a second not let in are not typed either.
+    GuidedState stray = state_with(order, 7);
+    stray.focus = order[20];
+    stray.second = order[21];
+    for (std::uint64_t seed = 1; seed <= 10; ++seed)
+        expect_typed(guided_line(stray, words, seed), stray);
 }
 
 } // namespace

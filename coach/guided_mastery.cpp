@@ -90,9 +90,8 @@ void mastery_choose_focus(GuidedState* state, const std::vector<int>& order,
     std::vector<std::pair<GuidedProgress, int>> ranked;
     for (const GuidedKey& k : state->keys)
         ranked.emplace_back(guided_progress(k, targets), k.key);
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-        return mastery_weaker(a.first, b.first);
-    });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return mastery_weaker(a.first, b.first); });
     state->focus = ranked.empty() ? -1 : ranked[0].second;
     state->second = ranked.size() < 2 ? -1 : ranked[1].second;
 }

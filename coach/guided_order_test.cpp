@@ -111,8 +111,9 @@ std::string first_keys(const std::vector<int>& order, std::size_t count)
 {
     std::string out;
     for (std::size_t i = 0; i < count && i < order.size(); ++i)
-        out += g_main_keys[order[i]].kind == KIND_SHIFT ? '^'
-                                                        : static_cast<char>(g_main_keys[order[i]].unshifted);
+        out += g_main_keys[order[i]].kind == KIND_SHIFT
+                   ? '^'
+                   : static_cast<char>(g_main_keys[order[i]].unshifted);
     return out;
 }
 
@@ -124,8 +125,8 @@ struct FirstKeysCase {
 // Index fingers first, then middle, ring and little fingers, then the rest of the home row,
 // then the letter that makes the most words (e) when the reach is alike.
 constexpr FirstKeysCase FIRST_KEYS[] = {
-    {"pc",        "fjdkslaghe"},
-    {"us-dvorak", "uhetonasi" },
+    {"pc",        "fjdkslaghe"       },
+    {"us-dvorak", "uhetonasi"        },
     {"de",        "fjdksla\x94gh\x84"},
 };
 

@@ -116,6 +116,14 @@ history = (b"Vantorel Keyloom history format 1\r\n"
            b"2026-03-05T13:08:00,timed,LESSON01,2,8,1,87.5,5.2")
 put("history_fuzz", "history", history)
 
+# A guided practice state file: two keyboards, samples, a focus character in UTF-8.
+guided = (b"Vantorel Keyloom guided practice, format 1\n"
+          b"keyboard pc\norder 33\nlines 120\nfocus 28 j\nsecond -1\n"
+          b"key 24 1 22/0/21/310 20/1/18/290\nkey 28 0 25/2/22/400\nkey 22 0\n"
+          b"keyboard de\r\norder 36\r\nlines 4\r\nfocus 26 \xc3\xbc\r\nsecond 24\r\n"
+          b"key 24 1 30/0/29/500\r\nkey 26 0 4000000000/1/2/3\r\n")
+put("guided_fuzz", "two-keyboards", guided)
+
 # Every keyboard with its board, and the PC keyboard on its own.
 kbd_dir = "data/keyboards"
 if os.path.isdir(kbd_dir):
