@@ -4,7 +4,9 @@
 // folder is read once: a student's history and options file are found in that listing, so a
 // class of thousands costs a look-up each, not a reading of the folder each. Every text the
 // folder gives goes out through shown_text, so no name or file can steer the terminal or add
-// a line of its own.
+// a line of its own. The guided column comes last in the CSV, so that a reader of the columns
+// before it reads them as it did, and in the text only for a class that has used guided practice,
+// so that the report of a class that has not is as it was.
 #include "coach/report.h"
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "coach/guided.h"
 #include "coach/history.h"
 #include "coach/weakness.h"
 #include "platform/code_page.h"
@@ -37,6 +40,8 @@ constexpr std::size_t FIGURES_COLUMN = 17; // "99999.9 / 100.0%", the highest a 
 constexpr std::size_t KEYS_COLUMN = REPORT_LINE_WIDTH - NAME_COLUMN - LESSON_COLUMN -
                                     ACCESS_COLUMN - LESSONS_COLUMN - 2 * FIGURES_COLUMN;
 static_assert(KEYS_COLUMN >= 9, "a key's name (\"backspace\") fits the weak keys' column");
+// "26/26 e"; a wider one (a state file may claim any count) is cut with the mark.
+constexpr std::size_t GUIDED_COLUMN = REPORT_GUIDED_LINE_WIDTH - REPORT_LINE_WIDTH;
 constexpr const char* TRUNCATED = "\u2026"; // marks a field cut to its column
 
 // "12.3" from tenths.
@@ -224,11 +229,25 @@ void report_add_note(ReportLine* line, const std::string& note)
     line->note += (line->note.empty() ? "" : "; ") + note;
 }
 
+// Guided practice of the student on the keyboard named, from the state file found beside the
+// profile: "learned/keys focus", the focus left out when there is none.
+std::string report_guided(const std::string& path, const std::string& keyboard)
+{
+    GuidedSummary summary;
+    if (path.empty() || !guided_summary_at(path, keyboard.c_str(), &summary))
+        return "";
+    std::string text = std::to_string(summary.learned) + "/" + std::to_string(summary.order_size);
+    if (summary.focus != 0)
+        text += " " + report_shown(std::string(1, static_cast<char>(summary.focus)));
+    return text;
+}
+
 // One student's lines of the text report: the row, the weak keys that did not fit on it below
 // their column, then the note below the lesson (on the row itself when the row holds nothing
-// but the name).
-std::string report_text_lines(const ReportLine& line)
+// but the name). With guided, the guided column stands before the weak keys.
+std::string report_text_lines(const ReportLine& line, bool guided)
 {
+    const std::size_t keys_at = REPORT_LINE_WIDTH - KEYS_COLUMN + (guided ? GUIDED_COLUMN : 0);
     std::string name;
     report_cell(&name, line.name, NAME_COLUMN);
     std::string text = name;
@@ -244,9 +263,11 @@ std::string report_text_lines(const ReportLine& line)
     }
     report_cell(&text, latest, FIGURES_COLUMN);
     report_cell(&text, best, FIGURES_COLUMN);
+    if (guided)
+        report_cell(&text, line.guided, GUIDED_COLUMN);
     std::vector<std::string> rows = report_wrap(line.weak_keys, KEYS_COLUMN);
     for (std::size_t i = 1; i < rows.size(); ++i)
-        rows[i] = std::string(REPORT_LINE_WIDTH - KEYS_COLUMN, ' ') + rows[i];
+        rows[i] = std::string(keys_at, ' ') + rows[i];
     if (rows.empty())
         rows.emplace_back();
     rows[0] = text + rows[0];
@@ -309,6 +330,8 @@ ReportLine report_student(const std::string& folder, const std::string& file_nam
     keys_copy_tables(&tables);
     std::string options = report_companion(folder, index, options_file_name(name.c_str()));
     std::string keyboard = options.empty() ? "" : options_keyboard_at(options);
+    line.guided = report_guided(report_companion(folder, index, guided_file_name(name.c_str())),
+                                keyboard.empty() ? KEYBOARD_DEFAULT : keyboard);
     if (!keyboard.empty() && keyboard != keyboard_current() &&
         keyboard_choose(keyboard.c_str()) != 0)
         report_add_note(&line, "keyboard " + report_shown(keyboard) +
@@ -358,9 +381,13 @@ std::string report_text(const std::vector<ReportLine>& lines)
     report_cell(&out, "Lessons", LESSONS_COLUMN);
     report_cell(&out, "Latest wpm/acc", FIGURES_COLUMN);
     report_cell(&out, "Best wpm/acc", FIGURES_COLUMN);
+    bool guided = std::any_of(lines.begin(), lines.end(),
+                              [](const ReportLine& line) { return !line.guided.empty(); });
+    if (guided)
+        report_cell(&out, "Guided", GUIDED_COLUMN);
     out += "Weak keys\n";
     for (const ReportLine& line : lines)
-        out += report_text_lines(line);
+        out += report_text_lines(line, guided);
     return out;
 }
 
@@ -382,7 +409,7 @@ std::string report_csv_field(std::string_view text)
 std::string report_csv(const std::vector<ReportLine>& lines)
 {
     std::string out = "name,last lesson,last access,lessons,results,latest wpm,latest accuracy,"
-                      "best wpm,best accuracy,weak keys,note\r\n";
+                      "best wpm,best accuracy,weak keys,note,guided\r\n";
     for (const ReportLine& line : lines) {
         bool results = line.results > 0;
         const std::string fields[] = {
@@ -399,6 +426,7 @@ std::string report_csv(const std::vector<ReportLine>& lines)
             results ? report_tenths(line.best_accuracy_tenths) : "",
             report_keys(line),
             line.note,
+            line.guided,
         };
         std::string row;
         for (const std::string& field : fields)

@@ -1,6 +1,8 @@
 // The class report: for every student with a profile in a folder, one line of the profile's
-// progress, the history's latest and best results and the weakest keys, as text or as CSV.
-// Needs no terminal. Layer: coach. Uses coach/history.h, coach/weakness.h, student/record.h,
+// progress, the history's latest and best results, the weakest keys and how far guided practice
+// is, as text or as CSV.
+// Needs no terminal. Layer: coach. Uses coach/history.h, coach/weakness.h, coach/guided.h,
+// student/record.h,
 // student/options.h, keyboard/keyboards.h, platform/files.h, platform/code_page.h,
 // platform/shown_text.h.
 #pragma once
@@ -13,7 +15,9 @@
 #include "platform/files.h"
 
 constexpr int REPORT_WEAK_KEYS = 3;            // the weakest keys a line names
-constexpr std::size_t REPORT_LINE_WIDTH = 100; // no line of the text report is wider
+constexpr std::size_t REPORT_LINE_WIDTH = 100; // no line of the text report is wider ...
+// ... but when a student of the folder has a guided state, whose column makes it this wide.
+constexpr std::size_t REPORT_GUIDED_LINE_WIDTH = 110;
 
 // What one student's files say.
 struct ReportLine {
@@ -29,6 +33,9 @@ struct ReportLine {
     int best_wpm_tenths = 0; // the best of each over the history
     int best_accuracy_tenths = 0;
     std::vector<std::string> weak_keys; // weakest first, by their names, in UTF-8
+    // Guided practice on the student's keyboard: keys learned of its keys and the focus key
+    // ("9/26 e"), in UTF-8; empty when the student has no guided state there.
+    std::string guided;
     std::string note;                   // what could not be read; empty when all was
 };
 
@@ -41,7 +48,8 @@ ReportLine report_student(const std::string& folder, const std::string& file_nam
 // *error) when the folder cannot be listed.
 bool report_gather(const std::string& folder, std::vector<ReportLine>* lines, int* error);
 // The lines as aligned text with a heading, each ended by a line feed, none wider than
-// REPORT_LINE_WIDTH: a field too wide for its column is cut with an ellipsis, weak keys that
+// REPORT_LINE_WIDTH (REPORT_GUIDED_LINE_WIDTH with a guided column, there only when a line has
+// a guided state): a field too wide for its column is cut with an ellipsis, weak keys that
 // do not fit go on below their column and a note on the lines after the row, indented.
 std::string report_text(const std::vector<ReportLine>& lines);
 // The lines as CSV: a header row, then one row each, every row ended by CR LF.

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include "coach/guided.h"
 #include "coach/history.h"
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
@@ -150,10 +153,11 @@ TEST_F(ReportTest, CsvReadsBackAsTheLines)
     std::vector<std::vector<std::string>> rows = parse_csv(out);
     ASSERT_EQ(rows.size(), 5u);
     for (const auto& row : rows)
-        EXPECT_EQ(row.size(), 11u);
+        EXPECT_EQ(row.size(), 12u);
     EXPECT_EQ(rows[0][0], "name");
     EXPECT_EQ(rows[4], (std::vector<std::string>{"Zoe", "2", "2026-03-05T13:05:07", "2", "3",
-                                                 "38.8", "96.2", "42.5", "99.0", "e j k", ""}));
+                                                 "38.8", "96.2", "42.5", "99.0", "e j k", "",
+                                                 ""}));
     EXPECT_EQ(rows[1][0], "ann");
     EXPECT_EQ(rows[1][1], "");
     EXPECT_EQ(rows[1][10], "damaged profile (1024 bytes, not 10216)");
@@ -431,6 +435,122 @@ TEST(Report, CompanionFilesAreFoundInAnyCase)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].results, 3);
     EXPECT_EQ(lines[0].note, "keyboard xx not found, keys named as on pc");
+}
+
+// A guided state on a keyboard: learned of the keys let in learned, of order keys, the focus
+// typing focus (0 for none).
+GuidedState guided_state(const char* keyboard, int let_in, int learned, int order,
+                         std::uint8_t focus)
+{
+    GuidedState state;
+    state.keyboard = keyboard;
+    state.order_size = order;
+    for (int i = 0; i < let_in; ++i) {
+        GuidedKey key;
+        key.key = 19 + i;
+        key.learned = i < learned;
+        state.keys.push_back(key);
+    }
+    state.focus = focus != 0 ? 19 + let_in - 1 : -1;
+    state.focus_char = focus;
+    return state;
+}
+
+// The guided column: keys learned of the keyboard's keys and the focus, from the state file
+// beside the profile (any case) on the keyboard the options file names, "pc" when it names
+// none; blank without a state there, or for a file that is not one, or no plain file at all.
+// Last in the CSV; in the text only for a class with a guided state, where it stands under its
+// heading and every line fits the wider width; without one the text is as it always was.
+TEST(Report, GuidedPracticeOnTheStudentsKeyboardIsAColumn)
+{
+    TempDir dir;
+    // Columns: student, the options file's keyboard ("" none), the state file's text (empty:
+    // none), the guided column.
+    const struct {
+        const char* name;
+        const char* keyboard;
+        std::string state;
+        const char* guided;
+    } cases[] = {
+        {"Ann", "",          guided_format({guided_state("pc", 4, 3, 26, 'e')}),     "3/26 e"},
+        {"Bea", "",          guided_format({guided_state("de", 4, 3, 30, 'e')}),     ""},
+        {"Cal", "us-dvorak", guided_format({guided_state("pc", 4, 3, 26, 'e'),
+                                            guided_state("us-dvorak", 9, 8, 26, 'u')}),
+         "8/26 u"},
+        {"Dan", "de",        guided_format({guided_state("de", 30, 30, 30, 0x84)}),
+         "30/30 \xC3\xA4"},
+        {"Eve", "",          guided_format({guided_state("pc", 0, 0, 26, 0)}),       "0/26"},
+        {"Fay", "",          "my notes\n",                                            ""},
+        {"Gus", "",          "",                                                      ""},
+    };
+    for (const auto& c : cases) {
+        dir.write(std::string(c.name) + ".pro", good_profile());
+        if (c.keyboard[0] != '\0')
+            dir.write(std::string(c.name) + ".opt",
+                      std::string(OPTIONS_HEADER) + "\nkeyboard=" + c.keyboard + "\n");
+        if (!c.state.empty())
+            dir.write(c.name == std::string("Ann") ? "ANN.GDP" : std::string(c.name) + ".gdp",
+                      c.state);
+    }
+    ASSERT_EQ(::mkfifo("Gus.gdp", 0600), 0) << "a pipe is never waited on";
+    std::vector<ReportLine> lines;
+    int error = 0;
+    ASSERT_TRUE(report_gather("", &lines, &error));
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(lines[i].guided, cases[i].guided);
+    }
+
+    std::string out;
+    ASSERT_EQ(report_run(nullptr, true, &out), 0);
+    std::vector<std::vector<std::string>> rows = parse_csv(out);
+    ASSERT_EQ(rows.size(), std::size(cases) + 1);
+    EXPECT_EQ(rows[0].back(), "guided");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        ASSERT_EQ(rows[i + 1].size(), 12u);
+        EXPECT_EQ(rows[i + 1][11], cases[i].guided) << cases[i].name;
+    }
+
+    std::vector<std::string> text = text_lines(report_text(lines));
+    ASSERT_EQ(text.size(), std::size(cases) + 1);
+    std::size_t at = text[0].find("Guided");
+    ASSERT_NE(at, std::string::npos) << text[0];
+    EXPECT_EQ(text[0].find("Weak keys"), at + 10);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string& row = text[i + 1];
+        EXPECT_LE(columns(row), REPORT_GUIDED_LINE_WIDTH) << row;
+        EXPECT_EQ(row.substr(at, std::strlen(cases[i].guided) + 1),
+                  std::string(cases[i].guided) + " ")
+            << row;
+        // The weakest key, e's key on the student's keyboard, under its heading.
+        std::size_t extra = std::strlen(cases[i].guided) - columns(cases[i].guided);
+        const char* weakest = cases[i].keyboard == std::string("us-dvorak") ? "." : "e";
+        EXPECT_EQ(row.substr(at + 10 + extra), weakest) << row;
+    }
+
+    // A class without a guided state: no column, the lines as wide as they always were.
+    lines.resize(2);
+    lines[0].guided.clear();
+    std::string plain = report_text(lines);
+    EXPECT_EQ(plain.find("Guided"), std::string::npos) << plain;
+    for (const std::string& row : text_lines(plain))
+        EXPECT_LE(columns(row), REPORT_LINE_WIDTH) << row;
+    EXPECT_EQ(text_lines(plain)[0].find("Weak keys"), at);
+}
+
+// A state file may claim any counts: the column is cut to its width, and a focus of the file
+// goes out as the terminal shows it.
+TEST(Report, AGuidedColumnTooWideIsCut)
+{
+    ReportLine line;
+    line.name = "Ann";
+    line.guided = "123456789/123456789 x";
+    line.weak_keys = {"e"};
+    std::vector<std::string> text = text_lines(report_text({line}));
+    ASSERT_EQ(text.size(), 2u);
+    EXPECT_LE(columns(text[1]), REPORT_GUIDED_LINE_WIDTH);
+    EXPECT_NE(text[1].find("12345678\u2026 e"), std::string::npos) << text[1];
 }
 
 } // namespace

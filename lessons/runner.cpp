@@ -17,9 +17,11 @@
 #include "lessons/drill_stats.h"
 #include "lessons/keystroke_figures.h"
 #include "lessons/lesson_file.h"
+#include "lessons/mastery.h"
 #include "lessons/practice.h"
 #include "platform/files.h"
 #include "student/record.h"
+#include "toolkit/boxes.h"
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"
 
@@ -111,12 +113,34 @@ void runner_frame_row(int row, int col, int width, std::uint8_t left, std::uint8
     text_put(row, col, g_scheme.text, cells);
 }
 
+// Records the lesson's keystrokes; it counts as done unless the course asks for mastery and
+// its drills so far stayed under the accuracy target.
+void runner_record()
+{
+    if (mastery_lesson_done(g_runner.drills))
+        record_lesson_statistics(g_program.student_record, g_program.stats_table);
+    else
+        record_lesson_attempt(g_program.student_record, g_program.stats_table);
+}
+
+// At the end of a lesson that does not count as done, the student is told why it comes again.
+void runner_tell_mastery()
+{
+    if (g_lesson.index < 0 || g_lesson.index >= LESSON_SLOTS ||
+        record_course_position(g_program.student_record) >= g_lesson.index)
+        return;
+    char notice[MASTERY_NOTICE_SIZE];
+    mastery_notice(g_lesson.index, g_runner.drills, notice, sizeof notice);
+    notice_box(notice);
+}
+
 // Ends the lesson as at the end of its section: record, no diagram, bottom row cleared.
 int runner_finish()
 {
-    record_lesson_statistics(g_program.student_record, g_program.stats_table);
+    runner_record();
     g_diagram.enter_state = ' ';
     clear_bottom_row(g_program.screen_attr);
+    runner_tell_mastery();
     return 0;
 }
 
@@ -174,6 +198,10 @@ void runner_take_result(LessonResultKind kind, std::int16_t seconds)
         run_practice_session();
     else
         run_drill(seconds);
+    if (kind != LessonResultKind::PRACTICE) {
+        g_runner.drills.characters += g_drill.characters;
+        g_runner.drills.errors += g_drill.errors;
+    }
     ++g_runner.results;
     if (g_runner_hooks.result == nullptr)
         return;
@@ -223,6 +251,7 @@ int run_lesson()
     char line[LESSON_LINE_SIZE];
     int chains = 0; // L commands since the student last had a drill or a pause
     g_runner.results = 0;
+    g_runner.drills = LessonDrills{};
     while (next_lesson_line(line) == 0) {
         if (line[0] != '>') {
             show_text_line(line);
@@ -249,7 +278,7 @@ int run_lesson()
             show_key_list(line);
             break;
         case 'L':
-            record_lesson_statistics(g_program.student_record, g_program.stats_table);
+            runner_record();
             if (++chains > CHAINS_WITHOUT_WAIT || link_lesson_section(line) < 0)
                 return runner_finish(); // a chain loop, or no such section: the lesson ends
             break;

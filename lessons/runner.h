@@ -1,7 +1,8 @@
 // The lesson runner: plays a loaded section line by line, shows text, collects drill blocks
 // and carries out the one-letter commands.
 // Layer: lessons. Uses lessons/lesson_file.h, lessons/drill.h, lessons/practice.h,
-// keyboard/*, student/record.h, toolkit/screen.h, toolkit/settings.h.
+// lessons/mastery.h, keyboard/*, student/record.h, toolkit/screen.h, toolkit/settings.h,
+// toolkit/boxes.h.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 
 #include "keyboard/keys.h"
 #include "lessons/keystroke_figures.h"
+#include "lessons/mastery.h"
 
 // A keypad key's number in a result: this plus its index in the keypad table (main keys are
 // numbered by their index in the main table, 0 to 51).
@@ -19,6 +21,7 @@ struct RunnerState {
     std::uint16_t drill_block = 0;   // set between an opening and a closing D
     std::size_t drill_write_pos = 0; // offset in the lesson area of the next drill line
     int results = 0;                 // drills and practice sessions since the section loaded
+    LessonDrills drills;             // the lesson's drills so far, chained sections included
 };
 
 // What a result of a lesson was.

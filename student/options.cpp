@@ -3,19 +3,21 @@
 //   Vantorel Keyloom options, format 1
 //   show_errors=on
 //   enter_after_line=off
+//   guided_wpm=40
 //   keyboard=us-dvorak
 //
 // The header comes first and alone on its line; then one key=value line an option, values "on"
-// and "off" (for the keyboard a keyboard's name, the line left out while none was chosen),
+// and "off" (for a target a whole number within its bounds, the line left out at the default;
+// for the keyboard a keyboard's name, the line left out while none was chosen),
 // blanks around either side dropped, CR LF or LF, the last of a key winning. A key this
 // version does not know is kept and written back, so that a later version's options outlive a
 // session here. Anything else (no header, another header, a line without '=', a value that
-// is neither on nor off, an empty keyboard, a zero byte, more than OPTIONS_MAX_BYTES) gives
-// the defaults and one note, never a crash. A file that does not begin with our header is
-// never written over, nor anything at the name that is no plain file (a FIFO, a device, a
-// link to nothing: the student is told once); ours is replaced as the profile is, through a
-// new temporary file. What is written is never more than the reader takes: the oldest keys
-// this version does not know give way first, and the student is told.
+// is neither on nor off, a target out of its bounds, an empty keyboard, a zero byte, more
+// than OPTIONS_MAX_BYTES) gives the defaults and one note, never a crash. A file that does
+// not begin with our header is never written over, nor anything at the name that is no plain
+// file (a FIFO, a device, a link to nothing: the student is told once); ours is replaced as
+// the profile is, through a new temporary file. What is written is never more than the reader
+// takes: the oldest keys this version does not know give way first, and the student is told.
 // Layer: student. Uses platform/files.h, platform/text_lines.h, student/record.h.
 #include "student/options.h"
 
@@ -50,7 +52,26 @@ constexpr OptionKey OPTION_KEYS[] = {
     {"enter_after_line", &StudentOptions::enter_after_line, true },
     {"keep_key_states",  &StudentOptions::keep_key_states,  true },
     {"live_figures",     &StudentOptions::live_figures,     false},
+    {"course_mastery",   &StudentOptions::course_mastery,   false},
 };
+
+// Columns: key in the file, the number it sets, the lowest and highest value read, the
+// default (the line is written only when the number is another).
+struct NumberKey {
+    const char* key;
+    int StudentOptions::*option;
+    int low;
+    int high;
+    int fallback;
+};
+
+constexpr NumberKey NUMBER_KEYS[] = {
+    {"guided_wpm",      &StudentOptions::guided_wpm,      OPTIONS_GUIDED_WPM_LOW,
+     OPTIONS_GUIDED_WPM_HIGH,      OPTIONS_GUIDED_WPM_DEFAULT},
+    {"guided_accuracy", &StudentOptions::guided_accuracy, OPTIONS_GUIDED_ACCURACY_LOW,
+     OPTIONS_GUIDED_ACCURACY_HIGH, OPTIONS_GUIDED_ACCURACY_DEFAULT},
+};
+constexpr std::size_t NUMBER_DIGITS_MAX = 3;
 
 constexpr const char* NOTE_DAMAGED =
     "Your options file %s could not be read;;The default options are used";
@@ -88,6 +109,23 @@ std::vector<std::string> options_lines(const std::string& text)
     return lines;
 }
 
+// A whole number of at most three digits, nothing else, from low to high; false otherwise.
+bool options_take_number(const std::string& value, int low, int high, int* number)
+{
+    if (value.empty() || value.size() > NUMBER_DIGITS_MAX)
+        return false;
+    int read = 0;
+    for (char ch : value) {
+        if (ch < '0' || ch > '9')
+            return false;
+        read = read * 10 + (ch - '0');
+    }
+    if (read < low || read > high)
+        return false;
+    *number = read;
+    return true;
+}
+
 // Takes one key=value line; false when it cannot be read.
 bool options_take_line(const std::string& line, StudentOptions* options)
 {
@@ -110,6 +148,9 @@ bool options_take_line(const std::string& line, StudentOptions* options)
         options->*k.option = value == "on";
         return true;
     }
+    for (const NumberKey& k : NUMBER_KEYS)
+        if (key == k.key)
+            return options_take_number(value, k.low, k.high, &(options->*k.option));
     options->kept.push_back(key + "=" + value);
     return true;
 }
@@ -247,6 +288,9 @@ std::string options_format(const StudentOptions& options)
     for (const OptionKey& k : OPTION_KEYS)
         if (options.*k.option || k.written_off)
             text += std::string(k.key) + "=" + (options.*k.option ? "on" : "off") + "\n";
+    for (const NumberKey& k : NUMBER_KEYS)
+        if (options.*k.option != k.fallback)
+            text += std::string(k.key) + "=" + std::to_string(options.*k.option) + "\n";
     if (!options.keyboard.empty())
         text += std::string(KEYBOARD_KEY) + "=" + options.keyboard + "\n";
     for (const std::string& line : options.kept)

@@ -14,6 +14,13 @@ constexpr const char* OPTIONS_HEADER = "Vantorel Keyloom options, format 1";
 constexpr const char* OPTIONS_HEADER_STEM = "Vantorel Keyloom options, format ";
 // An options file is a few lines; anything longer is damaged.
 constexpr std::size_t OPTIONS_MAX_BYTES = 4096;
+// The guided practice targets: their defaults and the bounds a file's value is read within.
+constexpr int OPTIONS_GUIDED_WPM_DEFAULT = 35;
+constexpr int OPTIONS_GUIDED_WPM_LOW = 10;
+constexpr int OPTIONS_GUIDED_WPM_HIGH = 150;
+constexpr int OPTIONS_GUIDED_ACCURACY_DEFAULT = 97; // per cent
+constexpr int OPTIONS_GUIDED_ACCURACY_LOW = 80;
+constexpr int OPTIONS_GUIDED_ACCURACY_HIGH = 100;
 
 // The options of the student signed in.
 struct StudentOptions {
@@ -24,8 +31,8 @@ struct StudentOptions {
     bool live_figures = false;     // speed, accuracy and time left shown while typing
     // Guided practice learns a key at these targets; with course_mastery on, a lesson whose
     // drills stayed under the accuracy target is offered again by Next Lesson.
-    int guided_wpm = 35;
-    int guided_accuracy = 97; // per cent
+    int guided_wpm = OPTIONS_GUIDED_WPM_DEFAULT;
+    int guided_accuracy = OPTIONS_GUIDED_ACCURACY_DEFAULT; // per cent
     bool course_mastery = false;
     // The keyboard learnt on, as the file names it; empty when never chosen (the PC keyboard).
     // Whether there is such a keyboard is for the sign-in to find out.

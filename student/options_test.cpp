@@ -120,6 +120,72 @@ TEST(OptionsFile, WritesWhatItReadsAndKeepsKeysItDoesNotKnow)
     EXPECT_EQ(back.keyboard, "de");
 }
 
+// The guided targets and the course's mastery: a whole number within its bounds, on or off;
+// anything else is a damaged line. Written only when not the default, so the file of a student
+// who changed none of them stays as it was.
+TEST(OptionsFile, TargetsAreReadWithinTheirBoundsAndWrittenOnlyWhenChanged)
+{
+    // Columns: the line, how the file is read, speed, accuracy and mastery afterwards.
+    const struct {
+        const char* line;
+        OptionsRead read;
+        int wpm;
+        int accuracy;
+        bool mastery;
+    } cases[] = {
+        {"guided_wpm=10",          OptionsRead::READ,    10,  97,  false},
+        {"guided_wpm = 150 ",      OptionsRead::READ,    150, 97,  false},
+        {"guided_wpm=035",         OptionsRead::READ,    35,  97,  false},
+        {"guided_accuracy=80",     OptionsRead::READ,    35,  80,  false},
+        {"guided_accuracy=100\r",  OptionsRead::READ,    35,  100, false},
+        {"course_mastery=on",      OptionsRead::READ,    35,  97,  true },
+        {"course_mastery=off",     OptionsRead::READ,    35,  97,  false},
+        {"guided_wpm=9",           OptionsRead::DAMAGED, 35,  97,  false},
+        {"guided_wpm=151",         OptionsRead::DAMAGED, 35,  97,  false},
+        {"guided_wpm=0040",        OptionsRead::DAMAGED, 35,  97,  false},
+        {"guided_wpm=-40",         OptionsRead::DAMAGED, 35,  97,  false},
+        {"guided_wpm=+40",         OptionsRead::DAMAGED, 35,  97,  false},
+        {"guided_wpm=40.5",        OptionsRead::DAMAGED, 35,  97,  false},
+        {"guided_wpm=4 0",         OptionsRead::DAMAGED, 35,  97,  false},
+        {"guided_wpm=",            OptionsRead::DAMAGED, 35,  97,  false},
+        {"guided_wpm=99999999999", OptionsRead::DAMAGED, 35,  97,  false},
+        {"guided_accuracy=79",     OptionsRead::DAMAGED, 35,  97,  false},
+        {"guided_accuracy=101",    OptionsRead::DAMAGED, 35,  97,  false},
+        {"guided_accuracy=97%",    OptionsRead::DAMAGED, 35,  97,  false},
+        {"course_mastery=yes",     OptionsRead::DAMAGED, 35,  97,  false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        StudentOptions options;
+        EXPECT_EQ(options_parse(std::string(HEADER) + "show_errors=on\n" + c.line + "\n",
+                                &options),
+                  c.read);
+        EXPECT_EQ(options.guided_wpm, c.wpm);
+        EXPECT_EQ(options.guided_accuracy, c.accuracy);
+        EXPECT_EQ(options.course_mastery, c.mastery);
+        EXPECT_EQ(options.show_errors, c.read == OptionsRead::READ);
+        EXPECT_TRUE(options.kept.empty()) << "a known key is never kept as unknown";
+    }
+
+    StudentOptions options;
+    const std::string unchanged = options_format(options);
+    EXPECT_EQ(unchanged.find("guided"), std::string::npos) << unchanged;
+    EXPECT_EQ(unchanged.find("course_mastery"), std::string::npos) << unchanged;
+    options.guided_wpm = 40;
+    options.guided_accuracy = 100;
+    options.course_mastery = true;
+    std::string text = options_format(options);
+    EXPECT_NE(text.find("\ncourse_mastery=on\nguided_wpm=40\nguided_accuracy=100\n"),
+              std::string::npos)
+        << text;
+    StudentOptions back;
+    ASSERT_EQ(options_parse(text, &back), OptionsRead::READ);
+    EXPECT_EQ(back.guided_wpm, 40);
+    EXPECT_EQ(back.guided_accuracy, 100);
+    EXPECT_TRUE(back.course_mastery);
+    EXPECT_EQ(options_format(back), text);
+}
+
 class OptionsFolder : public ::testing::Test {
   protected:
     void SetUp() override

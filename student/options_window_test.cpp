@@ -447,6 +447,115 @@ TEST_F(OptionsWindowKeyboard, TheFiguresSoFarSurviveASwitchAndTheWayBack)
     EXPECT_EQ(g_main_keys[39].errors, 1);
 }
 
+// The guided targets step through their values (Space and + up, - down, a digit to the next
+// value it begins), the course's mastery is a Yes/No; F2 keeps them, written only when not the
+// default, and Esc leaves them. A value of the file not among the window's is offered as it is.
+TEST_F(OptionsWindowKeyboard, TheTargetsAndTheMasteryAreSteppedAndKept)
+{
+    const std::vector<Key> TO_SPEED = keys_then(TO_KEYBOARD, {DOWN});
+    const std::vector<Key> TO_ACCURACY = keys_then(TO_SPEED, {DOWN});
+    const std::vector<Key> TO_MASTERY = keys_then(TO_ACCURACY, {DOWN});
+    // Columns: what, the speed before, the keys, speed, accuracy and mastery afterwards, the
+    // lines of them in the file (nullptr: no file written).
+    const struct {
+        const char* what;
+        int wpm_before;
+        std::vector<Key> keys;
+        int wpm;
+        int accuracy;
+        bool mastery;
+        const char* lines;
+    } cases[] = {
+        {"Space steps the speed", 35, keys_then(TO_SPEED, {SPACE, F2}), 40, 97, false,
+         "guided_wpm=40\n"},
+        {"a digit goes to the next it begins", 35, keys_then(TO_SPEED, {ch('1'), ch('1'), F2}),
+         120, 97, false, "guided_wpm=120\n"},
+        {"Space goes round", 150, keys_then(TO_SPEED, {SPACE, F2}), 10, 97, false,
+         "guided_wpm=10\n"},
+        {"- steps down", 35, keys_then(TO_ACCURACY, {ch('-'), ch('-'), F2}), 35, 95, false,
+         "guided_accuracy=95\n"},
+        {"+ stops at the top", 35, keys_then(TO_ACCURACY, {ch('+'), ch('+'), ch('+'), ch('+'), F2}),
+         35, 100, false, "guided_accuracy=100\n"},
+        {"- stops at the bottom", 10, keys_then(TO_SPEED, {ch('-'), F2}), 10, 97, false,
+         nullptr},
+        {"the mastery", 35, keys_then(TO_MASTERY, {SPACE, F2}), 35, 97, true,
+         "course_mastery=on\n"},
+        {"Esc leaves them", 35, keys_then(TO_MASTERY, {SPACE, UP, SPACE, UP, SPACE, ESC}), 35, 97,
+         false, nullptr},
+        {"a value of its own stays", 33, {F2}, 33, 97, false, nullptr},
+        {"and is stepped from", 33, keys_then(TO_SPEED, {ch('+'), F2}), 35, 97, false, ""},
+        {"back to the default", 40, keys_then(TO_SPEED, {ch('-'), F2}), 35, 97, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        std::remove("ann.opt");
+        g_options.guided_wpm = c.wpm_before;
+        EXPECT_TRUE(run_window(c.keys));
+        EXPECT_TRUE(virtual_script_done());
+        EXPECT_EQ(g_options.guided_wpm, c.wpm);
+        EXPECT_EQ(g_options.guided_accuracy, c.accuracy);
+        EXPECT_EQ(g_options.course_mastery, c.mastery);
+        EXPECT_EQ(options_on(), "00000");
+        EXPECT_STREQ(keyboard_current(), "pc");
+        EXPECT_EQ(dir.exists("ann.opt"), c.lines != nullptr);
+        if (c.lines != nullptr) {
+            EXPECT_EQ(dir.read("ann.opt"), options_text("00000", "") + c.lines);
+        }
+    }
+    // The value the file holds is the one shown, among the others in order.
+    TearDown();
+    SetUp();
+    g_options.guided_wpm = 33;
+    EXPECT_TRUE(run_window(keys_then(TO_SPEED, {ch('-'), ESC})));
+    EXPECT_TRUE(screen_watch_saw("Guided practice target speed, wpm .. 33 "));
+    EXPECT_TRUE(screen_watch_saw("Guided practice target speed, wpm .. 30 "));
+    EXPECT_EQ(g_options.guided_wpm, 33);
+}
+
+// Every row fits the window and the window the screen; the new fields each have their topic.
+TEST_F(OptionsWindowKeyboard, TheNewFieldsFitAndHaveTheirOwnTopics)
+{
+    locate_help_files();
+    ASSERT_EQ(g_help.state, HelpState::READY);
+    // Columns: the keys to the field, the topic's title, a phrase of its text.
+    const struct {
+        std::vector<Key> keys;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {keys_then(TO_KEYBOARD, {DOWN}), " Guided Practice Target Speed ", "words per minute"},
+        {keys_then(TO_KEYBOARD, {DOWN, DOWN}), " Guided Practice Target Accuracy ",
+         "share of right keystrokes"},
+        {keys_then(TO_KEYBOARD, {DOWN, DOWN, DOWN}), " Repeat Lessons under That Accuracy ",
+         "Next Lesson gives you the same"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        TearDown();
+        SetUp();
+        locate_help_files();
+        EXPECT_TRUE(run_window(keys_then(c.keys, {F1, ESC, ESC})));
+        EXPECT_TRUE(screen_watch_saw(c.title));
+        EXPECT_TRUE(screen_watch_saw(c.text));
+    }
+    TearDown();
+    SetUp();
+    EXPECT_FALSE(run_window({}));
+    const Window* w = win_find("OPTION")->open;
+    ASSERT_NE(w, nullptr);
+    EXPECT_LE(w->top + w->height + 1, MACHINE_ROWS - 1) << "the bottom row stays free";
+    for (int r : {16, 17, 18}) {
+        std::string row = row_text(r);
+        EXPECT_EQ(row.find(". "), 46u) << row;
+    }
+    EXPECT_NE(row_text(16).find(" 35 "), std::string::npos);
+    EXPECT_NE(row_text(17).find(" 97 "), std::string::npos);
+    EXPECT_NE(row_text(18).find(" No "), std::string::npos);
+    EXPECT_NE(row_text(20).find("F1 Help  Space Change"), std::string::npos);
+}
+
 TEST_F(OptionsWindowKeyboard, F1OnTheKeyboardFieldShowsItsOwnTopic)
 {
     locate_help_files();

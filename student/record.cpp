@@ -227,6 +227,14 @@ void record_lesson_statistics(std::uint8_t* record, std::uint8_t* stats)
     if (lesson < 0 || lesson >= LESSON_SLOTS)
         return; // -1: not recorded; the keystrokes stay in the key table
     record_set_last_lesson(record, lesson);
+    record_lesson_attempt(record, stats);
+}
+
+void record_lesson_attempt(std::uint8_t* record, std::uint8_t* stats)
+{
+    std::int16_t lesson = g_lesson.index;
+    if (lesson < 0 || lesson >= LESSON_SLOTS)
+        return;
     for (int i = 0; i < MAIN_KEY_COUNT; ++i) {
         const KeyEntry& key = g_main_keys[i];
         KeyRecord value;

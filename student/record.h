@@ -75,6 +75,8 @@ int save_student_record(std::uint8_t* record);
 int save_student_record_quiet(std::uint8_t* record);
 // Copies the main key table into the slot of the lesson index, saves, clears the key table.
 void record_lesson_statistics(std::uint8_t* record, std::uint8_t* stats);
+// The same without moving the last lesson: a lesson taken but not counted as done.
+void record_lesson_attempt(std::uint8_t* record, std::uint8_t* stats);
 // The record's last lesson, read as stored.
 std::int16_t record_last_lesson(const std::uint8_t* record);
 // The last lesson folded into -1 ... 11: below -1 counts as none, above 11 as the whole course.

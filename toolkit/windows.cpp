@@ -56,7 +56,7 @@ WindowDef WINDOW_TABLE[] = {
     {"MANUAL01", nullptr, nullptr,           0, 8,  15, " Print VKLM User Manual ",   50, 6,  &ATTR_BLACK_ON_GREY, &ATTR_CYAN_ON_BLACK, &ATTR_BLACK_ON_GREY, &ATTR_GREY_ON_BLUE,  0, 24, &ATTR_BLACK_ON_GREY},
     {"PRINT04",  nullptr, nullptr,           0, 15, 17, "",                           46, 1,  &ATTR_BLACK_ON_GREY, &ATTR_CYAN_ON_BLACK, &ATTR_BLACK_ON_GREY, &ATTR_GREY_ON_BLUE,  0, 0,  nullptr},
     {"PRERR01",  nullptr, nullptr,           0, 13, 15, " Printer error ",            50, 3,  &ATTR_BLACK_ON_GREY, &ATTR_BLACK_ON_CYAN, &ATTR_BLACK_ON_GREY, &ATTR_BLACK_ON_GREY, 0, 24, &ATTR_BLACK_ON_GREY},
-    {"OPTION",   nullptr, nullptr,           0, 6,  8,  " Options ",                  62, 9,  &ATTR_BLACK_ON_GREY, &ATTR_CYAN_ON_BLACK, &ATTR_BLACK_ON_GREY, &ATTR_GREY_ON_BLUE,  0, 24, &ATTR_BLACK_ON_GREY},
+    {"OPTION",   nullptr, nullptr,           0, 6,  8,  " Options ",                  62, 14, &ATTR_BLACK_ON_GREY, &ATTR_CYAN_ON_BLACK, &ATTR_BLACK_ON_GREY, &ATTR_GREY_ON_BLUE,  0, 24, &ATTR_BLACK_ON_GREY},
     {"END"},
 };
 // clang-format on

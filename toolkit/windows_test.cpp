@@ -116,7 +116,7 @@ constexpr WindowCase WINDOW_CASES[] = {
     {"MANUAL01", 8,  15, 50, 6,  " Print VKLM User Manual ", 0x70, 0x03, 0x70, 0x17, 0, 24, 0x70, 0},
     {"PRINT04",  15, 17, 46, 1,  "",                         0x70, 0x03, 0x70, 0x17, 0, 0,  0x00, 0},
     {"PRERR01",  13, 15, 50, 3,  " Printer error ",          0x70, 0x30, 0x70, 0x70, 0, 24, 0x70, 0},
-    {"OPTION",   6,  8,  62, 9,  " Options ",                0x70, 0x03, 0x70, 0x17, 0, 24, 0x70, 0},
+    {"OPTION",   6,  8,  62, 14, " Options ",                0x70, 0x03, 0x70, 0x17, 0, 24, 0x70, 0},
 };
 // clang-format on
 

@@ -1,6 +1,6 @@
 # The class report from the command line, no terminal needed: a folder with a good profile and
-# its history, a damaged profile, a foreign history, a pipe and a link to a device at profile
-# names. Each case must end at once with its status; nothing in the folder may change.
+# its history and guided practice, a damaged profile, a foreign history, a pipe and a link to a
+# device at profile names, a pipe at a guided practice file's. Each case must end at once with its status; nothing in the folder may change.
 # Run by CTest from the build directory as  bash tests/e2e/test_report.sh <path-to-keyloom>
 set -u
 
@@ -32,8 +32,13 @@ head -c 500 /dev/zero >"$class/bob.PRO"
 cp "$class/Ann.pro" "$class/Cy.pro"
 printf 'name,score\r\nCy,1\r\n' >"$class/Cy.csv"
 mkfifo "$class/Dee.pro"
+# Ann has learned two of the PC keyboard's 26 keys of guided practice, d in focus; Cy's file is a
+# pipe, which is never waited on.
+printf '%s\n' 'Vantorel Keyloom guided practice, format 1' 'keyboard pc' 'order 26' 'lines 4' \
+    'focus 22 d' 'second -1' 'key 19 1' 'key 20 1' 'key 22 0' >"$class/Ann.gdp"
+mkfifo "$class/Cy.gdp"
 ln -s /dev/zero "$class/Eve.pro"
-before=$(cd "$class" && ls -l --time-style=+%s && cksum -- *.csv Ann.pro Cy.pro bob.PRO)
+before=$(cd "$class" && ls -l --time-style=+%s && cksum -- *.csv Ann.pro Ann.gdp Cy.pro bob.PRO)
 
 # Runs keyloom with the arguments given, under a time limit; sets status, out and err.
 run() {
@@ -51,23 +56,24 @@ names=$(tail -n +2 "$work/out" | grep -v '^ ' | cut -d' ' -f1 | tr '\n' ' ')
 expect_line() {
     grep -q -E "^$1" "$work/out" || fail "--report: no line like \"$1\" in:"$'\n'"$out"
 }
-expect_line 'Ann +1 +Jan  2, 2023 09:05:07 AM +1 +30\.5 / 98\.0% +40\.0 / 99\.0% +q a d$'
+expect_line 'Ann +1 +Jan  2, 2023 09:05:07 AM +1 +30\.5 / 98\.0% +40\.0 / 99\.0% +2/26 d +q a d$'
 expect_line 'bob .*damaged profile \(500 bytes, not 10216\)$'
 expect_line 'Cy +1 +Jan  2, 2023 09:05:07 AM +1 +- = ;$'
 # A note goes on the line after its row, indented; a row of nothing but the name holds it.
 grep -A1 '^Cy ' "$work/out" | tail -n 1 | grep -q -x ' \{10\}foreign history file' ||
     fail "--report: Cy's note is not on the line after the row in:"$'\n'"$out"
-[[ $(awk 'length($0) > 100' "$work/out") == "" ]] || fail "--report: a line wider than 100 columns"
+# With a student's guided practice in the folder, its column makes a line at most 110 wide.
+[[ $(awk 'length($0) > 110' "$work/out") == "" ]] || fail "--report: a line wider than 110 columns"
 expect_line 'Dee .*unreadable profile \(not a regular file\)$'
 expect_line 'Eve .*unreadable profile \(not a regular file\)$'
 
 run --report --csv class
 [[ $status == 0 ]] || fail "--report --csv: exit status $status"
-[[ "$(head -n 1 "$work/out")" == $'name,last lesson,last access,lessons,results,latest wpm,latest accuracy,best wpm,best accuracy,weak keys,note\r' ]] ||
+[[ "$(head -n 1 "$work/out")" == $'name,last lesson,last access,lessons,results,latest wpm,latest accuracy,best wpm,best accuracy,weak keys,note,guided\r' ]] ||
     fail "--report --csv: header $(head -n 1 "$work/out")"
 [[ $(grep -c $'\r$' "$work/out") == 6 && $(wc -l <"$work/out") == 6 ]] ||
     fail "--report --csv: not six CR LF rows"
-grep -q -x $'Ann,1,2023-01-02T09:05:07,1,3,30.5,98.0,40.0,99.0,q a d,\r' "$work/out" ||
+grep -q -x $'Ann,1,2023-01-02T09:05:07,1,3,30.5,98.0,40.0,99.0,q a d,,2/26 d\r' "$work/out" ||
     fail "--report --csv: Ann's row in:"$'\n'"$out"
 
 # --dir names the folder as DIR does; the order of the arguments does not matter.
@@ -127,7 +133,7 @@ if len(lines) - 1 != 5:
     sys.exit("%d lines, not 5" % (len(lines) - 1))
 if sys.argv[1] == "csv":
     rows = list(csv.reader(io.StringIO(text, newline="")))
-    if len(rows) != 5 or any(len(r) != 11 for r in rows):
+    if len(rows) != 5 or any(len(r) != 12 for r in rows):
         sys.exit("rows %r" % rows)
     for cell in (c for r in rows for c in r):
         if cell[:1] in ("=", "+", "-", "@", "\t", "\r"):
@@ -167,7 +173,7 @@ expect_one_harmless_line "--keyboard with an escape"
 KEYLOOM_KEYBOARD=$'x\n\e[2Jforged' run
 expect_one_harmless_line "KEYLOOM_KEYBOARD with a line break"
 
-after=$(cd "$class" && ls -l --time-style=+%s && cksum -- *.csv Ann.pro Cy.pro bob.PRO)
+after=$(cd "$class" && ls -l --time-style=+%s && cksum -- *.csv Ann.pro Ann.gdp Cy.pro bob.PRO)
 [[ "$before" == "$after" ]] || fail "the folder changed"
 [[ -z "$(ls -A "$work" | grep -v -x -e out -e err -e class -e hostile)" ]] || fail "files were left: $(ls -A "$work")"
 ((failed == 0)) || exit 1

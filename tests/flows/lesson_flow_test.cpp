@@ -16,6 +16,7 @@
 #include "platform/virtual_backend.h"
 #include "shell/startup.h"
 #include "shell/state.h"
+#include "student/options.h"
 #include "student/record.h"
 #include "tests/support/screen_watch.h"
 #include "tests/support/test_support.h"
@@ -202,6 +203,81 @@ TEST_F(LessonFlow, AChosenLessonRecordsNothingAndItsKeystrokesCountInTheNext)
     ASSERT_EQ(file.size(), STUDENT_RECORD_SIZE);
     EXPECT_EQ(file_strokes(file, 0, 'a'), 2);
     EXPECT_EQ(file_strokes(file, 0, 'b'), 2);
+}
+
+// Lesson 1 drills ten characters; lesson 2 is text only.
+constexpr const char* MASTERY_COURSE = "@@TUTORIAL\n"
+                                       "Welcome\n"
+                                       "@@LESSON01\n"
+                                       ">D2,2\nabcdefghij\n>D\n>U5,6\n>B\n"
+                                       "@@LESSON02\n"
+                                       "Lesson two, only text\n";
+
+// With the course's mastery on, a lesson whose drills stayed under the accuracy target is not
+// recorded as done: its figures are kept in its slot, a notice says why, and Next Lesson gives
+// it again. Off, or at the target, it is done as always; a lesson without drills is always done.
+TEST_F(LessonFlow, UnderTheAccuracyTargetMasteryGivesTheLessonAgain)
+{
+    // Columns: what, mastery on, the accuracy target, what is typed in lesson 1's drill, the
+    // last lesson afterwards, the notice (nullptr: none).
+    const struct {
+        const char* what;
+        bool mastery;
+        int target;
+        const char* typed;
+        int last;
+        const char* notice;
+    } cases[] = {
+        {"low accuracy, mastery on",  true,  97, "abxxxxxxxx\r", 0,
+         "Lesson 1 again: your accuracy was 20.0 %,"},
+        {"low accuracy, mastery off", false, 97, "abxxxxxxxx\r", 1, nullptr},
+        {"every key right, on",       true,  97, "abcdefghij\r", 1, nullptr},
+        {"one error of ten under 97", true,  97, "abcdefghix\r", 0,
+         "Lesson 1 again: your accuracy was 90.0 %,"},
+        {"one error of ten at 90",    true,  90, "abcdefghix\r", 1, nullptr},
+    };
+    dir.write("VKLM.LSN", MASTERY_COURSE);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        std::remove("ann.pro");
+        g_options.course_mastery = c.mastery;
+        g_options.guided_accuracy = c.target;
+        record_set_last_lesson(g_program.student_record, 0); // the tutorial is done
+        keys(c.typed);
+        ASSERT_EQ(start_next_lesson(), 0);
+        ASSERT_EQ(g_lesson.index, 1);
+        ASSERT_EQ(run_lesson(), 0);
+        EXPECT_TRUE(virtual_script_done());
+
+        std::string file = dir.read("ann.pro");
+        ASSERT_EQ(file.size(), STUDENT_RECORD_SIZE);
+        EXPECT_EQ(file_word(file, 0), c.last);
+        EXPECT_EQ(file_strokes(file, 1, 'a'), 1) << "the lesson's figures are kept either way";
+        EXPECT_EQ(table_strokes('a'), 0);
+        if (c.notice != nullptr) {
+            EXPECT_TRUE(screen_watch_saw(c.notice)) << c.notice;
+            EXPECT_TRUE(screen_watch_saw(std::string("under your target of ") +
+                                         std::to_string(c.target) + " %."));
+            EXPECT_TRUE(screen_watch_saw("Next Lesson repeats it."));
+        } else {
+            EXPECT_FALSE(screen_watch_saw("again: your accuracy was"));
+        }
+        ASSERT_EQ(start_next_lesson(), 0);
+        EXPECT_EQ(g_lesson.index, c.last + 1);
+        EXPECT_STREQ(g_lesson.name, c.last == 0 ? "LESSON01" : "LESSON02");
+    }
+
+    // A lesson of text only counts as done with mastery on.
+    TearDown();
+    SetUp();
+    g_options.course_mastery = true;
+    record_set_last_lesson(g_program.student_record, 1);
+    ASSERT_EQ(start_next_lesson(), 0);
+    ASSERT_EQ(run_lesson(), 0);
+    EXPECT_EQ(file_word(dir.read("ann.pro"), 0), 2);
+    EXPECT_FALSE(screen_watch_saw("again: your accuracy was"));
 }
 
 // The shipped course played with Enter at the first pause and then Esc and Enter over and over:
