@@ -9,7 +9,9 @@ lesson 6 the number row, lesson 7 every other character the keyboard types. What
 type comes from the keyboard's data: on the Dvorak keyboard lesson 1 teaches A O E U I D H T
 N S. A letter no lesson reaches that way is taught where its key lies: on the top three rows
 with the fourth fingers' reaches (the German Ü), on the number row with the digits (the
-French É È Ç À, the German ß). Dead keys are taught nowhere: they type nothing by themselves.
+French É È Ç À, the German ß). Dead keys type nothing by themselves: where the keyboard has
+compose and altgr lines, lesson 7 ends with a part on the letters its dead keys make and one
+on the symbols AltGr types (courses/accents.py).
 
 The drills: reaches from a home key and back (e.g. "ded kik"), letter groups, and words and
 runs of words from the course's language that use only the keys taught so far. The texts that
@@ -18,7 +20,7 @@ explain say what the keyboard's data says: which finger strikes which key, and w
 
 import textwrap
 
-from . import common
+from . import accents, common
 from .section import (DRILL_WIDTH, NO_BREAK, NOTE_WIDTH, TEXT_WIDTH, Section, key_label,
                       wrap)
 from . import words as pick
@@ -141,6 +143,9 @@ def build(course):
     keyboard = course.keyboard
     common.setup(course)
     plan = Plan(keyboard, course.lang)
+    plan.accents = accents.accent_chars(keyboard, course.prose)
+    plan.altgrs = accents.altgr_chars(keyboard, course.prose)
+    plan.chars["LESSON07"] += "".join(plan.accents + plan.altgrs)
     course.gen = plan
     course.plan = ([("TUTORIAL", plan.first_fingers() + " ")] +
                    [(s, plan.chars[s]) for s in ("LESSON01", "LESSON02", "LESSON03",
@@ -560,15 +565,24 @@ def symbol_uses(course, chars, allowed, salt):
     return fit(tokens, DRILL_WIDTH) or None
 
 
+def t_get(t, name):
+    """A text of the language module, None where the language has none."""
+    return getattr(t, name, None)
+
+
 def lesson07(course):
     plan = course.gen
     t = course.lang
     keyboard = course.keyboard
     s = Section(course, "LESSON07", "SPECIAL CHARACTERS")
     parts = symbol_parts(plan)
-    listing_lines = ["  %d  %-22s %s" % (i + 1, " ".join(chars), what)
-                     for i, (what, chars) in enumerate(parts)]
-    s.text_screen(t.LESSON07_TITLE, wrap(t.LESSON07_INTRO, TEXT_WIDTH, t.COUNTS[len(parts)],
+    more = [(what, chars) for what, chars in ((t_get(t, "ACCENT_PART"), plan.accents),
+                                               (t_get(t, "ALTGR_PART"), plan.altgrs)) if chars]
+    width = max([22] + [len(" ".join(chars)) + 1 for _, chars in more])
+    listing_lines = ["  %d  %-*s %s" % (i + 1, width, " ".join(chars), what)
+                     for i, (what, chars) in enumerate(parts + more)]
+    s.text_screen(t.LESSON07_TITLE, wrap(t.LESSON07_INTRO, TEXT_WIDTH,
+                                         t.COUNTS[len(parts) + len(more)],
                                          "\n".join(listing_lines), spaced_marks=t.WRAP))
     allowed = set(course.taught_after("LESSON06"))
     for i, (what, chars) in enumerate(parts):
@@ -587,5 +601,12 @@ def lesson07(course):
     add_drill(s, t.EVERY_SYMBOL, [
         fit(list(plan.symbols), DRILL_WIDTH),
         fit(list(reversed(plan.symbols)), DRILL_WIDTH)], words=False)
+    number = len(parts)
+    if plan.accents:
+        number += 1
+        accents.accent_part(s, number, add_drill)
+    if plan.altgrs:
+        number += 1
+        accents.altgr_part(s, number, add_drill)
     common.lesson07_end(s)
     return s

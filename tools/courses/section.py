@@ -95,7 +95,7 @@ class Course:
         be one the finger of that home key makes."""
         keyboard = self.keyboard
         for c in sorted(set(line) - {" "}):
-            if keyboard.key_typing(c) is None:
+            if not keyboard.types(c):
                 self.problem(section, "no key of keyboard %s types %r, in %r" %
                              (keyboard.name, c, line))
         for token in line.split(" ") if reaches else ():
