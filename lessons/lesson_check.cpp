@@ -393,7 +393,9 @@ bool check_apostrophe_fits(const Checker& c, std::string_view head, std::string_
 {
     if (tail.size() <= CHECK_APOSTROPHE_TAIL)
         return true;
-    std::string small = code_page_fold(head);
+    std::string small(head);
+    for (char& ch : small)
+        ch = static_cast<char>(code_page_lower(static_cast<std::uint8_t>(ch)));
     for (const char* elision : CHECK_ELISIONS)
         if (small == elision)
             return true;
@@ -423,8 +425,9 @@ void check_glued(Checker& c, const CheckLine& line)
         for (std::size_t i = 1; i + 1 < token.size(); ++i) {
             char mark = token[i];
             if (check_letter(mark) || (mark >= '0' && mark <= '9') ||
-                std::strchr(CHECK_INNER_MARKS, mark) != nullptr)
-                continue;
+                std::strchr(CHECK_INNER_MARKS, mark) != nullptr ||
+                !check_key_types('A', static_cast<unsigned char>(mark)))
+                continue; // a character no key types is reported as such
             std::size_t first = i;
             while (first > 0 && check_letter(token[first - 1]))
                 --first;
