@@ -48,6 +48,7 @@ DIGIT_KEYS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "0"]
 SENTENCE_MARKS = ".!?"
 LINE = 58           # the length drills aim for; at most DRILL_WIDTH
 MORE_WORDS = 40     # the words a lesson must have for a second drill of words
+SINGLE_PHRASE = 16  # the least length of a phrase that makes a drill line alone
 
 
 def listing(names, t):
@@ -241,7 +242,10 @@ def phrases(s, allowed, salt):
     elif ";" in allowed:
         join = s.course.lang.MARK_JOINS[";"] % "" + " "
     else:
-        join = " "
+        # Phrases run together with blanks would read as one comma-less run: without a mark
+        # to join them, a line holds a single phrase.
+        return corpus_lines(s, [p for p in corpus if len(p) >= SINGLE_PHRASE], None, LINE,
+                            salt)
     return corpus_lines(s, corpus, join, LINE, salt)
 
 
@@ -255,8 +259,14 @@ def sentences(s, allowed, salt):
 def corpus_lines(s, corpus, join, width, salt):
     """Two lines of whole pieces of a corpus, none that the section has had; the pieces taken
     are added to those it has had. None when two lines of at least half the width do not come
-    together."""
+    together. With join None each line is one piece."""
     order = [p for p in pick.stable_order(set(corpus) - s.used_runs, salt)]
+    if join is None:
+        # A piece a line.
+        if len(order) < 2:
+            return None
+        s.used_runs |= set(order[:2])
+        return order[:2]
     lines = []
     for _ in range(2):
         line = ""

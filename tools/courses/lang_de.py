@@ -663,3 +663,6 @@ ALTGR_UNSHOWN = ("%s tippen Sie mit AltGr und %s; dieses Programm kann es nicht 
 ALTGR_NOTE = ("Teil %d, Zeichen mit AltGr: %s. Die Taste leuchtet mit AltGr: Halten Sie "
               "AltGr mit dem rechten Daumen, schlagen Sie die Taste an, lassen Sie AltGr los.")
 ALTGR_USES_HEADING = "Zeichen mit AltGr im Text."
+
+# Words of a heading that say its drill holds whole sentences (the checkers hold them to it).
+SENTENCE_WORDS = ("satz", "sätze", "sätzen")

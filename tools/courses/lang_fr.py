@@ -660,3 +660,6 @@ ALTGR_UNSHOWN = ("%s se tape avec AltGr et %s ; ce programme ne peut pas l'affic
 ALTGR_NOTE = ("Partie %d, les signes d'AltGr : %s. La touche s'allume avec AltGr : tenez "
               "AltGr avec le pouce droit, frappez la touche, puis relâchez AltGr.")
 ALTGR_USES_HEADING = "les signes d'AltGr dans le texte."
+
+# Words of a heading that say its drill holds whole sentences (the checkers hold them to it).
+SENTENCE_WORDS = ("phrase", "phrases")
