@@ -626,9 +626,9 @@ def dead_key_line(accent, shifted, f, results):
 ACCENT_TITLE = "LEKTION 7  AKZENTE UND TOTE TASTEN"
 ACCENT_INTRO = """
     Wörter aus anderen Sprachen wie Café, Crêpe oder voilà schreibt man mit
-    Akzent. Diese Buchstaben tippen Sie mit einer toten Taste: Sie schreibt
-    beim Anschlag nichts, sondern hält ihren Akzent für den nächsten Buchstaben
-    bereit.
+    Akzent. Die Buchstaben mit Akzent tippen Sie mit einer toten Taste: Sie
+    schreibt beim Anschlag nichts, sondern hält ihren Akzent für den nächsten
+    Buchstaben bereit.
 
     Schlagen Sie zuerst die tote Taste an und lassen Sie sie los: Noch erscheint
     nichts. Schlagen Sie dann den Buchstaben an: Der Akzent erscheint mit ihm.
@@ -647,11 +647,12 @@ ACCENT_SENTENCES_HEADING = "Sätze mit Akzenten."
 ALTGR_TITLE = "LEKTION 7  ZEICHEN MIT ALTGR"
 ALTGR_WITH = "AltGr und %s"
 ALTGR_INTRO = """
-    Einige Tasten haben ein drittes Zeichen; die Tastatur zeigt es rechts neben
-    dem unteren Zeichen der Taste. Um es zu tippen, halten Sie die Taste AltGr
-    rechts von der Leertaste mit dem rechten Daumen, schlagen die Taste an und
-    lassen AltGr wieder los. So tippen Sie das @ von E-Mail-Adressen, eckige und
-    geschweifte Klammern und den umgekehrten Schrägstrich von Dateipfaden.
+    Einige Tasten haben ein drittes Zeichen; auf dem Bild der Tastatur steht es
+    rechts neben dem unteren Zeichen der Taste. Um es zu tippen, halten Sie die
+    Taste AltGr rechts von der Leertaste mit dem rechten Daumen, schlagen die
+    Taste an und lassen AltGr wieder los. So tippen Sie das At-Zeichen (@) von
+    E-Mail-Adressen, eckige und geschweifte Klammern und den umgekehrten
+    Schrägstrich von Dateipfaden.
 
     %s
 

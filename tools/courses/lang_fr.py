@@ -644,8 +644,8 @@ ACCENT_SENTENCES_HEADING = "des phrases avec des accents."
 ALTGR_TITLE = "LEÇON 7  LES SIGNES AVEC ALTGR"
 ALTGR_WITH = "AltGr et %s"
 ALTGR_INTRO = """
-    Plusieurs touches ont un troisième signe, dessiné à droite du caractère du
-    bas de la touche. Pour le taper, tenez la touche AltGr, à droite de la
+    Plusieurs touches ont un troisième signe : sur le dessin du clavier, il
+    figure à droite du caractère du bas de la touche. Pour le taper, tenez la touche AltGr, à droite de la
     barre d'espace, avec le pouce droit, frappez la touche, puis relâchez AltGr.
     C'est ainsi que vous tapez l'arobase des adresses électroniques, les
     crochets, les accolades et les guillemets français.

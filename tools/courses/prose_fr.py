@@ -320,7 +320,7 @@ Elle lit un livre dans le jardin.
 # (accent circonflexe et tréma), puis des phrases entières qui en ont.
 ACCENT_WORDS = """
 être tête fenêtre forêt fête même prêt rêve côté hôtel tôt bientôt drôle rôle château
-gâteau âge pâte théâtre dîner île connaître fraîche août goût sûr mûr flûte croûte noël
+gâteau âge pâte théâtre dîner île connaître fraîche août goût sûr mûr flûte croûte Noël
 canoë aiguë maïs naïf naïve héroïne mosaïque capharnaüm
 """.split()
 
