@@ -18,7 +18,12 @@
 //
 // A drill must hold what its heading (the text line shown last before it) says: every key the
 // heading names by a capital standing alone ("F and J", "words with Q, Y and P") is in its
-// lines, in either case, and a heading that promises capitals has one in each of its lines.
+// lines, in either case, a heading that promises capitals has one in each of its lines, and
+// a heading that says sentences has lines that end sentences.
+//
+// Keys are found as the program finds them: with Shift or without, with AltGr, or as a dead
+// key and a letter the terminal composes into one character (taught once the dead key and the
+// letter are). A mark glued between two words in a drill line is reported.
 #include "lessons/lesson_check.h"
 
 #include <algorithm>
@@ -406,10 +411,34 @@ bool check_apostrophe_fits(const Checker& c, std::string_view head, std::string_
            lesson_word_known(*c.words, std::string(head) + "'" + std::string(tail));
 }
 
+// The first mark of a token glued between two words, or 0: between two runs of two letters or
+// more only the marks a language writes inside words may stand. Single letters around a mark
+// are keys or names ("k,k", "x<y", "a_b"); a character no key types is reported as such.
+char check_glued_mark(const Checker& c, std::string_view token)
+{
+    for (std::size_t i = 1; i + 1 < token.size(); ++i) {
+        char mark = token[i];
+        if (check_letter(mark) || (mark >= '0' && mark <= '9') ||
+            std::strchr(CHECK_INNER_MARKS, mark) != nullptr ||
+            !check_key_types('A', static_cast<unsigned char>(mark)))
+            continue;
+        std::size_t first = i;
+        while (first > 0 && check_letter(token[first - 1]))
+            --first;
+        std::size_t last = i + 1;
+        while (last < token.size() && check_letter(token[last]))
+            ++last;
+        std::string_view head = token.substr(first, i - first);
+        std::string_view tail = token.substr(i + 1, last - i - 1);
+        if (head.size() >= 2 && tail.size() >= 2 &&
+            (mark != '\'' || !check_apostrophe_fits(c, head, tail)))
+            return mark;
+    }
+    return 0;
+}
+
 // A mark glued between two words ("nie'hohen", "mot@mot") is a slip of whoever wrote the
-// drill: between two runs of two letters or more, only the marks a language writes inside
-// words may stand, and the dots and "@" of an address or of a file name, and whatever a path
-// holds. Single letters around a mark are keys or names ("k,k", "x<y", "a_b").
+// drill; the dots and "@" of an address or of a file name, and whatever a path holds, are not.
 void check_glued(Checker& c, const CheckLine& line)
 {
     std::size_t start = 0;
@@ -422,30 +451,12 @@ void check_glued(Checker& c, const CheckLine& line)
             bare.remove_suffix(1);
         if (check_path(bare) || check_address(bare) || check_dotted_name(bare))
             continue;
-        for (std::size_t i = 1; i + 1 < token.size(); ++i) {
-            char mark = token[i];
-            if (check_letter(mark) || (mark >= '0' && mark <= '9') ||
-                std::strchr(CHECK_INNER_MARKS, mark) != nullptr ||
-                !check_key_types('A', static_cast<unsigned char>(mark)))
-                continue; // a character no key types is reported as such
-            std::size_t first = i;
-            while (first > 0 && check_letter(token[first - 1]))
-                --first;
-            std::size_t last = i + 1;
-            while (last < token.size() && check_letter(token[last]))
-                ++last;
-            std::string_view head = token.substr(first, i - first);
-            std::string_view tail = token.substr(i + 1, last - i - 1);
-            if (head.size() < 2 || tail.size() < 2 ||
-                (mark == '\'' && check_apostrophe_fits(c, head, tail)))
-                continue;
+        if (char mark = check_glued_mark(c, token); mark != 0)
             check_problem(c, line.number,
                           "%s is glued between two words in \"%.40s\": put a blank beside it "
                           "or leave it out",
                           check_show(static_cast<unsigned char>(mark)).c_str(),
                           check_utf8(token).c_str());
-            break;
-        }
     }
 }
 
