@@ -201,8 +201,8 @@ CheckStroke check_stroke(char keyboard, unsigned char c)
         return stroke;
     bool main = keyboard == 'A';
     for (bool altgr : {false, true})
-        for (const KeyEntry* key : {main ? g_main_keys : g_keypad_keys,
-                                    main ? g_main_extra_keys : g_keypad_extra_keys})
+        for (const KeyEntry* key :
+             {main ? g_main_keys : g_keypad_keys, main ? g_main_extra_keys : g_keypad_extra_keys})
             for (; key->kind != KIND_END; ++key)
                 if (altgr ? key->altgr == c : key->shifted == c || key->unshifted == c) {
                     stroke.key = key;
@@ -253,9 +253,8 @@ bool check_taught(const Checker& c, char keyboard, unsigned char ch)
     if (c.taught.chars[table][ch])
         return true;
     const KeyEntry* key = stroke.key;
-    return table == 0 && c.taught.shift && key != nullptr && !stroke.altgr &&
-           key->shifted == ch && key->unshifted != ch && code_page_is_letter(ch) &&
-           c.taught.chars[table][key->unshifted];
+    return table == 0 && c.taught.shift && key != nullptr && !stroke.altgr && key->shifted == ch &&
+           key->unshifted != ch && code_page_is_letter(ch) && c.taught.chars[table][key->unshifted];
 }
 
 // Lighting a character teaches it, and the dead key of a composed one (or the dead key itself,
@@ -267,9 +266,9 @@ void check_teach(Checker& c, char keyboard, unsigned char ch)
     c.taught.shift = c.taught.shift || (table == 0 && ch == '\n');
     CheckStroke stroke = check_stroke(keyboard, ch);
     const KeyPlace* place = stroke.key != nullptr ? key_place(stroke.key) : nullptr;
-    const KeyEntry* dead = stroke.dead != nullptr                ? stroke.dead
+    const KeyEntry* dead = stroke.dead != nullptr            ? stroke.dead
                            : place != nullptr && place->dead ? stroke.key
-                                                                 : nullptr;
+                                                             : nullptr;
     if (dead != nullptr && !check_dead_taught(c, dead))
         c.taught.dead_keys.push_back(dead);
 }
@@ -377,7 +376,8 @@ bool check_dotted_name(std::string_view name)
 bool check_address(std::string_view token)
 {
     std::size_t at = token.find('@');
-    if (at == std::string_view::npos || at == 0 || token.find('@', at + 1) != std::string_view::npos)
+    if (at == std::string_view::npos || at == 0 ||
+        token.find('@', at + 1) != std::string_view::npos)
         return false;
     std::string_view name = token.substr(0, at);
     return std::all_of(name.begin(), name.end(),
@@ -469,8 +469,8 @@ struct CheckSentenceWords {
 };
 constexpr CheckSentenceWords CHECK_SENTENCE_WORDS[] = {
     {"en", {"sentence", "sentences", nullptr}},
-    {"fr", {"phrase", "phrases", nullptr}},
-    {"de", {"satz", "s\x84tze", "s\x84tzen"}},
+    {"fr", {"phrase", "phrases", nullptr}    },
+    {"de", {"satz", "s\x84tze", "s\x84tzen"} },
 };
 // What may close a sentence after its mark.
 constexpr const char* CHECK_SENTENCE_CLOSE = "\"')\xaf\xae";
