@@ -18,7 +18,12 @@
 //
 // A drill must hold what its heading (the text line shown last before it) says: every key the
 // heading names by a capital standing alone ("F and J", "words with Q, Y and P") is in its
-// lines, in either case, and a heading that promises capitals has one in each of its lines.
+// lines, in either case, a heading that promises capitals has one in each of its lines, and
+// a heading that says sentences has lines that end sentences.
+//
+// Keys are found as the program finds them: with Shift or without, with AltGr, or as a dead
+// key and a letter the terminal composes into one character (taught once the dead key and the
+// letter are). A mark glued between two words in a drill line is reported.
 #include "lessons/lesson_check.h"
 
 #include <algorithm>
@@ -131,6 +136,7 @@ struct CheckState {
 struct CheckTaught {
     bool chars[2][256] = {};
     bool shift = false; // the Shift keys are lit: capitals of the letters taught may be used
+    std::vector<const KeyEntry*> dead_keys; // the dead keys lit so far
 };
 
 // The report being written, the file's sections (for L), the section being played, what the
@@ -178,18 +184,48 @@ std::string check_show(unsigned char c)
     return shown;
 }
 
-// The key of the keyboard's table (or of the keys beyond it) that types c, or nullptr.
+// How the keyboard types c, as the program finds it: the key with Shift or without, else the
+// key that types it with AltGr, else (main keyboard only) the letter's key of a character a dead
+// key composes, with that dead key. key is nullptr when nothing types c.
+struct CheckStroke {
+    const KeyEntry* key = nullptr;
+    const KeyEntry* dead = nullptr;
+    std::uint8_t letter = 0; // the letter of a composed character
+    bool altgr = false;
+};
+
+CheckStroke check_stroke(char keyboard, unsigned char c)
+{
+    CheckStroke stroke;
+    if (c == LAYOUT_NO_CHAR)
+        return stroke;
+    bool main = keyboard == 'A';
+    for (bool altgr : {false, true})
+        for (const KeyEntry* key :
+             {main ? g_main_keys : g_keypad_keys, main ? g_main_extra_keys : g_keypad_extra_keys})
+            for (; key->kind != KIND_END; ++key)
+                if (altgr ? key->altgr == c : key->shifted == c || key->unshifted == c) {
+                    stroke.key = key;
+                    stroke.altgr = altgr;
+                    return stroke;
+                }
+    for (int i = 0; main && i < g_keyboard.compose_count; ++i) {
+        const KeyCompose& m = g_keyboard.compose[i];
+        if (m.result != c)
+            continue;
+        stroke.letter = m.letter;
+        stroke.key = check_stroke(keyboard, m.letter).key;
+        stroke.dead = m.dead;
+        return stroke;
+    }
+    return stroke;
+}
+
+// The key of the keyboard's table (or of the keys beyond it) that types c, or nullptr; for a
+// composed character the letter's key.
 const KeyEntry* check_key_of(char keyboard, unsigned char c)
 {
-    if (c == LAYOUT_NO_CHAR)
-        return nullptr;
-    bool main = keyboard == 'A';
-    for (const KeyEntry* key : {main ? g_main_keys : g_keypad_keys,
-                                main ? g_main_extra_keys : g_keypad_extra_keys})
-        for (; key->kind != KIND_END; ++key)
-            if (key->shifted == c || key->unshifted == c)
-                return key;
-    return nullptr;
+    return check_stroke(keyboard, c).key;
 }
 
 // True when some key of the keyboard's table types c.
@@ -198,16 +234,43 @@ bool check_key_types(char keyboard, unsigned char c)
     return check_key_of(keyboard, c) != nullptr;
 }
 
-// True when the course has taught c on the keyboard by now.
+bool check_dead_taught(const Checker& c, const KeyEntry* dead)
+{
+    return std::find(c.taught.dead_keys.begin(), c.taught.dead_keys.end(), dead) !=
+           c.taught.dead_keys.end();
+}
+
+// True when the course has taught c on the keyboard by now. A composed character needs its
+// dead key and its letter (lit alone or with the accent); an AltGr character is taught by
+// naming it.
 bool check_taught(const Checker& c, char keyboard, unsigned char ch)
 {
     int table = keyboard == 'A' ? 0 : 1;
+    CheckStroke stroke = check_stroke(keyboard, ch);
+    if (stroke.dead != nullptr)
+        return check_dead_taught(c, stroke.dead) &&
+               (c.taught.chars[table][ch] || check_taught(c, keyboard, stroke.letter));
     if (c.taught.chars[table][ch])
         return true;
-    const KeyEntry* key = check_key_of(keyboard, ch);
-    return table == 0 && c.taught.shift && key != nullptr && key->shifted == ch &&
-           key->unshifted != ch && code_page_is_letter(ch) &&
-           c.taught.chars[table][key->unshifted];
+    const KeyEntry* key = stroke.key;
+    return table == 0 && c.taught.shift && key != nullptr && !stroke.altgr && key->shifted == ch &&
+           key->unshifted != ch && code_page_is_letter(ch) && c.taught.chars[table][key->unshifted];
+}
+
+// Lighting a character teaches it, and the dead key of a composed one (or the dead key itself,
+// named by its accent).
+void check_teach(Checker& c, char keyboard, unsigned char ch)
+{
+    int table = keyboard == 'A' ? 0 : 1;
+    c.taught.chars[table][ch] = true;
+    c.taught.shift = c.taught.shift || (table == 0 && ch == '\n');
+    CheckStroke stroke = check_stroke(keyboard, ch);
+    const KeyPlace* place = stroke.key != nullptr ? key_place(stroke.key) : nullptr;
+    const KeyEntry* dead = stroke.dead != nullptr            ? stroke.dead
+                           : place != nullptr && place->dead ? stroke.key
+                                                             : nullptr;
+    if (dead != nullptr && !check_dead_taught(c, dead))
+        c.taught.dead_keys.push_back(dead);
 }
 
 // A text of the file as the report shows it: in UTF-8.
@@ -246,6 +309,199 @@ void check_reaches(Checker& c, const CheckLine& line)
             check_problem(c, line.number,
                           "reach %s: its middle key is not struck by the finger of the home key",
                           check_utf8(token).c_str());
+    }
+}
+
+// The heading's words in small letters, split at every character that is not a letter.
+std::vector<std::string> check_heading_words(const std::string& heading)
+{
+    std::vector<std::string> words(1);
+    for (unsigned char ch : heading) {
+        if (code_page_is_letter(ch))
+            words.back() += static_cast<char>(code_page_lower(ch));
+        else if (!words.back().empty())
+            words.emplace_back();
+    }
+    return words;
+}
+
+// Marks a language writes between the letters of a word or of two joined words: the hyphen
+// of compound words, the slash of "and/or", the underscore of names in files and programs,
+// the bar between alternatives ("on|off").
+constexpr const char* CHECK_INNER_MARKS = "-/_|";
+// After an apostrophe a short tail is an ending (it's, we're, they'll, qu'il).
+constexpr std::size_t CHECK_APOSTROPHE_TAIL = 2;
+// Heads before an apostrophe that stand for a longer word (aujourd'hui, lorsqu'elle).
+constexpr const char* CHECK_LONG_HEADS[] = {"aujourd"};
+// A dotted name ends in a part of 2 to 4 small letters: notes.txt, ecole.fr.
+constexpr std::size_t CHECK_NAME_END_MIN = 2;
+constexpr std::size_t CHECK_NAME_END_MAX = 4;
+// Marks that may end a token after what it names ("ecole.fr.", "C:\dossier,").
+constexpr const char* CHECK_TRAILING = ".,;:!?\")'\xaf\xae";
+
+bool check_letter(char ch)
+{
+    return code_page_is_letter(static_cast<unsigned char>(ch));
+}
+
+bool check_name_char(char ch)
+{
+    return check_letter(ch) || (ch >= '0' && ch <= '9') || ch == '_' || ch == '-';
+}
+
+// Parts of letters, digits, "_" and "-" joined by single dots, the last of 2 to 4 small
+// letters: a file or host name.
+bool check_dotted_name(std::string_view name)
+{
+    std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return false;
+    std::string_view end = name.substr(dot + 1);
+    if (end.size() < CHECK_NAME_END_MIN || end.size() > CHECK_NAME_END_MAX ||
+        !std::all_of(end.begin(), end.end(), [](char ch) {
+            auto u = static_cast<unsigned char>(ch);
+            return check_letter(ch) && code_page_lower(u) == u;
+        }))
+        return false;
+    char before = '.';
+    for (char ch : name) {
+        if (ch == '.' ? before == '.' : !check_name_char(ch))
+            return false;
+        before = ch;
+    }
+    return true;
+}
+
+// name@host.tld: one "@", a name of letters, digits, "." "_" "-", a dotted host name.
+bool check_address(std::string_view token)
+{
+    std::size_t at = token.find('@');
+    if (at == std::string_view::npos || at == 0 ||
+        token.find('@', at + 1) != std::string_view::npos)
+        return false;
+    std::string_view name = token.substr(0, at);
+    return std::all_of(name.begin(), name.end(),
+                       [](char ch) { return check_name_char(ch) || ch == '.'; }) &&
+           check_dotted_name(token.substr(at + 1));
+}
+
+// A path: a backslash in it (C:\dossier), or a start at the root or the home folder.
+bool check_path(std::string_view token)
+{
+    return token.find('\\') != std::string_view::npos || token.substr(0, 1) == "/" ||
+           token.substr(0, 2) == "~/";
+}
+
+// True when an apostrophe between the letters head and tail belongs to the word: a short
+// tail, a head that stands for a word, or a word the word list has.
+bool check_apostrophe_fits(const Checker& c, std::string_view head, std::string_view tail)
+{
+    if (tail.size() <= CHECK_APOSTROPHE_TAIL)
+        return true;
+    std::string small(head);
+    for (char& ch : small)
+        ch = static_cast<char>(code_page_lower(static_cast<std::uint8_t>(ch)));
+    for (const char* elision : CHECK_ELISIONS)
+        if (small == elision)
+            return true;
+    for (const char* elision : CHECK_LONG_HEADS)
+        if (small == elision)
+            return true;
+    return c.words != nullptr &&
+           lesson_word_known(*c.words, std::string(head) + "'" + std::string(tail));
+}
+
+// The first mark of a token glued between two words, or 0: between two runs of two letters or
+// more only the marks a language writes inside words may stand. Single letters around a mark
+// are keys or names ("k,k", "x<y", "a_b"); a character no key types is reported as such.
+char check_glued_mark(const Checker& c, std::string_view token)
+{
+    for (std::size_t i = 1; i + 1 < token.size(); ++i) {
+        char mark = token[i];
+        if (check_letter(mark) || (mark >= '0' && mark <= '9') ||
+            std::strchr(CHECK_INNER_MARKS, mark) != nullptr ||
+            !check_key_types('A', static_cast<unsigned char>(mark)))
+            continue;
+        std::size_t first = i;
+        while (first > 0 && check_letter(token[first - 1]))
+            --first;
+        std::size_t last = i + 1;
+        while (last < token.size() && check_letter(token[last]))
+            ++last;
+        std::string_view head = token.substr(first, i - first);
+        std::string_view tail = token.substr(i + 1, last - i - 1);
+        if (head.size() >= 2 && tail.size() >= 2 &&
+            (mark != '\'' || !check_apostrophe_fits(c, head, tail)))
+            return mark;
+    }
+    return 0;
+}
+
+// A mark glued between two words ("nie'hohen", "mot@mot") is a slip of whoever wrote the
+// drill; the dots and "@" of an address or of a file name, and whatever a path holds, are not.
+void check_glued(Checker& c, const CheckLine& line)
+{
+    std::size_t start = 0;
+    while (start < line.text.size()) {
+        std::size_t end = std::min(line.text.find(' ', start), line.text.size());
+        std::string_view token(line.text.data() + start, end - start);
+        start = end + 1;
+        std::string_view bare = token;
+        while (!bare.empty() && std::strchr(CHECK_TRAILING, bare.back()) != nullptr)
+            bare.remove_suffix(1);
+        if (check_path(bare) || check_address(bare) || check_dotted_name(bare))
+            continue;
+        if (char mark = check_glued_mark(c, token); mark != 0)
+            check_problem(c, line.number,
+                          "%s is glued between two words in \"%.40s\": put a blank beside it "
+                          "or leave it out",
+                          check_show(static_cast<unsigned char>(mark)).c_str(),
+                          check_utf8(token).c_str());
+    }
+}
+
+// Words of a heading that say its drill is of whole sentences, by the keyboard's language, in
+// code page 437 (\x84 is a umlaut). "Phrases" are sentences in French, groups of words in
+// English.
+struct CheckSentenceWords {
+    const char* language;
+    const char* words[3];
+};
+constexpr CheckSentenceWords CHECK_SENTENCE_WORDS[] = {
+    {"en", {"sentence", "sentences", nullptr}},
+    {"fr", {"phrase", "phrases", nullptr}    },
+    {"de", {"satz", "s\x84tze", "s\x84tzen"} },
+};
+// What may close a sentence after its mark.
+constexpr const char* CHECK_SENTENCE_CLOSE = "\"')\xaf\xae";
+
+bool check_says_sentences(const std::string& heading)
+{
+    std::string_view language = g_keyboard.language[0] != '\0' ? g_keyboard.language : "en";
+    std::vector<std::string> words = check_heading_words(heading);
+    for (const CheckSentenceWords& entry : CHECK_SENTENCE_WORDS)
+        if (language == entry.language)
+            for (const char* word : entry.words)
+                if (word != nullptr && std::find(words.begin(), words.end(), word) != words.end())
+                    return true;
+    return false;
+}
+
+// A drill of sentences holds whole sentences: once the full stop is taught, each line ends with
+// a full stop, question or exclamation mark (a closing quote or bracket may follow). Phrases
+// run together with blanks, where the comma is not taught yet, are none.
+void check_sentences(Checker& c, const std::vector<const CheckLine*>& drill)
+{
+    if (!check_taught(c, 'A', '.'))
+        return;
+    for (const CheckLine* l : drill) {
+        std::string_view text = l->text;
+        while (!text.empty() && std::strchr(CHECK_SENTENCE_CLOSE, text.back()) != nullptr)
+            text.remove_suffix(1);
+        if (text.empty() || std::strchr(".!?", text.back()) == nullptr)
+            check_problem(c, l->number,
+                          "a line of a drill of sentences does not end a sentence: phrases "
+                          "joined by blanks are no sentence");
     }
 }
 
@@ -413,19 +669,6 @@ void check_drill_rows(Checker& c, int line, int lines)
         check_problem(c, line, "typing area %d to %d covers the keyboard diagram", s.row, s.bottom);
 }
 
-// The heading's words in small letters, split at every character that is not a letter.
-std::vector<std::string> check_heading_words(const std::string& heading)
-{
-    std::vector<std::string> words(1);
-    for (unsigned char ch : heading) {
-        if (code_page_is_letter(ch))
-            words.back() += static_cast<char>(code_page_lower(ch));
-        else if (!words.back().empty())
-            words.emplace_back();
-    }
-    return words;
-}
-
 // The keys a heading names and the drill does not hold, and a promise of capitals that a
 // line of the drill does not keep.
 void check_heading(Checker& c, const CheckLine& heading, const std::vector<const CheckLine*>& drill)
@@ -492,6 +735,8 @@ void check_run_drill(Checker& c, int line, int seconds)
         }
         if (!writing && s.keyboard == 'A')
             check_reaches(c, *l);
+        if (s.keyboard == 'A')
+            check_glued(c, *l);
         if (writing && c.words != nullptr)
             for (const std::string& word : check_words_of(l->text))
                 if (!lesson_word_known(*c.words, word))
@@ -509,6 +754,8 @@ void check_run_drill(Checker& c, int line, int seconds)
                       bytes, LESSON_DRILL_ROOM);
     if (s.heading != nullptr)
         check_heading(c, *s.heading, s.drill);
+    if (s.heading != nullptr && s.keyboard == 'A' && check_says_sentences(s.heading->text))
+        check_sentences(c, s.drill);
     s.heading = nullptr;
     c.report->drills.push_back(drill);
     s.pending = false;
@@ -532,10 +779,8 @@ void check_key_list_line(Checker& c, const CheckLine& line)
         auto ch = static_cast<unsigned char>(key);
         if (check_key_types(s.keyboard, ch)) {
             drawn = true;
-            if (lights) {
-                c.taught.chars[s.keyboard == 'A' ? 0 : 1][ch] = true;
-                c.taught.shift = c.taught.shift || (s.keyboard == 'A' && ch == '\n');
-            }
+            if (lights)
+                check_teach(c, s.keyboard, ch);
             bool enter = ch == '\r' || (s.keyboard != 'A' && ch == '+');
             if (enter && state != 'K' && state >= 'A' && state <= 'Z')
                 s.enter_state = state == 'N' ? 'N' : 'R';

@@ -5,7 +5,8 @@
 // time limits, timed writings that run out before their time at 60 words a minute, key lists and
 // drill text that no key types, drills that use keys the course has not taught yet, words of
 // writings that the language's word list lacks, chains to sections that do not exist, drill
-// headings that name keys their drill never holds or promise capitals it lacks.
+// headings that name keys their drill never holds, promise capitals it lacks or say sentences
+// its lines do not end, and marks glued between two words of a drill line.
 // The keys are those of the current key tables: a course is checked on its keyboard.
 // Layer: lessons. Uses lessons/lesson_file.h, keyboard/keys.h, toolkit/settings.h,
 // platform/code_page.h.

@@ -71,9 +71,9 @@ const FaultCase FAULT_CASES[] = {
     {"a time limit of 327 is taken, but asdf is gone in a second",
      ">D1,1\nasdf\n>D\n>U3,4\n>T327\n",                                                                         "of 4 characters runs out after 0 of its 327 seconds", 5},
     {"60 characters last 12 seconds at 60 wpm",
-     ">D1,1\nasdfjkl;asasdfjkl;asasdfjkl;asasdfjkl;asasdfjkl;asasdfjkl;as\n>D\n>U3,4\n>T12\n",                 nullptr,                                         0},
+     ">D1,1\njkl; asdf jkl; asdf jkl; asdf jkl; asdf jkl; asdf jkl; asdfa\n>D\n>U3,4\n>T12\n",                 nullptr,                                         0},
     {"60 characters do not last 13 seconds",
-     ">D1,1\nasdfjkl;asasdfjkl;asasdfjkl;asasdfjkl;asasdfjkl;asasdfjkl;as\n>D\n>U3,4\n>T13\n",
+     ">D1,1\njkl; asdf jkl; asdf jkl; asdf jkl; asdf jkl; asdf jkl; asdfa\n>D\n>U3,4\n>T13\n",
      "of 60 characters runs out after 12 of its 13 seconds",                                                                                                   5},
     {"a short untimed drill is no writing",       ">D1,1\nasdf\n>D\n>U3,4\n>B\n",                            nullptr,                                         0},
     {"a typing area down to row 24",              ">D1,1\nasdf\n>D\n>U23,24\n>B\n",
@@ -292,6 +292,143 @@ TEST(LessonCheck, LooksUpTheWordsOfWritingsOnly)
         EXPECT_NE(report.problems[0].message.find(c.expected), std::string::npos);
         EXPECT_EQ(report.problems[0].line, FIXTURE_HEADER_LINE + c.body_line);
     }
+}
+
+// Checks each case's body and expects its one problem (or none) at its line.
+void expect_cases(const FaultCase* cases, std::size_t count, const LessonWords* words = nullptr)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const FaultCase& c = cases[i];
+        SCOPED_TRACE(c.what);
+        LessonReport report = check_lesson_text(course_with(c.body), words);
+        if (c.expected == nullptr) {
+            EXPECT_TRUE(report.problems.empty()) << problem_list(report);
+            continue;
+        }
+        ASSERT_EQ(report.problems.size(), 1u) << problem_list(report);
+        EXPECT_NE(report.problems[0].message.find(c.expected), std::string::npos)
+            << report.problems[0].message;
+        EXPECT_EQ(report.problems[0].line, FIXTURE_HEADER_LINE + c.body_line);
+    }
+}
+
+// ---- Dead keys and AltGr ----
+
+// The French keyboard: ^ and, with Shift, the diaeresis on the dead key right of P; @ is AltGr
+// with the key of a grave and 0. Code page 437: \x88 e circumflex, \x83 a circumflex, \x89 e
+// diaeresis, \x85 a grave.
+const FaultCase COMPOSED_CASES[] = {
+    {"e circumflex before the dead key is lit",   ">D1,1\nf\x88te\n>D\n>U3,4\n>B\n",         "'\xc3\xaa' is not taught yet", 2},
+    {"e circumflex once a circumflex lit the dead key",
+     ">R\x83\\n\n>D1,1\nf\x88te\n>D\n>U3,4\n>B\n",                                                nullptr,                          0},
+    {"e circumflex lit itself",                   ">R\x88\\n\n>D1,1\nf\x88te\n>D\n>U3,4\n>B\n",  nullptr,                          0},
+    {"the dead key lit by its accent",            ">R^\\n\n>D1,1\nf\x88te no\x89l\n>D\n>U3,4\n>B\n", nullptr,                      0},
+    {"lighting the letter does not teach the dead key",
+     ">Re\\n\n>D1,1\nno\x89l\n>D\n>U3,4\n>B\n",                                                   "'\xc3\xab' is not taught yet",   3},
+    {"@ before it is lit",                        ">R.\\n\n>D1,1\nab@cd.fr\n>D\n>U3,4\n>B\n", "'@' is not taught yet",      3},
+    {"@ once it is lit",                          ">R@.\\n\n>D1,1\nab@cd.fr\n>D\n>U3,4\n>B\n",  nullptr,                          0},
+    {"@ is not taught by its key's other characters",
+     ">R\x85" "0.\\n\n>D1,1\nab@cd.fr\n>D\n>U3,4\n>B\n",                                          "'@' is not taught yet",          3},
+};
+
+TEST(LessonCheck, FindsComposedAndAltGrCharactersOnTheirKeys)
+{
+    install_keyboard("fr.kbd", "iso.board");
+    expect_cases(COMPOSED_CASES, std::size(COMPOSED_CASES));
+    // The checker finds them where the program lights them: ê on the dead key and E, @ on the
+    // key of 0.
+    LessonReport report = check_lesson_text(course_with(">R\x88@\\n\n"));
+    keys_reset();
+    ASSERT_FALSE(report.key_lists.empty());
+    EXPECT_TRUE(report.problems.empty()) << problem_list(report);
+    // The PC keyboard has neither dead keys nor AltGr.
+    report = check_lesson_text(course_with(">R\x88\\n\n"));
+    ASSERT_EQ(report.problems.size(), 1u) << problem_list(report);
+    EXPECT_NE(report.problems[0].message.find("code 136"), std::string::npos);
+}
+
+// ---- Marks glued between words, sentences that do not end ----
+
+// A drill line of LESSON11 with these marks lit; the line is body line 3.
+std::string glued_body(const std::string& line)
+{
+    return ">R@'.-/_|\\\\:,#!?~\\s\\n\n>P0,0\n>D1,1\n" + line + "\n>D\n>U3,4\n>B\n";
+}
+
+struct GluedCase {
+    const char* line;
+    bool glued;
+};
+
+const GluedCase GLUED_CASES[] = {
+    {"nie'hohen", true},
+    {"messages#ce", true},
+    {"mot@mot", true},
+    {"name@host", true},
+    {"fin.Puis il part", true},
+    {"rot,gruen", true},
+    {"word:word", true},
+    {"see it now!Then go", true},
+    {"l'eau aujourd'hui qu'elle lorsqu'il", false},
+    {"don't we're they'll it's", false},
+    {"well-known and/or first_name on|off", false},
+    {"prenom.nom@ecole.fr, ann@home.net.", false},
+    {"C:\\dossier\\notes ~/letters /usr", false},
+    {"notes.txt ecole.fr", false},
+    {"k,k l.l s@s x:y a'b", false},
+    {"Note: Time? Yes! now, then.", false},
+};
+
+TEST(LessonCheck, FindsMarksGluedBetweenWords)
+{
+    for (const GluedCase& c : GLUED_CASES) {
+        SCOPED_TRACE(c.line);
+        LessonReport report = check_lesson_text(course_with(glued_body(c.line)));
+        if (!c.glued) {
+            EXPECT_TRUE(report.problems.empty()) << problem_list(report);
+            continue;
+        }
+        ASSERT_EQ(report.problems.size(), 1u) << problem_list(report);
+        EXPECT_NE(report.problems[0].message.find("glued between two words"), std::string::npos);
+        EXPECT_EQ(report.problems[0].line, FIXTURE_HEADER_LINE + 4);
+    }
+    // A word the language writes with an apostrophe inside is known by its word list.
+    const LessonWords words = {"prud'homme"};
+    std::string body = glued_body("prud'homme");
+    EXPECT_EQ(check_lesson_text(course_with(body)).problems.size(), 1u);
+    EXPECT_TRUE(check_lesson_text(course_with(body), &words).problems.empty());
+}
+
+const FaultCase SENTENCE_CASES[] = {
+    {"sentences that end",
+     ">R.?\\s\\n\n>P0,0\nDrill 1: sentences.\n>D1,2\nThe sun is up. Is it warm?\nIt is.\n>D\n>U3,4\n>B\n",
+     nullptr, 0},
+    {"phrases joined by blanks under a heading of sentences",
+     ">R.\\s\\n\n>P0,0\nDrill 1: sentences.\n>D1,2\nThe sun is up.\nthe sun is up a hot day\n>D\n>U3,4\n>B\n",
+     "does not end a sentence", 6},
+    {"phrases in English are groups of words",
+     ">R.\\n\n>P0,0\nDrill 1: phrases.\n>D1,1\nthe sun is up a hot day\n>D\n>U3,4\n>B\n",
+     nullptr, 0},
+    {"no full stop taught yet",
+     ">P0,0\nDrill 1: sentences.\n>D1,1\nthe sun is up a hot day\n>D\n>U3,4\n>B\n", nullptr, 0},
+};
+
+const FaultCase FRENCH_SENTENCE_CASES[] = {
+    {"des phrases sans point",
+     ">R.\\n\n>P0,0\nExercice 1 : des phrases.\n>D1,1\nil fait beau le chat dort\n>D\n>U3,4\n>B\n",
+     "does not end a sentence", 5},
+    {"des groupes de mots",
+     ">R.\\n\n>P0,0\nExercice 1 : des groupes de mots.\n>D1,1\nil fait beau le chat dort\n>D\n>U3,4\n"
+     ">B\n",
+     nullptr, 0},
+};
+
+TEST(LessonCheck, FindsSentenceDrillsWithoutSentenceEnds)
+{
+    expect_cases(SENTENCE_CASES, std::size(SENTENCE_CASES));
+    install_keyboard("fr.kbd", "iso.board");
+    expect_cases(FRENCH_SENTENCE_CASES, std::size(FRENCH_SENTENCE_CASES));
+    keys_reset();
 }
 
 // ---- The shipped course ----

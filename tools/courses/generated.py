@@ -9,7 +9,9 @@ lesson 6 the number row, lesson 7 every other character the keyboard types. What
 type comes from the keyboard's data: on the Dvorak keyboard lesson 1 teaches A O E U I D H T
 N S. A letter no lesson reaches that way is taught where its key lies: on the top three rows
 with the fourth fingers' reaches (the German Ü), on the number row with the digits (the
-French É È Ç À, the German ß). Dead keys are taught nowhere: they type nothing by themselves.
+French É È Ç À, the German ß). Dead keys type nothing by themselves: where the keyboard has
+compose and altgr lines, lesson 7 ends with a part on the letters its dead keys make and one
+on the symbols AltGr types (courses/accents.py).
 
 The drills: reaches from a home key and back (e.g. "ded kik"), letter groups, and words and
 runs of words from the course's language that use only the keys taught so far. The texts that
@@ -18,7 +20,7 @@ explain say what the keyboard's data says: which finger strikes which key, and w
 
 import textwrap
 
-from . import common
+from . import accents, common
 from .section import (DRILL_WIDTH, NO_BREAK, NOTE_WIDTH, TEXT_WIDTH, Section, key_label,
                       wrap)
 from . import words as pick
@@ -46,6 +48,7 @@ DIGIT_KEYS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "0"]
 SENTENCE_MARKS = ".!?"
 LINE = 58           # the length drills aim for; at most DRILL_WIDTH
 MORE_WORDS = 40     # the words a lesson must have for a second drill of words
+SINGLE_PHRASE = 16  # the least length of a phrase that makes a drill line alone
 
 
 def listing(names, t):
@@ -141,6 +144,9 @@ def build(course):
     keyboard = course.keyboard
     common.setup(course)
     plan = Plan(keyboard, course.lang)
+    plan.accents = accents.accent_chars(keyboard, course.prose)
+    plan.altgrs = accents.altgr_chars(keyboard, course.prose)
+    plan.chars["LESSON07"] += "".join(plan.accents + plan.altgrs)
     course.gen = plan
     course.plan = ([("TUTORIAL", plan.first_fingers() + " ")] +
                    [(s, plan.chars[s]) for s in ("LESSON01", "LESSON02", "LESSON03",
@@ -236,7 +242,10 @@ def phrases(s, allowed, salt):
     elif ";" in allowed:
         join = s.course.lang.MARK_JOINS[";"] % "" + " "
     else:
-        join = " "
+        # Phrases run together with blanks would read as one comma-less run: without a mark
+        # to join them, a line holds a single phrase.
+        return corpus_lines(s, [p for p in corpus if len(p) >= SINGLE_PHRASE], None, LINE,
+                            salt)
     return corpus_lines(s, corpus, join, LINE, salt)
 
 
@@ -250,8 +259,14 @@ def sentences(s, allowed, salt):
 def corpus_lines(s, corpus, join, width, salt):
     """Two lines of whole pieces of a corpus, none that the section has had; the pieces taken
     are added to those it has had. None when two lines of at least half the width do not come
-    together."""
+    together. With join None each line is one piece."""
     order = [p for p in pick.stable_order(set(corpus) - s.used_runs, salt)]
+    if join is None:
+        # A piece a line.
+        if len(order) < 2:
+            return None
+        s.used_runs |= set(order[:2])
+        return order[:2]
     lines = []
     for _ in range(2):
         line = ""
@@ -560,15 +575,24 @@ def symbol_uses(course, chars, allowed, salt):
     return fit(tokens, DRILL_WIDTH) or None
 
 
+def t_get(t, name):
+    """A text of the language module, None where the language has none."""
+    return getattr(t, name, None)
+
+
 def lesson07(course):
     plan = course.gen
     t = course.lang
     keyboard = course.keyboard
     s = Section(course, "LESSON07", "SPECIAL CHARACTERS")
     parts = symbol_parts(plan)
-    listing_lines = ["  %d  %-22s %s" % (i + 1, " ".join(chars), what)
-                     for i, (what, chars) in enumerate(parts)]
-    s.text_screen(t.LESSON07_TITLE, wrap(t.LESSON07_INTRO, TEXT_WIDTH, t.COUNTS[len(parts)],
+    more = [(what, chars) for what, chars in ((t_get(t, "ACCENT_PART"), plan.accents),
+                                               (t_get(t, "ALTGR_PART"), plan.altgrs)) if chars]
+    width = max([22] + [len(" ".join(chars)) + 1 for _, chars in more])
+    listing_lines = ["  %d  %-*s %s" % (i + 1, width, " ".join(chars), what)
+                     for i, (what, chars) in enumerate(parts + more)]
+    s.text_screen(t.LESSON07_TITLE, wrap(t.LESSON07_INTRO, TEXT_WIDTH,
+                                         t.COUNTS[len(parts) + len(more)],
                                          "\n".join(listing_lines), spaced_marks=t.WRAP))
     allowed = set(course.taught_after("LESSON06"))
     for i, (what, chars) in enumerate(parts):
@@ -587,5 +611,12 @@ def lesson07(course):
     add_drill(s, t.EVERY_SYMBOL, [
         fit(list(plan.symbols), DRILL_WIDTH),
         fit(list(reversed(plan.symbols)), DRILL_WIDTH)], words=False)
+    number = len(parts)
+    if plan.accents:
+        number += 1
+        accents.accent_part(s, number, add_drill)
+    if plan.altgrs:
+        number += 1
+        accents.altgr_part(s, number, add_drill)
     common.lesson07_end(s)
     return s

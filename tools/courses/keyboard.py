@@ -1,8 +1,9 @@
 """The keyboard data files as the course generator reads them: a keyboard (<name>.kbd) names
 its language and its board and gives the characters of every key; its board (<name>.board)
 gives every physical key's name, place and finger. Both formats are described at the top of
-data/keyboards/pc.kbd. Only what a course needs is kept: the keys of the typewriter keyboard
-with their row, column, finger and characters, and the keypad's keys.
+data/keyboards/pc.kbd, its altgr and compose lines at the top of de.kbd. Only what a course
+needs is kept: the keys of the typewriter keyboard with their row, column, finger and
+characters (AltGr's too), the keypad's keys, and what each dead key makes with a letter.
 """
 
 import os
@@ -32,6 +33,8 @@ class Key:
         self.lower = None       # the character typed without Shift, or None
         self.upper = None       # with Shift
         self.dead = set()       # "lower", "upper": the states in which the key is dead
+        self.accents = {}       # state: the accent the key shows where it is dead
+        self.altgr = None       # the character typed with AltGr, or None
 
     def chars(self):
         return [c for c in (self.lower, self.upper) if c is not None]
@@ -49,9 +52,33 @@ class Keyboard:
         self.board = board
         self.keys = keys        # {key name: Key}, typewriter keyboard
         self.pad = pad          # [Key] of the keypad, lower holding the character
+        self.composed = {}      # result: (dead key, its state, letter), as the terminal makes it
+        self.altgr_unshown = [] # [(key, character)] typed with AltGr but not in the code page
 
     def key(self, name):
         return self.keys[name]
+
+    def altgr_key(self, char):
+        """The key that types char with AltGr, or None."""
+        return next((k for k in self.keys.values() if k.altgr == char), None)
+
+    def stroke(self, char):
+        """How the keyboard types char, as the program finds it: (key, altgr, dead key); the
+        key of a composed character is its letter's, struck after the dead key. None when no
+        key types it."""
+        key = self.key_typing(char)
+        if key is not None:
+            return key, False, None
+        key = self.altgr_key(char)
+        if key is not None:
+            return key, True, None
+        if char in self.composed:
+            dead, _, letter = self.composed[char]
+            return self.key_typing(letter), False, dead
+        return None
+
+    def types(self, char):
+        return self.stroke(char) is not None
 
     def key_typing(self, char):
         """The typewriter key that types char with or without Shift, or None."""
@@ -126,12 +153,20 @@ def read_keyboard(path):
     """Reads a keyboard and its board, which lies beside it."""
     fields_of = {}
     chars = []
+    altgrs = []
+    composes = []
     for number, fields in _lines(path, KEYBOARD_HEADER):
         if fields[0] == "chars":
             if len(fields) != 4:
                 raise KeyboardError("%s line %d: chars needs a key and two characters" %
                                     (path, number))
             chars.append(fields[1:])
+        elif fields[0] in ("altgr", "compose"):
+            if len(fields) != (3 if fields[0] == "altgr" else 4):
+                raise KeyboardError("%s line %d: %s needs %s" % (
+                    path, number, fields[0], "a key and a character" if fields[0] == "altgr"
+                    else "an accent, a letter and a result"))
+            (altgrs if fields[0] == "altgr" else composes).append((number, fields[1:]))
         else:
             fields_of[fields[0]] = fields[1:]
     for word in ("name", "language", "board"):
@@ -149,6 +184,38 @@ def read_keyboard(path):
             c = _character(field)
             if isinstance(c, tuple):
                 key.dead.add(state)
+                key.accents[state] = c[1]
                 c = None
             setattr(key, state, c)
-    return Keyboard(fields_of["name"][0], fields_of["language"][0], board, keys, pad)
+    keyboard = Keyboard(fields_of["name"][0], fields_of["language"][0], board, keys, pad)
+    _read_altgr(path, keyboard, altgrs)
+    _read_compose(path, keyboard, composes)
+    return keyboard
+
+
+def _read_altgr(path, keyboard, altgrs):
+    """The altgr lines: a character the code page lacks is kept aside, for a course to name."""
+    for number, (name, field) in altgrs:
+        key = keyboard.keys.get(name)
+        if key is None:
+            raise KeyboardError("%s line %d: altgr for key %s, which board %s lacks" %
+                                (path, number, name, keyboard.board))
+        c = _character(field)
+        if c is None and field != "none":
+            keyboard.altgr_unshown.append((key, field))
+        elif isinstance(c, tuple):
+            raise KeyboardError("%s line %d: AltGr has no dead keys" % (path, number))
+        key.altgr = c
+
+
+def _read_compose(path, keyboard, composes):
+    """The compose lines: which dead key and letter make each result the code page holds."""
+    for number, (accent, letter, result) in composes:
+        if _character(result) is None:
+            continue
+        dead = next(((k, state) for k in keyboard.keys.values()
+                     for state, a in sorted(k.accents.items()) if a == accent), None)
+        if dead is None or keyboard.key_typing(letter) is None:
+            raise KeyboardError("%s line %d: no dead key %s or no key for %s" %
+                                (path, number, accent, letter))
+        keyboard.composed[result] = (dead[0], dead[1], letter)

@@ -574,8 +574,8 @@ ALL_DIGITS = "alle Ziffern."
 NUMBERS_WITH_WORDS = "Zahlen mit Wörtern."
 LESSON06_DONE = """
     Lektion 6 ist geschafft: Sie tippen Zahlen, ohne hinzusehen. Lektion 7 lehrt
-    die Sonderzeichen: die Satzzeichen und die Zeichen über den Ziffern und
-    rechts auf der Tastatur.
+    die Sonderzeichen: die Satzzeichen, die Zeichen über den Ziffern und rechts
+    auf der Tastatur, die Akzente der toten Tasten und die Zeichen mit AltGr.
 
     Mit der Eingabetaste beenden Sie die Lektion.
     """
@@ -603,3 +603,67 @@ LESSON07_INTRO = """
 # How the drills of lesson 7 use a symbol, where this language differs (see generated.py).
 SYMBOL_USES = {}
 EVERY_SYMBOL = "alle Sonderzeichen."
+
+# ---- Lesson 7's parts on the dead keys and AltGr (courses/accents.py) ----
+
+COUNTS.update({5: "fünf Teile", 6: "sechs Teile"})
+ACCENT_PART = "Akzente mit toten Tasten"
+ALTGR_PART = "Zeichen mit AltGr"
+ACCENT_NAMES = {"^": "der Zirkumflex ^", "´": "der Akut", "`": "der Gravis `",
+                "¨": "das Trema"}
+FINGERS_NAMED = {0: "linker kleiner Finger", 1: "linker Ringfinger", 2: "linker Mittelfinger",
+                 3: "linker Zeigefinger", 6: "rechter Zeigefinger", 7: "rechter Mittelfinger",
+                 8: "rechter Ringfinger", 9: "rechter kleiner Finger"}
+
+
+def dead_key_line(accent, shifted, f, results):
+    """A line of the table of dead keys: the accent, how its key is struck, what it makes."""
+    how = "mit Umschalttaste" if shifted else "ohne Umschalttaste"
+    return "  %-20s %s, %s: %s" % (ACCENT_NAMES.get(accent, accent), FINGERS_NAMED[f], how,
+                                   results)
+
+
+ACCENT_TITLE = "LEKTION 7  AKZENTE UND TOTE TASTEN"
+ACCENT_INTRO = """
+    Wörter aus anderen Sprachen wie Café, Crêpe oder voilà schreibt man mit
+    Akzent. Die Buchstaben mit Akzent tippen Sie mit einer toten Taste: Sie
+    schreibt beim Anschlag nichts, sondern hält ihren Akzent für den nächsten
+    Buchstaben bereit.
+
+    Schlagen Sie zuerst die tote Taste an und lassen Sie sie los: Noch erscheint
+    nichts. Schlagen Sie dann den Buchstaben an: Der Akzent erscheint mit ihm.
+    Die Taste des Akuts und danach die Taste E ergeben é. In den Übungen
+    leuchtet die tote Taste zusammen mit dem Buchstaben.
+
+    %s
+
+    Bei einem Akzent mit der Umschalttaste lassen Sie die Umschalttaste los,
+    bevor Sie den Buchstaben anschlagen.
+    """
+ACCENT_NOTE = ("Teil %d, Akzente: %s. Die tote Taste und der Buchstabe leuchten zusammen: "
+               "Schlagen Sie erst den Akzent an, dann den Buchstaben.")
+ACCENT_WORDS_HEADING = "Wörter mit Akzent."
+ACCENT_SENTENCES_HEADING = "Sätze mit Akzenten."
+ALTGR_TITLE = "LEKTION 7  ZEICHEN MIT ALTGR"
+ALTGR_WITH = "AltGr und %s"
+ALTGR_INTRO = """
+    Einige Tasten haben ein drittes Zeichen; auf dem Bild der Tastatur steht es
+    rechts neben dem unteren Zeichen der Taste. Um es zu tippen, halten Sie die
+    Taste AltGr rechts von der Leertaste mit dem rechten Daumen, schlagen die
+    Taste an und lassen AltGr wieder los. So tippen Sie das At-Zeichen (@) von
+    E-Mail-Adressen, eckige und geschweifte Klammern und den umgekehrten
+    Schrägstrich von Dateipfaden.
+
+    %s
+
+    %s
+    """
+UNSHOWN_NAMES = {"€": "das Euro-Zeichen"}
+ALTGR_UNSHOWN = ("%s tippen Sie mit AltGr und %s; dieses Programm kann es nicht anzeigen, und die "
+                 "Übungen verwenden es nicht.")
+ALTGR_NOTE = ("Teil %d, Zeichen mit AltGr: %s. Die Taste leuchtet mit AltGr: Halten Sie "
+              "AltGr mit dem rechten Daumen, schlagen Sie die Taste an, lassen Sie AltGr los.")
+ALTGR_USES_HEADING = "Zeichen mit AltGr im Text."
+
+# Words of a heading that say its drill holds whole sentences (the checkers hold them to it).
+SENTENCE_WORDS = ("satz", "sätze", "sätzen")

@@ -569,3 +569,6 @@ LESSON07_INTRO = """
 # How the drills of lesson 7 use a symbol, where this language differs (see generated.py).
 SYMBOL_USES = {}
 EVERY_SYMBOL = "every special character."
+
+# Words of a heading that say its drill holds whole sentences (the checkers hold them to it).
+SENTENCE_WORDS = ("sentence", "sentences")

@@ -574,8 +574,9 @@ ALL_DIGITS = "tous les chiffres."
 NUMBERS_WITH_WORDS = "des nombres et des mots."
 LESSON06_DONE = """
     La leçon 6 est terminée : vous tapez les nombres sans regarder. La leçon 7
-    enseigne les signes spéciaux : la ponctuation et les signes au-dessus des
-    chiffres et à droite du clavier.
+    enseigne les signes spéciaux : la ponctuation, les signes au-dessus des
+    chiffres et à droite du clavier, les accents de la touche morte et les
+    signes d'AltGr.
 
     Appuyez sur Entrée pour terminer la leçon.
     """
@@ -604,3 +605,61 @@ LESSON07_INTRO = """
 SYMBOL_USES = {";": "{w} ;", ":": "{w} :", "!": "{w} !", "?": "{w} ?",
                "%": "{n} %"}
 EVERY_SYMBOL = "tous les signes spéciaux."
+
+# ---- Lesson 7's parts on the dead key and AltGr (courses/accents.py) ----
+
+COUNTS.update({5: "cinq parties", 6: "six parties"})
+ACCENT_PART = "les accents, avec la touche morte"
+ALTGR_PART = "les signes d'AltGr"
+ACCENT_NAMES = {"^": "l'accent circonflexe", "¨": "le tréma", "´": "l'accent aigu",
+                "`": "l'accent grave"}
+
+
+def dead_key_line(accent, shifted, f, results):
+    """A line of the table of dead keys: the accent, how its key is struck, what it makes."""
+    how = "avec Maj" if shifted else "sans Maj"
+    return "  %-22s %s, %s : %s" % (ACCENT_NAMES.get(accent, accent), FINGERS[f], how, results)
+
+
+ACCENT_TITLE = "LEÇON 7  LES ACCENTS ET LA TOUCHE MORTE"
+ACCENT_INTRO = """
+    Les lettres é, è, à, ç et ù ont chacune leur touche. Les autres lettres
+    accentuées se tapent en deux temps, avec une touche morte : une touche qui
+    n'écrit rien quand vous la frappez, mais qui garde son accent pour la
+    lettre suivante.
+
+    Frappez d'abord la touche morte et relâchez-la : rien n'apparaît encore.
+    Frappez ensuite la lettre : l'accent apparaît avec elle. La touche morte
+    puis la touche E donnent ê ; la touche morte avec Maj, puis la touche I,
+    donnent ï. Pendant les exercices, la touche morte s'allume avec la lettre.
+
+    %s
+
+    Pour un accent tapé avec Maj, relâchez Maj avant de frapper la lettre.
+    """
+ACCENT_NOTE = ("Partie %d, les accents : %s. La touche morte et la lettre s'allument "
+               "ensemble : frappez l'accent, puis la lettre.")
+ACCENT_WORDS_HEADING = "des mots avec des accents."
+ACCENT_SENTENCES_HEADING = "des phrases avec des accents."
+ALTGR_TITLE = "LEÇON 7  LES SIGNES AVEC ALTGR"
+ALTGR_WITH = "AltGr et %s"
+ALTGR_INTRO = """
+    Plusieurs touches ont un troisième signe : sur le dessin du clavier, il
+    figure à droite du caractère du bas de la touche. Pour le taper, tenez la touche AltGr, à droite de la
+    barre d'espace, avec le pouce droit, frappez la touche, puis relâchez AltGr.
+    C'est ainsi que vous tapez l'arobase des adresses électroniques, les
+    crochets, les accolades et les guillemets français.
+
+    %s
+
+    %s
+    """
+UNSHOWN_NAMES = {"€": "le signe de l'euro"}
+ALTGR_UNSHOWN = ("%s se tape avec AltGr et %s ; ce programme ne peut pas l'afficher, et les "
+                 "exercices ne l'emploient pas.")
+ALTGR_NOTE = ("Partie %d, les signes d'AltGr : %s. La touche s'allume avec AltGr : tenez "
+              "AltGr avec le pouce droit, frappez la touche, puis relâchez AltGr.")
+ALTGR_USES_HEADING = "les signes d'AltGr dans le texte."
+
+# Words of a heading that say its drill holds whole sentences (the checkers hold them to it).
+SENTENCE_WORDS = ("phrase", "phrases")

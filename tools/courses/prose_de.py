@@ -316,3 +316,37 @@ Der Kuchen steht auf dem Tisch.
 Meine Schwester singt in einem Chor.
 Der Himmel ist blau und klar.
 """.strip().split("\n")
+
+# Für den Teil über Akzente in Lektion 7: Wörter, die das Deutsche aus anderen Sprachen
+# mit ihrem Akzent übernommen hat, und ganze Sätze mit ihnen.
+ACCENT_WORDS = """
+Café Cafés Crêpe Crêpes Château Exposé Soufflé Varieté Attaché Kommuniqué Pappmaché
+Chicorée Dragée passé voilà
+""".split()
+
+ACCENT_SENTENCES = """
+Im Café am Markt gibt es heute Crêpes mit Zucker.
+Zum Nachtisch backt mein Vater ein Soufflé.
+Das Château liegt mitten in den Weinbergen.
+Im Varieté tritt heute Abend ein Zauberer auf.
+Die Klasse bastelt Masken aus Pappmaché.
+Wir kaufen zehn Briefmarken à 95 Cent.
+Das Exposé für unser Projekt ist fertig.
+""".strip().split("\n")
+
+# Für den Teil über AltGr: die Zeichen, wie man sie schreibt, eine Adresse, ein Verweis, eine
+# Menge, ein Dateipfad, Maßangaben, Anführungszeichen.
+ALTGR_USES = """
+vorname.nachname@schule.de
+sekretariat@schule.de
+[1]
+[2]
+{a, b}
+{1, 2, 3}
+C:\\Ordner\\Briefe
+~/Briefe
+ja | nein
+60 m²
+½ Liter Milch
+»Guten Tag«
+""".strip().split("\n")

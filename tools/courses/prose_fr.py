@@ -315,3 +315,42 @@ Mon amie chante dans une chorale.
 Le ciel est bleu et clair.
 Elle lit un livre dans le jardin.
 """.strip().split("\n")
+
+# Pour la partie des accents de la leçon 7 : des mots avec les lettres de la touche morte
+# (accent circonflexe et tréma), puis des phrases entières qui en ont.
+ACCENT_WORDS = """
+être tête fenêtre forêt fête même prêt rêve côté hôtel tôt bientôt drôle rôle château
+gâteau âge pâte théâtre dîner île connaître fraîche août goût sûr mûr flûte croûte Noël
+canoë aiguë maïs naïf naïve héroïne mosaïque capharnaüm
+""".split()
+
+ACCENT_SENTENCES = """
+Le gâteau refroidit près de la fenêtre.
+Nous dînons tôt, puis nous allons au théâtre.
+En août, la forêt reste fraîche le soir.
+Il faut être prêt à huit heures pour la fête.
+Le château se trouve de l'autre côté de la rivière.
+Pour Noël, toute la famille se retrouve chez ma tante.
+Le maïs pousse bien dans le champ derrière l'école.
+Nous avons fait du canoë sur le lac.
+Ta chambre est un vrai capharnaüm !
+Mon frère joue le rôle du roi dans la pièce.
+Cette poire est bien mûre, goûtez-la.
+""".strip().split("\n")
+
+# Pour la partie d'AltGr : les signes comme on les écrit, une adresse, un renvoi, un
+# ensemble, un chemin de dossier, des guillemets français.
+ALTGR_USES = """
+prenom.nom@ecole.fr
+secretariat@mairie.fr
+[1]
+[2]
+{a, b}
+{1, 2, 3}
+C:\\dossier\\notes
+C:\\images
+oui | non
+« Bonjour »
+« Merci beaucoup »
+tapez 3 puis #
+""".strip().split("\n")

@@ -643,7 +643,7 @@ UK_PLACES = QwertyPlaces(
         """, [
         ("Drill 1: the colon, the at sign and the question mark.", [
             ";:; ;:; ::: ;'; ;@; @@@ ;/; ;?; ??? ;:; ;@; ;?;",
-            "Why? How? Who? Note: Time: Date: ann@home bob@work",
+            "Why? How? Who? Note: Time: Date: ann@home.net bob@work.net",
         ], True),
         PC_PART1[2][1],
         ("Drill 3: sentences.", [

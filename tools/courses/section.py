@@ -95,7 +95,7 @@ class Course:
         be one the finger of that home key makes."""
         keyboard = self.keyboard
         for c in sorted(set(line) - {" "}):
-            if keyboard.key_typing(c) is None:
+            if not keyboard.types(c):
                 self.problem(section, "no key of keyboard %s types %r, in %r" %
                              (keyboard.name, c, line))
         for token in line.split(" ") if reaches else ():
@@ -117,6 +117,45 @@ class Course:
                 continue  # a single letter names a key or stands for a value
             if not self.is_word(word):
                 self.problem(section, "not a word: %r in %r" % (word, line))
+
+
+# Marks glued between two words (the lesson checker reports them the same way): between two
+# runs of two letters or more only the marks a language writes inside words may stand (the
+# hyphen, the slash of and/or, the underscore of names, the bar between alternatives, the
+# apostrophe of l'eau, it's, aujourd'hui), and whatever an address, a file name or a path
+# holds. Single letters around a mark are keys or names (k,k x<y).
+INNER_MARKS = "-/_|"
+APOSTROPHE_TAIL = 2
+LONG_HEADS = ("aujourd", "qu", "jusqu", "lorsqu", "puisqu", "quoiqu", "quelqu", "presqu")
+TRAILING = ".,;:!?\")'»«"
+DOTTED_NAME = re.compile(r"^[^\W_]?[\w-]+(\.[\w-]+)*\.[^\W\d_A-Z]{2,4}$")
+ADDRESS = re.compile(r"^[\w.-]+@[\w-]+(\.[\w-]+)*\.[^\W\d_A-Z]{2,4}$")
+SENTENCE_ENDS = ".!?"
+SENTENCE_CLOSE = "\")'»«"
+
+
+def glued_marks(line, is_word=None):
+    """The tokens of a line with a mark glued between two words."""
+    out = []
+    for token in line.split(" "):
+        bare = token.rstrip(TRAILING)
+        if ("\\" in bare or bare.startswith(("/", "~/")) or ADDRESS.match(bare) or
+                DOTTED_NAME.match(bare)):
+            continue
+        for i in range(1, len(token) - 1):
+            mark = token[i]
+            if mark.isalpha() or mark in "0123456789" or mark in INNER_MARKS:
+                continue
+            head = re.search(r"[^\W\d_]*$", token[:i]).group()
+            tail = re.match(r"[^\W\d_]*", token[i + 1:]).group()
+            if len(head) < 2 or len(tail) < 2:
+                continue
+            if mark == "'" and (len(tail) <= APOSTROPHE_TAIL or head.lower() in LONG_HEADS or
+                                (is_word is not None and is_word(head + "'" + tail))):
+                continue
+            out.append(token)
+            break
+    return out
 
 
 NO_BREAK = "\u00a0"
@@ -266,8 +305,21 @@ class Section:
                 self.problem("keys not taught yet %r in %r" % ("".join(bad), line))
             if self.keyboard == "A":
                 self.course.check_keys(self.name, line, reaches=not writing)
+                known = self.course.is_word if self.course.words is not None else None
+                for token in glued_marks(line, known):
+                    self.problem("a mark glued between two words: %r in %r" % (token, line))
             if words:
                 self.course.check_words(self.name, line)
+
+    def check_sentences(self, heading, lines):
+        """A drill whose heading says sentences holds whole sentences, each line ending with
+        its full stop (question, exclamation mark) once the full stop is taught."""
+        says = getattr(self.course.lang, "SENTENCE_WORDS", ())
+        if "." not in self.allowed or not set(re.findall(r"\w+", heading.lower())) & set(says):
+            return
+        for line in lines:
+            if not line.rstrip(SENTENCE_CLOSE).endswith(tuple(SENTENCE_ENDS)):
+                self.problem("a line of a drill of sentences does not end a sentence: %r" % line)
 
     def drill(self, heading, lines, words=False):
         """A drill over the diagram: heading on row 0, the band on rows 1-2 (1-3 on the
@@ -277,6 +329,7 @@ class Section:
         if len(lines) > rows:
             self.problem("too many drill lines: %r" % lines[0])
         self.check_drill(lines, words)
+        self.check_sentences(heading, lines)
         self.drills += 1
         self.cmd("C", "0,%d" % (6 if keypad else 5))
         self.cmd("P", "0,0")
