@@ -107,8 +107,12 @@ struct GuidedWords {
 // then its other letters in an order that makes real words soonest in the language of words,
 // then Shift and the marks words carry, as main key table indices.
 std::vector<int> guided_key_order(const WordList& words);
-// How many keys of the order are let in at the start.
+// How many keys of the order are let in at the start: the home keys, and the vowels that
+// follow them when the home keys hold fewer than two.
 int guided_start_count(const std::vector<int>& order);
+// Whether a character of the code page is a small vowel (y and the accented ones counted): the
+// start holds two of them, and a made-up word at least one.
+bool guided_is_vowel(std::uint8_t c);
 // A key let in that has no figures yet.
 GuidedKey guided_key_of(int key);
 // How far a key is toward targets.

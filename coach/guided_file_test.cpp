@@ -179,7 +179,7 @@ TEST_F(GuidedFolder, ANewStudentBeginsAndTheSaveReadsBack)
     ASSERT_EQ(guided_load("pc", order, &state, &why), 0);
     EXPECT_EQ(why, "");
     EXPECT_EQ(state.keyboard, "pc");
-    EXPECT_EQ(state.keys.size(), 7u);
+    EXPECT_EQ(state.keys.size(), 8u); // the seven home keys that are letters, and a vowel
     EXPECT_EQ(state.focus, order[0]);
     state.lines = 3;
     ASSERT_EQ(guided_save(state, &why), 0) << why;
@@ -200,7 +200,7 @@ TEST_F(GuidedFolder, ASaveKeepsTheOtherKeyboardsParts)
     std::string why;
     ASSERT_EQ(guided_load("pc", order, &state, &why), 0) << why;
     EXPECT_EQ(state.lines, 120u);
-    ASSERT_EQ(state.keys.size(), 7u) << "the first keys of the order let in as well";
+    ASSERT_EQ(state.keys.size(), 8u) << "the first keys of the order let in as well";
     EXPECT_EQ(state.keys[0], sample_state("pc").keys[0]);
     state.lines = 121;
     ASSERT_EQ(guided_save(state, &why), 0) << why;
@@ -235,7 +235,7 @@ TEST_F(GuidedFolder, AFileItCannotReadIsNeverWrittenOver)
         std::string why;
         EXPECT_EQ(guided_load("pc", order, &state, &why), -1);
         EXPECT_EQ(why, told);
-        EXPECT_EQ(state.keys.size(), 7u) << "a fresh state to practise with";
+        EXPECT_EQ(state.keys.size(), 8u) << "a fresh state to practise with";
         EXPECT_EQ(guided_save(state, &why), -1);
         EXPECT_EQ(why, told);
         EXPECT_EQ(dir.read("Ann.gdp"), text);

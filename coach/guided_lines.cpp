@@ -37,7 +37,8 @@ constexpr int LINE_DRAWS = 4;        // draws for a word not used in the line ye
 constexpr int LINE_MISSES = 6;       // words that did not fit before the line is full
 constexpr int MADE_SHORTEST = 3;
 constexpr int MADE_LONGEST = 7;
-constexpr int MADE_TRIES = 24;
+constexpr int MADE_TRIES = 48;
+constexpr int MADE_CONSONANTS_MOST = 2; // in a row in a made-up word
 // One in this many words, besides the focus's, takes a capital, a full stop, a comma, a mark.
 constexpr int LINE_CAPITAL_EVERY = 6;
 constexpr int LINE_STOP_EVERY = 8;
@@ -369,12 +370,35 @@ std::string made_draw(LineMaker& m, const std::vector<int>& letters)
     return word;
 }
 
+// Whether a made-up word can be said: a vowel in it, never three consonants in a row nor a
+// letter three times running. Without a vowel among the letters every word passes.
+bool made_sayable(const std::string& word, bool vowels)
+{
+    if (!vowels)
+        return true;
+    int consonants = 0;
+    bool vowel_seen = false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        bool vowel = guided_is_vowel(static_cast<std::uint8_t>(word[i]));
+        vowel_seen = vowel_seen || vowel;
+        consonants = vowel ? 0 : consonants + 1;
+        if (consonants >= MADE_CONSONANTS_MOST + 1)
+            return false;
+        if (i >= 2 && word[i] == word[i - 1] && word[i] == word[i - 2])
+            return false;
+    }
+    return vowel_seen;
+}
+
 // A made-up word holding the letter need (0 for none), never one holding a blocked word.
 std::string made_word(LineMaker& m, std::uint8_t need)
 {
     std::vector<int> letters = made_letters(m);
     if (letters.empty())
         return need != 0 ? std::string(MADE_SHORTEST, static_cast<char>(need)) : "";
+    bool vowels = std::any_of(letters.begin(), letters.end(), [&](int i) {
+        return guided_is_vowel(m.words->letter_at[i]);
+    });
     std::string word;
     for (int t = 0; t < MADE_TRIES; ++t) {
         word = made_draw(m, letters);
@@ -382,7 +406,7 @@ std::string made_word(LineMaker& m, std::uint8_t need)
         bool again =
             t < MADE_TRIES / 2 && std::find(m.made.begin(), m.made.end(), word) != m.made.end();
         if (holds && !again && static_cast<int>(word.size()) >= MADE_SHORTEST &&
-            !line_made_blocked(word, m.words->blocked)) {
+            made_sayable(word, vowels) && !line_made_blocked(word, m.words->blocked)) {
             m.made.push_back(word);
             return word;
         }
@@ -394,7 +418,8 @@ std::string made_word(LineMaker& m, std::uint8_t need)
             word += static_cast<char>(m.words->letter_at[letters[m.random.below(letters.size())]]);
         if (need != 0)
             word[m.random.below(word.size())] = static_cast<char>(need);
-        if (!line_made_blocked(word, m.words->blocked))
+        bool sayable = t >= MADE_TRIES / 2 || made_sayable(word, vowels);
+        if (sayable && !line_made_blocked(word, m.words->blocked))
             return word;
     }
     return need != 0 ? std::string(MADE_SHORTEST, static_cast<char>(need)) : "";

@@ -329,15 +329,25 @@ TEST_F(GuidedLines, MadeUpWordsHoldTheFocusWhenTooFewRealOnesDo)
 {
     GuidedWords words = load_words();
     std::vector<int> order = guided_key_order(words.words);
-    GuidedState state = state_with(order, 8); // the g: few real words of home keys and g
+    GuidedState state = state_with(order, 8); // the home keys and e
+    state.focus = order[1];                   // the j: few real words of those keys hold it
     std::set<std::string> real(words.words.words.begin(), words.words.words.end());
     int made = 0;
     for (std::uint64_t seed = 1; seed <= 30; ++seed)
         for (const std::string& w : words_of(guided_line(state, words, seed)))
             if (real.count(w) == 0 && w.find_first_of(".,") == std::string::npos) {
+                SCOPED_TRACE(w);
                 ++made;
                 EXPECT_GE(w.size(), 3u);
                 EXPECT_LE(w.size(), 7u);
+                EXPECT_NE(w.find('j'), std::string::npos);
+                // Said as a word: a vowel, never three consonants running.
+                EXPECT_NE(w.find_first_of("ae"), std::string::npos);
+                int run = 0;
+                for (char c : w) {
+                    run = (c == 'a' || c == 'e') ? 0 : run + 1;
+                    EXPECT_LT(run, 3);
+                }
             }
     EXPECT_GT(made, 0);
 }

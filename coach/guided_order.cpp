@@ -1,5 +1,8 @@
 // Guided practice's key order. The home row's letters come first, the keys the board frames as
 // home keys before the rest of that row, index fingers before middle, ring and little fingers.
+// Where the home keys hold fewer than two vowels (one on the PC keyboard, none on the French),
+// the language's vowels that most words hold follow them at once, from the rows above and
+// below, so that the first lines can be words that are said, as a teacher brings in e early.
 // The other letter keys follow by how many words of the list hold them (each word counts once
 // for each key it needs), so that the words made of the keys in grow fastest; when the next two
 // are within a quarter of each other, the one nearer the fingers' rest comes first, as a teacher
@@ -23,6 +26,13 @@ constexpr int ORDER_HOME_ROW = 2;              // the row the fingers rest on
 constexpr int ORDER_SHIFT_AFTER = 12;          // letters before Shift, the full stop and comma
 constexpr int ORDER_START_FEWEST = 4;          // the first lines need this many letters
 constexpr double ORDER_CLOSE = 0.75;           // within a quarter: the shorter reach wins
+constexpr int ORDER_START_VOWELS = 2;          // vowels the first keys hold at the fewest
+
+// The small vowels of code page 437: a e i o u y, then u-umlaut, e-acute, a-circumflex,
+// a-umlaut, a-grave, a-ring, e-circumflex, e-umlaut, e-grave, i-umlaut, i-circumflex, i-grave,
+// ae, o-circumflex, o-umlaut, o-grave, u-circumflex, u-grave, y-umlaut, a-, i-, o-, u-acute.
+constexpr const char ORDER_VOWELS[] = "aeiouy\x81\x82\x83\x84\x85\x86\x88\x89\x8A\x8B\x8C\x8D"
+                                      "\x91\x93\x94\x95\x96\x97\x98\xA0\xA1\xA2\xA3";
 
 // Columns: language, the marks its words carry in prose after the full stop and the comma.
 struct OrderMarks {
@@ -178,11 +188,60 @@ int order_shift_key()
     return -1;
 }
 
+bool order_is_vowel_key(int key)
+{
+    return order_is_letter_key(key) && guided_is_vowel(g_main_keys[key].unshifted);
+}
+
+int order_framed_vowels(const std::vector<int>& order, std::size_t framed)
+{
+    return static_cast<int>(
+        std::count_if(order.begin(), order.begin() + static_cast<long>(framed), order_is_vowel_key));
+}
+
+// The vowels off the home row that the start needs after the home keys: those most words hold.
+std::vector<int> order_start_vowels(const std::vector<int>& home, std::size_t framed,
+                                    const WordList& words)
+{
+    int wanted = ORDER_START_VOWELS - order_framed_vowels(home, framed);
+    if (wanted <= 0)
+        return {};
+    std::array<int, ORDER_KEYS> counts = order_word_counts(words);
+    std::vector<int> vowels;
+    for (int key = 0; key < ORDER_KEYS; ++key)
+        if (order_is_vowel_key(key) && g_main_keys[key].row != ORDER_HOME_ROW)
+            vowels.push_back(key);
+    std::stable_sort(vowels.begin(), vowels.end(),
+                     [&](int a, int b) { return counts[a] > counts[b]; });
+    if (vowels.size() > static_cast<std::size_t>(wanted))
+        vowels.resize(static_cast<std::size_t>(wanted));
+    return vowels;
+}
+
+std::size_t order_framed_count(const std::vector<int>& order)
+{
+    std::size_t framed = 0;
+    while (framed < order.size() && order[framed] >= 0 && order[framed] < ORDER_KEYS &&
+           g_keyboard.main[order[framed]].home && order_is_letter_key(order[framed]))
+        ++framed;
+    return framed;
+}
+
 } // namespace
+
+bool guided_is_vowel(std::uint8_t c)
+{
+    return c != 0 && std::strchr(ORDER_VOWELS, static_cast<char>(c)) != nullptr;
+}
 
 std::vector<int> guided_key_order(const WordList& words)
 {
-    std::vector<int> letters = order_home_letters();
+    std::vector<int> home = order_home_letters();
+    std::size_t framed = order_framed_count(home);
+    std::vector<int> letters(home.begin(), home.begin() + static_cast<long>(framed));
+    std::vector<int> vowels = order_start_vowels(home, framed, words);
+    letters.insert(letters.end(), vowels.begin(), vowels.end());
+    letters.insert(letters.end(), home.begin() + static_cast<long>(framed), home.end());
     std::vector<int> others = order_other_letters(letters, words);
     letters.insert(letters.end(), others.begin(), others.end());
     std::size_t early = std::min<std::size_t>(letters.size(), ORDER_SHIFT_AFTER);
@@ -199,10 +258,13 @@ std::vector<int> guided_key_order(const WordList& words)
 
 int guided_start_count(const std::vector<int>& order)
 {
-    int home = 0;
-    for (int key : order)
-        if (key >= 0 && key < ORDER_KEYS && g_keyboard.main[key].home && order_is_letter_key(key))
-            ++home;
-    int count = std::max(home, ORDER_START_FEWEST);
+    std::size_t framed = order_framed_count(order);
+    std::size_t home = framed;
+    int wanted = ORDER_START_VOWELS - order_framed_vowels(order, framed);
+    for (; wanted > 0 && home < order.size() && order[home] >= 0 && order[home] < ORDER_KEYS &&
+           order_is_vowel_key(order[home]) && g_main_keys[order[home]].row != ORDER_HOME_ROW;
+         --wanted)
+        ++home;
+    int count = std::max(static_cast<int>(home), ORDER_START_FEWEST);
     return std::min(count, static_cast<int>(order.size()));
 }

@@ -4,6 +4,7 @@
 #include "coach/guided.h"
 
 #include <algorithm>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -76,13 +77,34 @@ TEST_F(GuidedOrder, EveryKeyboardsOrderHasWhatAnOrderMustHave)
             else if (is_letter_key(key) && g_main_keys[key].row == 2)
                 row.push_back(key);
         }
-        ASSERT_GE(order.size(), framed.size() + row.size());
+        // Where the home keys hold fewer than two vowels, vowels of the other rows follow them.
+        int framed_vowels = static_cast<int>(std::count_if(framed.begin(), framed.end(), [](int k) {
+            return guided_is_vowel(g_main_keys[k].unshifted);
+        }));
+        std::size_t added = static_cast<std::size_t>(std::max(0, 2 - framed_vowels));
+        ASSERT_GE(order.size(), framed.size() + added + row.size());
         EXPECT_EQ(std::set<int>(order.begin(), order.begin() + framed.size()),
                   std::set<int>(framed.begin(), framed.end()));
-        EXPECT_EQ(std::set<int>(order.begin() + framed.size(),
-                                order.begin() + framed.size() + row.size()),
+        for (std::size_t i = framed.size(); i < framed.size() + added; ++i) {
+            EXPECT_TRUE(guided_is_vowel(g_main_keys[order[i]].unshifted)) << i;
+            EXPECT_NE(g_main_keys[order[i]].row, 2) << i;
+        }
+        // Then the rest of the home row, before every other letter (Shift and the marks may
+        // come between).
+        std::vector<int> letters;
+        std::copy_if(order.begin(), order.end(), std::back_inserter(letters), is_letter_key);
+        EXPECT_EQ(std::set<int>(letters.begin() + framed.size() + added,
+                                letters.begin() + framed.size() + added + row.size()),
                   std::set<int>(row.begin(), row.end()));
-        EXPECT_EQ(guided_start_count(order), std::max<int>(4, static_cast<int>(framed.size())));
+        // The start: the home keys and those vowels.
+        int start = guided_start_count(order);
+        ASSERT_GE(start, static_cast<int>(framed.size()));
+        int start_vowels = 0;
+        for (int i = 0; i < start; ++i)
+            start_vowels += guided_is_vowel(g_main_keys[order[i]].unshifted) ? 1 : 0;
+        EXPECT_GE(start_vowels, 2) << "the first lines need vowels to be said";
+        EXPECT_EQ(start, std::max(4, static_cast<int>(framed.size()) +
+                                         std::max(0, 2 - framed_vowels)));
 
         // Every letter key once; no key that types a digit without Shift.
         for (int key = 0; key < KEYS; ++key) {
@@ -122,10 +144,12 @@ struct FirstKeysCase {
     const char* first; // code page 437
 };
 
-// Index fingers first, then middle, ring and little fingers, then the rest of the home row,
-// then the letter that makes the most words (e) when the reach is alike.
+// Index fingers first, then middle, ring and little fingers; the vowel most words hold (e)
+// where the home keys have one vowel only (a), none on the French keyboard (e and a); then the
+// rest of the home row.
 constexpr FirstKeysCase FIRST_KEYS[] = {
-    {"pc",        "fjdkslaghe"       },
+    {"pc",        "fjdkslaegh"       },
+    {"fr",        "fjdkslqmeagh"     },
     {"us-dvorak", "uhetonasi"        },
     {"de",        "fjdksla\x94gh\x84"},
 };
