@@ -5,8 +5,9 @@
 // class of thousands costs a look-up each, not a reading of the folder each. Every text the
 // folder gives goes out through shown_text, so no name or file can steer the terminal or add
 // a line of its own. The guided column comes last in the CSV, so that a reader of the columns
-// before it reads them as it did, and in the text only for a class that has used guided practice,
-// so that the report of a class that has not is as it was.
+// before it reads them as it did; in the text guided practice is a line under the student's
+// row, so that every line stays as wide as it was and the report of a class that has not used
+// it is as it was.
 #include "coach/report.h"
 
 #include <algorithm>
@@ -40,8 +41,6 @@ constexpr std::size_t FIGURES_COLUMN = 17; // "99999.9 / 100.0%", the highest a 
 constexpr std::size_t KEYS_COLUMN = REPORT_LINE_WIDTH - NAME_COLUMN - LESSON_COLUMN -
                                     ACCESS_COLUMN - LESSONS_COLUMN - 2 * FIGURES_COLUMN;
 static_assert(KEYS_COLUMN >= 9, "a key's name (\"backspace\") fits the weak keys' column");
-// "26/26 e"; a wider one (a state file may claim any count) is cut with the mark.
-constexpr std::size_t GUIDED_COLUMN = REPORT_GUIDED_LINE_WIDTH - REPORT_LINE_WIDTH;
 constexpr const char* TRUNCATED = "\u2026"; // marks a field cut to its column
 
 // "12.3" from tenths.
@@ -230,24 +229,30 @@ void report_add_note(ReportLine* line, const std::string& note)
 }
 
 // Guided practice of the student on the keyboard named, from the state file found beside the
-// profile: "learned/keys focus", the focus left out when there is none.
-std::string report_guided(const std::string& path, const std::string& keyboard)
+// profile: line->guided "learned/keys focus", the focus left out when there is none, and
+// line->guided_words the same in words.
+void report_guided(const std::string& path, const std::string& keyboard, ReportLine* line)
 {
     GuidedSummary summary;
     if (path.empty() || !guided_summary_at(path, keyboard.c_str(), &summary))
-        return "";
-    std::string text = std::to_string(summary.learned) + "/" + std::to_string(summary.order_size);
-    if (summary.focus != 0)
-        text += " " + report_shown(std::string(1, static_cast<char>(summary.focus)));
-    return text;
+        return;
+    std::string learned = std::to_string(summary.learned);
+    std::string keys = std::to_string(summary.order_size);
+    line->guided = learned + "/" + keys;
+    line->guided_words = "guided practice: " + learned + " of " + keys + " keys learned";
+    if (summary.focus != 0) {
+        std::string focus = report_shown(std::string(1, static_cast<char>(summary.focus)));
+        line->guided += " " + focus;
+        line->guided_words += ", focus " + focus;
+    }
 }
 
 // One student's lines of the text report: the row, the weak keys that did not fit on it below
-// their column, then the note below the lesson (on the row itself when the row holds nothing
-// but the name). With guided, the guided column stands before the weak keys.
-std::string report_text_lines(const ReportLine& line, bool guided)
+// their column, then guided practice and the note below the lesson (the note on the row itself
+// when the row holds nothing but the name).
+std::string report_text_lines(const ReportLine& line)
 {
-    const std::size_t keys_at = REPORT_LINE_WIDTH - KEYS_COLUMN + (guided ? GUIDED_COLUMN : 0);
+    const std::size_t keys_at = REPORT_LINE_WIDTH - KEYS_COLUMN;
     std::string name;
     report_cell(&name, line.name, NAME_COLUMN);
     std::string text = name;
@@ -263,8 +268,6 @@ std::string report_text_lines(const ReportLine& line, bool guided)
     }
     report_cell(&text, latest, FIGURES_COLUMN);
     report_cell(&text, best, FIGURES_COLUMN);
-    if (guided)
-        report_cell(&text, line.guided, GUIDED_COLUMN);
     std::vector<std::string> rows = report_wrap(line.weak_keys, KEYS_COLUMN);
     for (std::size_t i = 1; i < rows.size(); ++i)
         rows[i] = std::string(keys_at, ' ') + rows[i];
@@ -273,6 +276,11 @@ std::string report_text_lines(const ReportLine& line, bool guided)
     rows[0] = text + rows[0];
     bool name_only =
         rows.size() == 1 && rows[0].find_first_not_of(' ', name.size()) == std::string::npos;
+    if (!line.guided_words.empty()) {
+        std::string guided(NAME_COLUMN, ' ');
+        report_cell(&guided, line.guided_words, REPORT_LINE_WIDTH - NAME_COLUMN);
+        rows.push_back(guided);
+    }
     std::vector<std::string> note =
         report_wrap(report_words(line.note), REPORT_LINE_WIDTH - NAME_COLUMN);
     for (std::size_t i = 0; i < note.size(); ++i) {
@@ -330,8 +338,8 @@ ReportLine report_student(const std::string& folder, const std::string& file_nam
     keys_copy_tables(&tables);
     std::string options = report_companion(folder, index, options_file_name(name.c_str()));
     std::string keyboard = options.empty() ? "" : options_keyboard_at(options);
-    line.guided = report_guided(report_companion(folder, index, guided_file_name(name.c_str())),
-                                keyboard.empty() ? KEYBOARD_DEFAULT : keyboard);
+    report_guided(report_companion(folder, index, guided_file_name(name.c_str())),
+                  keyboard.empty() ? KEYBOARD_DEFAULT : keyboard, &line);
     if (!keyboard.empty() && keyboard != keyboard_current() &&
         keyboard_choose(keyboard.c_str()) != 0)
         report_add_note(&line, "keyboard " + report_shown(keyboard) +
@@ -381,13 +389,9 @@ std::string report_text(const std::vector<ReportLine>& lines)
     report_cell(&out, "Lessons", LESSONS_COLUMN);
     report_cell(&out, "Latest wpm/acc", FIGURES_COLUMN);
     report_cell(&out, "Best wpm/acc", FIGURES_COLUMN);
-    bool guided = std::any_of(lines.begin(), lines.end(),
-                              [](const ReportLine& line) { return !line.guided.empty(); });
-    if (guided)
-        report_cell(&out, "Guided", GUIDED_COLUMN);
     out += "Weak keys\n";
     for (const ReportLine& line : lines)
-        out += report_text_lines(line, guided);
+        out += report_text_lines(line);
     return out;
 }
 

@@ -15,9 +15,7 @@
 #include "platform/files.h"
 
 constexpr int REPORT_WEAK_KEYS = 3;            // the weakest keys a line names
-constexpr std::size_t REPORT_LINE_WIDTH = 100; // no line of the text report is wider ...
-// ... but when a student of the folder has a guided state, whose column makes it this wide.
-constexpr std::size_t REPORT_GUIDED_LINE_WIDTH = 110;
+constexpr std::size_t REPORT_LINE_WIDTH = 100; // no line of the text report is wider
 
 // What one student's files say.
 struct ReportLine {
@@ -34,8 +32,10 @@ struct ReportLine {
     int best_accuracy_tenths = 0;
     std::vector<std::string> weak_keys; // weakest first, by their names, in UTF-8
     // Guided practice on the student's keyboard: keys learned of its keys and the focus key
-    // ("9/26 e"), in UTF-8; empty when the student has no guided state there.
+    // ("9/26 e", the CSV's cell), in UTF-8; empty when the student has no guided state there.
     std::string guided;
+    // The same said in words for the text report's line under the row.
+    std::string guided_words;
     std::string note;                   // what could not be read; empty when all was
 };
 
@@ -48,9 +48,9 @@ ReportLine report_student(const std::string& folder, const std::string& file_nam
 // *error) when the folder cannot be listed.
 bool report_gather(const std::string& folder, std::vector<ReportLine>* lines, int* error);
 // The lines as aligned text with a heading, each ended by a line feed, none wider than
-// REPORT_LINE_WIDTH (REPORT_GUIDED_LINE_WIDTH with a guided column, there only when a line has
-// a guided state): a field too wide for its column is cut with an ellipsis, weak keys that
-// do not fit go on below their column and a note on the lines after the row, indented.
+// REPORT_LINE_WIDTH: a field too wide for its column is cut with an ellipsis, weak keys that
+// do not fit go on below their column, then guided practice and a note on the lines after the
+// row, indented.
 std::string report_text(const std::vector<ReportLine>& lines);
 // The lines as CSV: a header row, then one row each, every row ended by CR LF.
 std::string report_csv(const std::vector<ReportLine>& lines);

@@ -512,45 +512,56 @@ TEST(Report, GuidedPracticeOnTheStudentsKeyboardIsAColumn)
         EXPECT_EQ(rows[i + 1][11], cases[i].guided) << cases[i].name;
     }
 
-    std::vector<std::string> text = text_lines(report_text(lines));
-    ASSERT_EQ(text.size(), std::size(cases) + 1);
-    std::size_t at = text[0].find("Guided");
-    ASSERT_NE(at, std::string::npos) << text[0];
-    EXPECT_EQ(text[0].find("Weak keys"), at + 10);
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const std::string& row = text[i + 1];
-        EXPECT_LE(columns(row), REPORT_GUIDED_LINE_WIDTH) << row;
-        EXPECT_EQ(row.substr(at, std::strlen(cases[i].guided) + 1),
-                  std::string(cases[i].guided) + " ")
-            << row;
-        // The weakest key, e's key on the student's keyboard, under its heading.
-        std::size_t extra = std::strlen(cases[i].guided) - columns(cases[i].guided);
-        const char* weakest = cases[i].keyboard == std::string("us-dvorak") ? "." : "e";
-        EXPECT_EQ(row.substr(at + 10 + extra), weakest) << row;
-    }
-
-    // A class without a guided state: no column, the lines as wide as they always were.
-    lines.resize(2);
-    lines[0].guided.clear();
-    std::string plain = report_text(lines);
-    EXPECT_EQ(plain.find("Guided"), std::string::npos) << plain;
-    for (const std::string& row : text_lines(plain))
+    // In the text, a line in words under the student's row, indented as a note is; the rows
+    // and the heading as they always were.
+    const struct {
+        const char* name;
+        const char* line; // empty: no guided line
+    } said[] = {
+        {"Ann", "guided practice: 3 of 26 keys learned, focus e"},
+        {"Bea", ""},
+        {"Cal", "guided practice: 8 of 26 keys learned, focus u"},
+        {"Dan", "guided practice: 30 of 30 keys learned, focus \xC3\xA4"},
+        {"Eve", "guided practice: 0 of 26 keys learned"},
+        {"Fay", ""},
+        {"Gus", ""},
+    };
+    std::string whole = report_text(lines);
+    std::vector<std::string> text = text_lines(whole);
+    EXPECT_EQ(whole.find("Guided"), std::string::npos) << "no column of its own";
+    for (const std::string& row : text)
         EXPECT_LE(columns(row), REPORT_LINE_WIDTH) << row;
-    EXPECT_EQ(text_lines(plain)[0].find("Weak keys"), at);
+    std::size_t at = text[0].find("Weak keys");
+    for (const auto& s : said) {
+        SCOPED_TRACE(s.name);
+        auto row = std::find_if(text.begin(), text.end(), [&](const std::string& r) {
+            return r.rfind(std::string(s.name) + " ", 0) == 0;
+        });
+        ASSERT_NE(row, text.end());
+        // The weakest key, e's key on the student's keyboard, under its heading.
+        const char* weakest = s.name == std::string("Cal") ? "." : "e";
+        EXPECT_EQ(row->substr(at), weakest) << *row;
+        std::string next = row + 1 != text.end() ? *(row + 1) : "";
+        if (s.line[0] == '\0')
+            EXPECT_NE(next.rfind("          guided", 0), 0u) << next;
+        else
+            EXPECT_EQ(next, std::string(10, ' ') + s.line);
+    }
+    lines[0].guided_words.clear();
+    EXPECT_EQ(text_lines(report_text(lines)).size(), text.size() - 1);
 }
 
-// A state file may claim any counts: the column is cut to its width, and a focus of the file
-// goes out as the terminal shows it.
-TEST(Report, AGuidedColumnTooWideIsCut)
+// A state file may claim any counts: the line in words is cut to the report's width.
+TEST(Report, AGuidedLineTooWideIsCut)
 {
     ReportLine line;
     line.name = "Ann";
-    line.guided = "123456789/123456789 x";
+    line.guided_words = "guided practice: " + std::string(200, '9') + " of 26 keys learned";
     line.weak_keys = {"e"};
     std::vector<std::string> text = text_lines(report_text({line}));
-    ASSERT_EQ(text.size(), 2u);
-    EXPECT_LE(columns(text[1]), REPORT_GUIDED_LINE_WIDTH);
-    EXPECT_NE(text[1].find("12345678\u2026 e"), std::string::npos) << text[1];
+    ASSERT_EQ(text.size(), 3u);
+    EXPECT_EQ(columns(text[2]), REPORT_LINE_WIDTH - 1) << text[2];
+    EXPECT_NE(text[2].find("9\u2026"), std::string::npos) << text[2];
 }
 
 } // namespace

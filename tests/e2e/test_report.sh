@@ -56,14 +56,18 @@ names=$(tail -n +2 "$work/out" | grep -v '^ ' | cut -d' ' -f1 | tr '\n' ' ')
 expect_line() {
     grep -q -E "^$1" "$work/out" || fail "--report: no line like \"$1\" in:"$'\n'"$out"
 }
-expect_line 'Ann +1 +Jan  2, 2023 09:05:07 AM +1 +30\.5 / 98\.0% +40\.0 / 99\.0% +2/26 d +q a d$'
+expect_line 'Ann +1 +Jan  2, 2023 09:05:07 AM +1 +30\.5 / 98\.0% +40\.0 / 99\.0% +q a d$'
+grep -A1 '^Ann ' "$work/out" | tail -n 1 |
+    grep -q -x ' \{10\}guided practice: 2 of 26 keys learned, focus d' ||
+    fail "--report: Ann's guided practice is not on the line after the row in:"$'\n'"$out"
 expect_line 'bob .*damaged profile \(500 bytes, not 10216\)$'
 expect_line 'Cy +1 +Jan  2, 2023 09:05:07 AM +1 +- = ;$'
 # A note goes on the line after its row, indented; a row of nothing but the name holds it.
 grep -A1 '^Cy ' "$work/out" | tail -n 1 | grep -q -x ' \{10\}foreign history file' ||
     fail "--report: Cy's note is not on the line after the row in:"$'\n'"$out"
-# With a student's guided practice in the folder, its column makes a line at most 110 wide.
-[[ $(awk 'length($0) > 110' "$work/out") == "" ]] || fail "--report: a line wider than 110 columns"
+# With a student's guided practice in the folder, its column still leaves every line at most
+# 100 wide: the weak keys give it their room.
+[[ $(awk 'length($0) > 100' "$work/out") == "" ]] || fail "--report: a line wider than 100 columns"
 expect_line 'Dee .*unreadable profile \(not a regular file\)$'
 expect_line 'Eve .*unreadable profile \(not a regular file\)$'
 
