@@ -7,7 +7,7 @@ set -u
 
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 command -v python3 > /dev/null || { echo "no python3: skipped"; exit 77; }
-for list in american-english ngerman french; do
+for list in american-english ngerman french spanish italian swedish; do
     [[ -r /usr/share/dict/$list ]] || { echo "no /usr/share/dict/$list: skipped"; exit 77; }
 done
 
