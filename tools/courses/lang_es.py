@@ -118,7 +118,7 @@ TUTORIAL_STATISTICS = """
     Pulsa Intro para cerrar el recuadro y continuar.
 
     Busca primero la precisión. La velocidad llega con la práctica, pero una
-    mala costumbre cuesta mucho de quitar. Consigue un 95 por ciento o más
+    mala costumbre cuesta mucho de corregir. Consigue un 95 por ciento o más
     antes de pasar a la lección siguiente. Mientras la imagen del teclado está
     en pantalla, F2 en una pausa vuelve a mostrar el recuadro del último
     ejercicio.
