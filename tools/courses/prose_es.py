@@ -24,22 +24,22 @@ pequeñas y no abandonar nunca un trozo de tierra que parece muerto.
 NIGHT_TRAIN = """
 El tren de noche hacia el mar sale de la ciudad a las once y diez. Casi todos los
 viajeros duermen antes de cruzar el gran puente, pero unos pocos se quedan en el
-coche bar, donde las luces son tenues y los cristales solo muestran sus propias
+bar del tren, donde las luces son tenues y los cristales solo muestran sus propias
 caras. Pasada la medianoche, el tren se detiene en un pueblo pequeño entre las
 colinas. Sube un hombre con un abrigo largo, una cesta de manzanas y la funda de un
 violonchelo, saluda al revisor y se sienta junto a la puerta. Nadie conoce su
-destino. Cuando sale el sol sobre el mar, a las seis menos cuarto, su asiento se
-encuentra libre, y de ese hombre solo queda una manzana roja sobre la mesa.
+destino. Cuando sale el sol sobre el mar, a las seis menos cuarto, nadie ocupa su
+asiento, y de ese hombre solo queda una manzana roja sobre la mesa.
 """
 
 LETTERS = ["""
 Hace cien años, las cartas eran la manera de hablar con los parientes lejanos. Una
 carta tardaba semanas en llegar, y por eso la gente las redactaba con cuidado.
-Pensaban cada frase antes de ponerla en el papel, porque luego nadie la lograba
-borrar. Muchas familias conservan cajas de cartas viejas en el altillo o en el fondo
+Las personas pensaban cada frase antes de ponerla en el papel, porque luego ya no
+la lograban borrar. Muchas familias conservan cajas de cartas viejas en el altillo o en el fondo
 de un armario: finas hojas azules de un hijo en alta mar, postales de un verano
 junto al lago, una nota de la abuela con la receta de su tarta de ciruelas. Algunas
-de esas cajas llevan guardadas un siglo entero.
+de esas cajas llevan un siglo entero guardadas.
 """, """
 Al leerlas hoy, escuchamos la voz de personas que nunca conocimos. Descubrimos lo
 que esperaban, lo que les daba miedo y lo que las alegraba. Nuestros mensajes dan la
@@ -131,8 +131,9 @@ La primera semana es dura, y la segunda peor. Llueve casi sin parar, y el viento
 sopla del norte como si quisiera mandarla de vuelta a casa. La ropa nunca se seca, y
 por la noche Marta se queda tumbada en la tienda escuchando las gotas sobre la lona.
 Pero poco a poco su cuerpo se acostumbra al esfuerzo. Aprende a salir temprano, a
-comer algo cada hora y a descansar antes del cansancio, no luego. Aprende que la
-peor cuesta de la jornada parece siempre peor vista desde abajo. Los campesinos la
+comer algo cada hora y a descansar antes de sentir el cansancio, no cuando ya es
+tarde. Aprende que la peor cuesta de la jornada siempre asusta desde abajo y luego
+no es para tanto. Los campesinos la
 saludan desde sus campos, y en los pueblos los viejos sentados en los bancos le
 preguntan su destino. Cuando se lo cuenta, menean la cabeza con una sonrisa, y
 algunos le ponen una manzana en la mano.
@@ -141,7 +142,7 @@ algunos le ponen una manzana en la mano.
 En mitad del camino, el paisaje cambia. Los campos verdes dan paso a brezales y
 piedras, y los pueblos quedan lejos unos de otros. Durante dos jornadas ve muchas
 ovejas y muy poca gente. La tercera tarde, lejos de todo y justo cuando cae la luz,
-la rueda trasera se pincha. Lleva un tubo de repuesto, pero tiene los dedos helados
+la rueda trasera se pincha. Lleva parches de repuesto, pero tiene los dedos helados
 y la bomba no encaja bien. Se sienta en un muro bajo y, por primera vez, piensa en
 abandonar. Entonces una furgoneta cruza la colina y se detiene a su lado. La
 conductora, una mujer de pelo gris con un perro en el asiento de al lado, arregla la

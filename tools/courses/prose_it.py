@@ -77,7 +77,7 @@ suo stesso corpo, sorveglia l'ingresso dell'alveare e batte le ali per tenerlo
 fresco. Solo alla fine della vita esce a cercare il nettare, e a ogni viaggio
 visita centinaia di fiori. Quando trova un buon campo, danza davanti alle compagne: l'angolo della
 danza indica alle altre in quale direzione volare, e la sua durata dice loro a
-quale distanza. Un'ape può volare per ore lontano da casa in un solo giorno, e
+quale distanza. Un'ape può volare per ore lontano da casa, e
 ritrova sempre la piccola porta del suo alveare.
 """, """
 La regina vive molto più a lungo delle altre api, quattro o cinque anni. Non
@@ -118,12 +118,12 @@ anche tu sabato prossimo? Io sì!
 ENDURANCE = [
     """
 Finita la scuola, Marta decise di andare in bicicletta dal mare, a sud, fino al
-lontano nord del paese, un viaggio lungo quasi tutto un mese. Gli amici
+lontano nord del paese, un viaggio di quasi un mese. Gli amici
 presero l'idea per uno scherzo, e suo padre disse che sarebbe tornata entro una
 settimana. Lei passò la primavera a prepararsi. Comprò una tenda tanto piccola da
 stare in una borsa, due borracce, un fornello non più grande di una tazza e le
-carte di tutto il percorso. Ogni fine settimana andava un poco più lontano, prima
-per due ore, poi per quattro, poi per tutto il giorno, finché le gambe non le fecero più male
+carte di tutto il percorso. Ogni fine settimana usciva in bicicletta un poco più a lungo,
+prima per due ore, poi per quattro, poi per tutto il giorno, finché le gambe non le fecero più male
 in salita. La prima mattina di giugno caricò tutto sulla bicicletta, abbracciò la
 madre e scese per la strada quando il cielo era ancora rosa.
 """,
