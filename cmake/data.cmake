@@ -1,11 +1,12 @@
 # Data files beside the program in the build tree (build/data) and under share/ when installed.
 # Besides VKLM.LSN, the course of the PC keyboard, every other keyboard NAME has its course in
-# VKLM-NAME.LSN. words.en, words.de and words.fr, the word lists of the weak-key drills in the
-# courses' languages, are made by tools/make_words.py.
+# VKLM-NAME.LSN. words.en, words.de, words.fr, words.es, words.it and words.sv, the word lists
+# of the weak-key drills in the courses' languages, are made by tools/make_words.py.
 set(KEYLOOM_DATA_FILES)
 file(GLOB KEYLOOM_KEYBOARD_COURSES RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/data CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_SOURCE_DIR}/data/VKLM-*.LSN)
-foreach(name VKLM.LSN VKLM.DOC words.en words.de words.fr words-blocked.txt
+foreach(name VKLM.LSN VKLM.DOC words.en words.de words.fr words.es words.it words.sv
+             words-blocked.txt
              ${KEYLOOM_KEYBOARD_COURSES})
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data/${name})
         add_custom_command(OUTPUT ${KEYLOOM_DATA_OUT}/${name}

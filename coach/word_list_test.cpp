@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "keyboard/keyboards.h"
 #include "keyboard/keys.h"
@@ -60,10 +61,16 @@ TEST(WordList, TheListIsTheOneOfTheKeyboardsLanguage)
 {
     reset_program_state();
     dos_set_data_directory((source_path("data") + "/").c_str());
-    for (const char* keyboard : {"de", "fr", "us-dvorak"}) {
+    // Columns: keyboard, the list its language line gives.
+    const std::pair<const char*, const char*> lists[] = {
+        {"de", "words.de"}, {"fr", "words.fr"}, {"us-dvorak", "words.en"},
+        {"es", "words.es"}, {"it", "words.it"}, {"sv", "words.sv"},
+    };
+    for (const auto& [keyboard, list] : lists) {
         SCOPED_TRACE(keyboard);
         ASSERT_EQ(keyboard_choose(keyboard), 0);
         EXPECT_EQ(word_list_current_name(), word_list_file_name(keyboard_language()));
+        EXPECT_EQ(word_list_current_name(), list);
     }
     ASSERT_EQ(keyboard_choose("de"), 0);
     EXPECT_EQ(word_list_current_name(), "words.de");
@@ -87,6 +94,9 @@ const ShippedCase SHIPPED[] = {
      {"und", "Haus", "Kind", "über", "Straße", "groß"},
      {"Aachen", "Berlin", "usw", "bzw"}                                                                  },
     {"fr", 5000, 40000, {"été", "très", "ça", "où", "garçon", "plus"}, {"cœur", "grogna", "merde"}},
+    {"es", 5000, 40000, {"casa", "niño", "año", "pequeña", "agua"},    {"puta", "mierda", "dix"}   },
+    {"it", 5000, 40000, {"casa", "città", "perché", "più", "acqua"},   {"cazzo", "dell'acqua", "ei"}},
+    {"sv", 5000, 40000, {"hus", "år", "häst", "sjö", "fågel", "sex"},  {"kuk", "skitbra", "pc"}    },
 };
 
 TEST(WordList, TheShippedListsAreSortedShortPlainWords)

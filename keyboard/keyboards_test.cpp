@@ -21,7 +21,7 @@
 
 namespace {
 
-const char* const SHIPPED[] = {"pc", "de", "fr", "uk", "us", "us-colemak", "us-dvorak"};
+const char* const SHIPPED[] = {"pc", "de", "es", "fr", "it", "sv", "uk", "us", "us-colemak", "us-dvorak"};
 
 std::string shipped_folder()
 {
@@ -238,7 +238,8 @@ TEST_F(Keyboards, ANamedKeyboardIsFoundInAnyCaseOrByItsLastPart)
     write("broken.kbd", "Vantorel Keyloom keyboard format 1\nname broken\n");
     write("uk-colemak.kbd", "Vantorel Keyloom keyboard format 1\nname uk-colemak\n");
     dos_set_data_directory((tmp.path() + "/").c_str());
-    const std::string list = "the keyboards are pc, de, fr, uk, us, us-colemak, us-dvorak";
+    const std::string list =
+        "the keyboards are pc, de, es, fr, it, sv, uk, us, us-colemak, us-dvorak";
 
     const struct {
         const char* typed;

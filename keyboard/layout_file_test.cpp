@@ -67,6 +67,9 @@ constexpr ShippedCase SHIPPED[] = {
     {"us-colemak", "ansi", "en", 0, 2},
     {"de",         "iso",  "de", 1, 2},
     {"fr",         "iso",  "fr", 1, 2},
+    {"es",         "iso",  "es", 1, 2},
+    {"it",         "iso",  "it", 1, 2},
+    {"sv",         "iso",  "sv", 1, 2},
 };
 // clang-format on
 
@@ -107,8 +110,9 @@ struct CharCase {
 };
 
 // Code page 437: ä 132, ö 148, ü 129, Ä 142, Ö 153, Ü 154, ß 225, é 130, è 138, à 133,
-// ç 135, ù 151, µ 230, ² 253, ° 248, £ 156, ¬ 170. § and ´ and ¨ are not in it: ´ and ¨ are
-// shown as ' and ", § as the stand-in.
+// ç 135, ù 151, µ 230, ² 253, ° 248, £ 156, ¬ 170, ñ 164, Ñ 165, º 167, ª 166, ¡ 173,
+// ¿ 168, ì 141, ò 149, å 134, Å 143, ½ 171. § ¤ ´ and ¨ are not in it: ´ and ¨ are shown as
+// ' and ", § and ¤ as the stand-in.
 // clang-format off
 constexpr CharCase CHAR_CASES[] = {
     {"de", "minus",     225, '?', false, false, 0,    0              },
@@ -130,6 +134,19 @@ constexpr CharCase CHAR_CASES[] = {
     {"fr", "grave",     253, '~', false, false, 0,    0              },
     {"fr", "lbracket",  '^', 0,   true,  true,  0,    '"'            },
     {"fr", "slash",     '!', 0,   false, false, 0,    LAYOUT_STAND_IN},
+    {"es", "semicolon", 164, 165, false, false, 0,    0              },
+    {"es", "grave",     167, 166, false, false, 0,    0              },
+    {"es", "equal",     173, 168, false, false, 0,    0              },
+    {"es", "quote",     0,   0,   true,  true,  '\'', '"'           },
+    {"es", "lbracket",  '`', '^', true,  true,  0,    0              },
+    {"it", "equal",     141, '^', false, false, 0,    0              },
+    {"it", "semicolon", 149, 135, false, false, 0,    0              },
+    {"it", "hash",      151, 0,   false, false, 0,    LAYOUT_STAND_IN},
+    {"sv", "lbracket",  134, 143, false, false, 0,    0              },
+    {"sv", "grave",     0,   171, false, false, LAYOUT_STAND_IN, 0   },
+    {"sv", "4",         '4', 0,   false, false, 0,    LAYOUT_STAND_IN},
+    {"sv", "rbracket",  0,   '^', true,  true,  '"',  0              },
+    {"sv", "kpdot",     ',', ',', false, false, 0,    0              },
     {"uk", "3",         '3', 156, false, false, 0,    0              },
     {"uk", "grave",     '`', 170, false, false, 0,    0              },
     {"uk", "hash",      '#', '~', false, false, 0,    0              },

@@ -58,9 +58,10 @@ constexpr std::size_t CHECK_WORD_LEAST = 2;    // a single letter names a key, n
 
 // Heads of elided words that word lists tend to lack with their apostrophe (qu'il, jusqu'à).
 // Words of a heading that promise capitals in the drill, in the courses' languages, written
-// in small letters in code page 437 (\xe1 is the German sharp s).
+// in small letters in code page 437 (\xe1 is the German sharp s, \xa3 the u with an acute).
 constexpr const char* CHECK_CAPITAL_WORDS[] = {"capital", "capitals", "majuscules",
-                                               "gro\xe1" "buchstaben"};
+                                               "gro\xe1" "buchstaben", "may\xa3" "sculas",
+                                               "maiuscole", "versaler"};
 // Marks a key named in a heading may stand before: "Q, Y and P."
 constexpr const char* CHECK_NAME_ENDS = ",.;:";
 

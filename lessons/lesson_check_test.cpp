@@ -129,6 +129,9 @@ const FaultCase FAULT_CASES[] = {
     {"Gro\xe1" "buchstaben promised, none kept",
      ">R\\s\\n\n>P0,0\nGro\xe1" "buchstaben in ganzen S\x84tzen.\n>D1,1\nder hund schlief\n>D\n>U3,4\n>B\n",
      "promises capitals has none",                                                                                                                            5},
+    {"versaler promised, none kept",
+     ">R\\s\\n\n>P0,0\nVersaler och gemener.\n>D1,1\nhunden sov\n>D\n>U3,4\n>B\n",
+     "promises capitals has none",                                                                                                                            5},
 };
 
 TEST(LessonCheck, FindsEachFaultAtItsLine)

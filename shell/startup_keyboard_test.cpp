@@ -103,17 +103,17 @@ TEST_F(StartupKeyboardTest, ANameThatCannotBeHadGetsOneLineSayingWhereItCameFrom
         {nullptr,  "Colemak", "", "us-colemak"},
         {"",       "us",     "keyloom: --keyboard needs the name of a keyboard\n", ""},
         {"qwerty", nullptr,
-         "keyloom: --keyboard qwerty: no keyboard of that name; the keyboards are pc, de, fr, "
-         "uk, us, us-colemak, us-dvorak\n", ""},
+         "keyloom: --keyboard qwerty: no keyboard of that name; the keyboards are pc, de, es, "
+         "fr, it, sv, uk, us, us-colemak, us-dvorak\n", ""},
         {nullptr,  "xx",
-         "keyloom: KEYLOOM_KEYBOARD=xx: no keyboard of that name; the keyboards are pc, de, "
-         "fr, uk, us, us-colemak, us-dvorak\n", ""},
+         "keyloom: KEYLOOM_KEYBOARD=xx: no keyboard of that name; the keyboards are pc, de, es, "
+         "fr, it, sv, uk, us, us-colemak, us-dvorak\n", ""},
         {"\x1B]0;x\x07\xFF", nullptr,
-         "keyloom: --keyboard ?]0;x??: no keyboard of that name; the keyboards are pc, de, fr, "
-         "uk, us, us-colemak, us-dvorak\n", ""},
+         "keyloom: --keyboard ?]0;x??: no keyboard of that name; the keyboards are pc, de, es, "
+         "fr, it, sv, uk, us, us-colemak, us-dvorak\n", ""},
         {nullptr,  "x\ny",
-         "keyloom: KEYLOOM_KEYBOARD=x?y: no keyboard of that name; the keyboards are pc, de, "
-         "fr, uk, us, us-colemak, us-dvorak\n", ""},
+         "keyloom: KEYLOOM_KEYBOARD=x?y: no keyboard of that name; the keyboards are pc, de, es, "
+         "fr, it, sv, uk, us, us-colemak, us-dvorak\n", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.arg ? c.arg : "(none)") + " / " + (c.env ? c.env : "(none)"));
@@ -194,7 +194,7 @@ TEST_F(StartupKeyboardTest, TheListHasEveryKeyboardInUtf8AndTellsOfAFileLeftOut)
               0u)
         << text;
     EXPECT_NE(text.find("\nus-dvorak   Dvorak on the US keyboard"), std::string::npos) << text;
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 7);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10);
 
     std::filesystem::copy(shipped_folder() + "keyboards", "keyboards");
     std::ofstream("keyboards/de.kbd", std::ios::binary) << "not a keyboard\n";

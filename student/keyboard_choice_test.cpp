@@ -52,7 +52,7 @@ TEST_F(KeyboardChoice, AKeyboardOfTheOptionsFileThatCannotBeHadGivesThePcKeyboar
         const char* line;
         const char* note;
     } cases[] = {
-        {"keyboard=es",        "The keyboard es of your options file"},
+        {"keyboard=pt",        "The keyboard pt of your options file"},
         {"keyboard=US-DVORAK", "Your options file ann.opt names no keyboard"},
         {"keyboard=../../us",  "Your options file ann.opt names no keyboard"},
         {"keyboard=\x01\x02;", "Your options file ann.opt names no keyboard"},

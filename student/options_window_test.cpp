@@ -158,7 +158,7 @@ TEST_F(OptionsWindowKeyboard, SpaceStepsF2MakesItCurrentAndKeepsItEscLeavesIt)
         {"Esc leaves it",         keys_then(TO_KEYBOARD, {SPACE, ESC}),  "pc", nullptr,
          "German QWERTZ: \x84 \x94 \x81 \xE1, Z and Y swapped"},
         {"F2 keeps the one shown", keys_then(TO_KEYBOARD, {SPACE, SPACE, SPACE, SPACE, SPACE,
-                                   SPACE, F2}),                           "us-dvorak", "us-dvorak",
+                                   SPACE, SPACE, SPACE, SPACE, F2}),      "us-dvorak", "us-dvorak",
          "Colemak on the US keyboard"},
         {"a letter chooses",      keys_then(TO_KEYBOARD, {ch('f'), F2}), "fr", "fr",
          "French AZERTY"},
@@ -236,16 +236,17 @@ TEST_F(OptionsWindowKeyboard, AKeyboardChosenWithOtherOptionsIsKeptWithThem)
         {"the keyboard and the first option",
          {SPACE, DOWN, DOWN, DOWN, DOWN, DOWN, SPACE, F2},          "de", "10000", "de", true},
         {"an option after the keyboard",
-         keys_then(TO_KEYBOARD, {SPACE, SPACE, UP, SPACE, F2}),     "fr", "00001", "fr", true},
+         keys_then(TO_KEYBOARD, {SPACE, SPACE, SPACE, UP, SPACE, F2}), "fr", "00001", "fr", true},
         {"every option at once",
          {SPACE, DOWN, SPACE, DOWN, SPACE, DOWN, SPACE, DOWN, SPACE, DOWN, ch('u'), F2},
                                                                     "uk", "11111", "uk", true},
         {"away and back",
-         keys_then(TO_KEYBOARD, {SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, F2}),
+         keys_then(TO_KEYBOARD, {SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, SPACE,
+                                 SPACE, F2}),
                                                                     "pc", "00000", "",   false},
         {"away and back with an option",
-         keys_then(TO_KEYBOARD, {SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, UP, SPACE,
-                                 F2}),                              "pc", "00001", "",   true},
+         keys_then(TO_KEYBOARD, {SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, SPACE,
+                                 SPACE, UP, SPACE, F2}),            "pc", "00001", "",   true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -284,8 +285,8 @@ TEST_F(OptionsWindowKeyboard, ARememberedKeyboardMissingHereStaysUnlessAnotherIs
     } cases[] = {
         {"nothing changed",     {F2},                              "pc", remembered},
         {"stepped away and back",
-         keys_then(TO_KEYBOARD, {SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, F2}),
-                                                                   "pc", remembered},
+         keys_then(TO_KEYBOARD, {SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, SPACE,
+                                 F2}),                             "pc", remembered},
         {"another option",      {SPACE, F2},                       "pc", options_text("10000", "de")},
         {"another keyboard",    keys_then(TO_KEYBOARD, {ch('f'), F2}), "fr", options_text("00000", "fr")},
         {"cancelled",           keys_then(TO_KEYBOARD, {ch('f'), ESC}), "pc", remembered},
@@ -316,10 +317,12 @@ TEST_F(OptionsWindowKeyboard, F4ShowsThePictureOfTheKeyboardShown)
         const char* picture;
     } cases[] = {
         {"from the keyboard field",
-         keys_then(TO_KEYBOARD, {SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, F4}),
-         "Keyboard 7 of 7: us-dvorak", "keyboard_us-dvorak.txt"},
-        {"from the first field",    {F4},        "Keyboard 1 of 7: pc",        "main_keyboard.txt"},
-        {"Space steps on there",    {F4, SPACE, SPACE}, "Keyboard 3 of 7: fr",  "keyboard_fr.txt"},
+         keys_then(TO_KEYBOARD, {SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, SPACE, SPACE,
+                                 F4}),
+         "Keyboard 10 of 10: us-dvorak", "keyboard_us-dvorak.txt"},
+        {"from the first field",    {F4},        "Keyboard 1 of 10: pc",       "main_keyboard.txt"},
+        {"Space steps on there",    {F4, SPACE, SPACE, SPACE}, "Keyboard 4 of 10: fr",
+         "keyboard_fr.txt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

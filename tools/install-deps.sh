@@ -20,7 +20,8 @@ for set in "${@:-test}"; do
         commands+=(g++ cmake make pkg-config)
         if [[ "$set" == test ]]; then
             packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux ncurses-term python3 strace
-                       desktop-file-utils wamerican wamerican-small wngerman wfrench)
+                       desktop-file-utils wamerican wamerican-small wngerman wfrench wspanish
+                       witalian wswedish)
             commands+=(tmux python3)
         fi
         ;;

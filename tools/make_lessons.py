@@ -61,6 +61,9 @@ WORD_LISTS = {
     "en": "/usr/share/dict/american-english",
     "de": "/usr/share/dict/ngerman",
     "fr": "/usr/share/dict/french",
+    "es": "/usr/share/dict/spanish",
+    "it": "/usr/share/dict/italian",
+    "sv": "/usr/share/dict/swedish",
 }
 
 
@@ -70,7 +73,8 @@ def lesson_file_name(keyboard):
 
 def load_words(language):
     """The language's word list as a set, or None when it is not installed. The lists come in
-    UTF-8 or, from older packages, in ISO-8859-1."""
+    UTF-8 or, from older packages, in ISO-8859-1. A list that lacks the plurals and verb forms
+    of its words (the Spanish one) is taken with courses/forms_LANGUAGE.txt, those forms."""
     path = WORD_LISTS.get(language)
     if path is None or not os.path.exists(path):
         print("note: no %s word list installed; words are not looked up" % language,
@@ -82,7 +86,12 @@ def load_words(language):
         text = data.decode("utf-8")
     except UnicodeDecodeError:
         text = data.decode("latin-1")
-    return {w.strip() for w in text.split("\n") if w.strip()}
+    words = {w.strip() for w in text.split("\n") if w.strip()}
+    forms = os.path.join(HERE, "courses", "forms_%s.txt" % language)
+    if os.path.exists(forms):
+        with open(forms, encoding="utf-8") as f:
+            words |= {w.strip() for w in f if w.strip() and not w.startswith("#")}
+    return words
 
 
 def build_course(keyboard, words):

@@ -7,7 +7,7 @@ set -u
 
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 command -v python3 > /dev/null || { echo "no python3: skipped"; exit 77; }
-for list in american-english ngerman french; do
+for list in american-english ngerman french spanish italian swedish; do
     [[ -r /usr/share/dict/$list ]] || { echo "no /usr/share/dict/$list: skipped"; exit 77; }
 done
 
@@ -28,5 +28,32 @@ done
 for shipped in "$root"/data/VKLM*.LSN; do
     [[ -e "$out/$(basename "$shipped")" ]] || { echo "data/$(basename "$shipped") has no keyboard"; status=1; }
 done
+# The forms added to a list of dictionary forms (the Spanish one) are forms that list lacks,
+# each used by the course's texts: the file holds no word the texts do not need.
+forms_found=$(cd "$root/tools" && python3 - <<'EOF'
+import glob, os
+from courses import common
+from courses.section import WORD_PATTERN
+from courses.words import writings_text
+import make_lessons
+for path in sorted(glob.glob("courses/forms_*.txt")):
+    language = os.path.basename(path)[6:-4]
+    prose = common.PROSE[language]
+    with open(make_lessons.WORD_LISTS[language], encoding="utf-8") as f:
+        listed = {w.strip() for w in f}
+    text = " ".join([writings_text(prose), prose.COMMON_WORDS, prose.JOINED.replace("-", " ")] +
+                    prose.PHRASES + prose.SENTENCES)
+    used = {w.lower() for w in WORD_PATTERN.findall(text)}
+    for line in open(path, encoding="utf-8"):
+        form = line.strip()
+        if not form or form.startswith("#"):
+            continue
+        if form in listed:
+            print("%s: %s is in the word list already" % (path, form))
+        elif form not in used:
+            print("%s: %s is used by no text of the course" % (path, form))
+EOF
+) || status=1
+[[ -z $forms_found ]] || { echo "$forms_found"; status=1; }
 [[ $status -eq 0 ]] && echo "$count lesson files as the generator makes them"
 exit $status

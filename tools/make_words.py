@@ -2,13 +2,14 @@
 """Writes the word lists the weak-key drills are made from, one for each language of the
 keyboards' courses: data/words.en from the system's American English word list (the wamerican
 package's file), data/words.de from its German one (wngerman), data/words.fr from its French one
-(wfrench).
+(wfrench), data/words.es from its Spanish one (wspanish), data/words.it from its Italian one
+(witalian) and data/words.sv from its Swedish one (wswedish, in ISO-8859-1).
 
 Run it from the top of the source tree when a list should be made again:
 
     python3 tools/make_words.py [--out FOLDER] [LANGUAGE [WORD_LIST]]
 
-LANGUAGE is en, de or fr (all three when it is left out); WORD_LIST defaults to the system's
+LANGUAGE is en, de, fr, es, it or sv (all of them when it is left out); WORD_LIST defaults to the system's
 list for that language; FOLDER, to data/ (tools/make_words_test.sh has the lists made in a
 folder of its own and compares them with those under data/). The output is one word a line in
 UTF-8, LF line ends, sorted by code point, after a few header lines beginning with "#" that
@@ -18,7 +19,8 @@ them. What is kept:
 
   - words of 2 to 7 letters of the language, written in lower case: no capital (names of
     people and places), no apostrophe (possessives, contractions, elisions), no hyphen, no
-    digit; in German, nouns too, which are written with a capital (see below);
+    digit (Italian "dell'acqua" goes); in German, nouns too, which are written with a
+    capital (see below);
   - only letters that code page 437, the program's character set, has: a French word with
     an oe ligature is left out;
   - two-letter words only when they are real words (most two-letter entries of the lists are
@@ -31,7 +33,7 @@ them. What is kept:
   - English: only the common words, those SCOWL's smaller list (the wamerican-small
     package's /usr/share/dict/american-english-small, sizes up to 35) has too, but for the
     words made of the home row's letters alone, which the first drills need;
-  - English and French: of the plural and third-person forms of five letters or more, only
+  - English, French and Spanish: of the plural and third-person forms of five letters or more, only
     those whose stem the list lacks: "flasks" goes, since "flask" has the same letters; the
     short ones ("lads", "asks") stay, because a drill on a few keys needs every word it can
     get;
@@ -43,8 +45,9 @@ them. What is kept:
     list has its plural and the plural's dative ("Abende" and "Abenden" for "Abend", "Bäume"
     and "Bäumen" for "Baum", "Vögel" and "Vögeln" for "Vogel", "Lehrern" and "Lehrers" for
     "Lehrer"); a name ("Aachen", "Peter") has none of those.
-That leaves some fourteen thousand words in English, twenty thousand in German and thirty-four
-thousand in French.
+That leaves some fourteen thousand words in English, twenty thousand in German, thirty-four
+thousand in French, twenty-eight thousand in Spanish, twenty-one thousand in Italian and
+thirty-three thousand in Swedish.
 """
 
 import os
@@ -141,7 +144,70 @@ FRENCH = Language(
     rare_verb_forms=True,
 )
 
-LANGUAGES = {language.code: language for language in (ENGLISH, GERMAN, FRENCH)}
+SPANISH = Language(
+    code="es",
+    source="/usr/share/dict/spanish",
+    package="wspanish",
+    upstream="wspanish, the Spanish word list kept by Debian",
+    licence="public-domain",
+    common=None,
+    letters="a-zñáéíóúü",
+    vowels="aeiouyáéíóúü",
+    two_letter=set("""
+        ah al as ay de di dí eh el él en es fe ha he ir la le lo me mi mí ni no oh os se si sí
+        su te té ti tu tú un uf ve ya yo
+    """.split()),
+    roman_words=set(),
+    abbreviations=set(),
+    plurals="s",
+    nouns=False,
+    rare_verb_forms=False,
+)
+
+ITALIAN = Language(
+    code="it",
+    source="/usr/share/dict/italian",
+    package="witalian",
+    upstream="WItalian, https://salsa.debian.org/salve/witalian",
+    licence="GPL-3+",
+    common=None,
+    letters="a-zàèéìòù",
+    vowels="aeiouàèéìòù",
+    two_letter=set("""
+        ad ai al ce ci da di dà dì do ed eh fa fu ha ho il in io la le li lo là lì ma me mi ne
+        no né od re sa se si sì so su sé te ti tu tè un va ve vi
+    """.split()),
+    roman_words=set(),
+    abbreviations=set(),
+    plurals="",
+    nouns=False,
+    rare_verb_forms=False,
+)
+
+SWEDISH = Language(
+    code="sv",
+    source="/usr/share/dict/swedish",
+    encoding="iso-8859-1",
+    package="wswedish",
+    upstream="the Swedish ispell dictionary of SSLUG, Skåne/Sjælland Linux User Group",
+    licence="GPL-2+",
+    common=None,
+    letters="a-zåäöé",
+    vowels="aeiouyåäöé",
+    two_letter=set("""
+        aj al av be bi bo by de du då dö ej ek el en er fy få ge gå ha hö in is ja jo ju ko kö
+        le lo må ni nu ny nå oj ok om på ro rå se sy så ta te ty tå ur ut vi yr än är ät åk ål
+        år åt öl öm ön
+    """.split()),
+    roman_words={"liv"},
+    abbreviations=set(),
+    plurals="",
+    nouns=False,
+    rare_verb_forms=False,
+)
+
+LANGUAGES = {language.code: language
+             for language in (ENGLISH, GERMAN, FRENCH, SPANISH, ITALIAN, SWEDISH)}
 
 # Endings of the past historic and the imperfect subjunctive of the verbs in -er, which a
 # verb's stem takes ("grogn" + "a"); the other persons are eight letters or more.
@@ -311,7 +377,8 @@ def installed_by(source):
 def header(language, source):
     """The comment lines the list begins with. Upstream and licence are the package's only
     when the list comes from the package they belong to."""
-    names = {"en": "English", "de": "German", "fr": "French"}
+    names = {"en": "English", "de": "German", "fr": "French", "es": "Spanish", "it": "Italian",
+             "sv": "Swedish"}
     lines = ["words.%s: %s words for the weak-key drills, made by tools/make_words.py" %
              (language.code, names[language.code])]
     package = installed_by(source)
@@ -333,7 +400,7 @@ def header(language, source):
 def make(language, source, folder):
     if not os.path.exists(source):
         sys.exit("%s: no such word list (the %s package installs it)" % (source, language.package))
-    with open(source, encoding="utf-8", errors="replace") as f:
+    with open(source, encoding=getattr(language, "encoding", "utf-8"), errors="replace") as f:
         listed = {line.strip() for line in f}
     language.blocked = read_blocked(BLOCKED).get(language.code, (set(), ()))
     if language.common:

@@ -74,7 +74,7 @@ complete_line() { # complete_line WORD...: what the completion offers for the la
 }
 # Columns: the words typed | what must be offered
 COMPLETIONS=(
-    "keyloom --keyboard |de fr pc uk us us-colemak us-dvorak "
+    "keyloom --keyboard |de es fr it pc sv uk us us-colemak us-dvorak "
     "keyloom --keyboard us-|us-colemak us-dvorak "
     "keyloom --keyboard = f|fr "
     "keyloom --dir |one two "

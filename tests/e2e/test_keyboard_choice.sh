@@ -16,7 +16,7 @@ run_outside() { (cd "$E2E_DIR" && exec "$E2E_PROGRAM" "$@" </dev/null >"$out" 2>
 # --- the list -------------------------------------------------------------------------------
 run_outside --keyboards
 e2e_check "--keyboards ends with 0" test $? = 0
-e2e_check "seven keyboards" test "$(wc -l <"$out")" = 7
+e2e_check "ten keyboards" test "$(wc -l <"$out")" = 10
 e2e_check "the PC keyboard first" test "$(head -1 "$out")" = \
     "pc          The PC keyboard: backslash left of Z, a tall Enter"
 e2e_check "the German keyboard in UTF-8" grep -qx "de          German QWERTZ: ä ö ü ß, Z and Y swapped" "$out"
@@ -24,7 +24,7 @@ e2e_check "Dvorak" grep -q "^us-dvorak   Dvorak on the US keyboard" "$out"
 e2e_check "nothing on standard error" test ! -s "$err"
 
 # --- keyboards that cannot be had -------------------------------------------------------------
-LIST="the keyboards are pc, de, fr, uk, us, us-colemak, us-dvorak"
+LIST="the keyboards are pc, de, es, fr, it, sv, uk, us, us-colemak, us-dvorak"
 # Columns: the environment's KEYLOOM_KEYBOARD (- for none) | arguments | the line on stderr
 CASES=(
     "-|--keyboard nonesuch|keyloom: --keyboard nonesuch: no keyboard of that name; $LIST"

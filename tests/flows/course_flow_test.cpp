@@ -98,6 +98,10 @@ const CourseCase COURSE_CASES[] = {
     {"fr",         "LESSON06", "\x82\x8a\x87\x85" "1"}, // é è ç à, and the digits on Shift
     {"us-dvorak",  "LESSON02", ".jcwpygf"},
     {"us-colemak", "LESSON05", "ARSTNEIO"},
+    {"es",         "LESSON04", "\xa4\x87pqz"},          // ñ at home, ç beside Enter
+    {"it",         "LESSON04", "\x95\x85\x8a\x97"},     // ò at home, à è ù
+    {"it",         "LESSON06", "\x8d" "1234567890"},    // ì on the number row
+    {"sv",         "LESSON04", "\x94\x84\x86"},         // ö at home, ä å
 };
 
 TEST_F(CourseFlow, ALessonTypedAsShownOnItsKeyboardHasNoErrors)

@@ -2,14 +2,17 @@
 and endurance of lessons 9 to 11. They differ from course to course only in the keys they
 name (the home keys, the keys of the closing pictures), the picture of the keypad and the
 language of their texts and writings, all of which the course gives. The texts themselves are
-in the language modules (lang_en, lang_de, lang_fr)."""
+in the language modules (lang_en, lang_de, lang_fr, lang_es, lang_it, lang_sv)."""
 
-from . import lang_de, lang_en, lang_fr, prose_de, prose_en, prose_fr
+from . import (lang_de, lang_en, lang_es, lang_fr, lang_it, lang_sv, prose_de, prose_en,
+               prose_es, prose_fr, prose_it, prose_sv)
 from .section import Section, wrap_note, wrap_screen
 
 # The writings and the texts of each language.
-PROSE = {"en": prose_en, "de": prose_de, "fr": prose_fr}
-LANG = {"en": lang_en, "de": lang_de, "fr": lang_fr}
+PROSE = {"en": prose_en, "de": prose_de, "fr": prose_fr, "es": prose_es, "it": prose_it,
+         "sv": prose_sv}
+LANG = {"en": lang_en, "de": lang_de, "fr": lang_fr, "es": lang_es, "it": lang_it,
+        "sv": lang_sv}
 # Words a language writes before an apostrophe in place of a longer one (l'eau, qu'il).
 ELIDED = {"fr": ("c", "d", "j", "l", "m", "n", "s", "t", "qu", "jusqu", "lorsqu", "puisqu",
                  "quoiqu", "quelqu", "presqu")}

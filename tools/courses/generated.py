@@ -19,6 +19,7 @@ explain say what the keyboard's data says: which finger strikes which key, and w
 """
 
 import textwrap
+import unicodedata
 
 from . import accents, common
 from .section import (DRILL_WIDTH, NO_BREAK, NOTE_WIDTH, TEXT_WIDTH, Section, key_label,
@@ -76,10 +77,14 @@ class Plan:
         self.reaches = {}      # section: [(key, direction)]
         taught = {k.name for k in self.row}
         for section, _, reaches in REACH_LESSONS:
-            self.reaches[section] = [(keys[n], d) for n, d in reaches]
+            # A dead key at a reach's place (the Spanish ´ beside Ñ) types nothing to drill.
+            self.reaches[section] = [(keys[n], d) for n, d in reaches
+                                     if keys[n].lower is not None]
             taught |= {n for n, _ in reaches}
+        # Letters of a case ("Ll"): the Spanish º and ª are signs, taught with the others.
         letters = [k for k in keyboard.char_keys()
-                   if k.name not in taught and k.lower is not None and k.lower.isalpha()]
+                   if k.name not in taught and k.lower is not None and
+                   unicodedata.category(k.lower) == "Ll"]
         self.reaches["LESSON04"] += [(k, OTHER_DIRECTIONS.get(k.name, "out"))
                                      for k in letters if k.row > 0]
         self.digit_row_letters = [k.lower for k in letters if k.row == 0]

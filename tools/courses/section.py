@@ -51,8 +51,11 @@ class Course:
 
     def name_keys(self, text):
         """The text with {A} {S} {D} {F} {J} {K} {L} {;} naming the home keys of the course
-        by what they show (they name the home keys of the PC keyboard)."""
-        names = dict(zip("ASDFJKL;", (key_label(c) for c in self.home)))
+        by what they show (they name the home keys of the PC keyboard): a letter by its
+        capital where its key types one (the Italian ò has ç above it)."""
+        shown = [key_label(c) if self.keyboard.needs_shift(key_label(c)) else c
+                 for c in self.home]
+        names = dict(zip("ASDFJKL;", shown))
         return text.format(**names)
 
     def keypad_keys(self, text):
