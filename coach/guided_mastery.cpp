@@ -1,9 +1,8 @@
 // Guided practice's mastery: each line typed leaves a sample of every key it had the student
 // attempt, newest first, and a key is judged over its newest samples that hold enough attempts.
 // Speed alone never makes a key learned (fast mashing has poor accuracy), and a key once learned
-// stays learned whatever its later lines say, so keys never come and go. Shift has no figures
-// of its own (a capital counts for its letter's key): its sample is the whole line's, which is
-// mostly capitals while Shift is the focus.
+// stays learned whatever its later lines say, so keys never come and go. Shift's sample is
+// the line's characters typed with it (a capital counts for its letter's key as well).
 // Layer: coach. Uses lessons/keystroke_figures.h, keyboard/keys.h.
 #include <algorithm>
 
@@ -18,7 +17,7 @@ bool mastery_is_shift(int key)
     return key >= 0 && key < MASTERY_KEYS && g_main_keys[key].kind == KIND_SHIFT;
 }
 
-// The figures of a line for one key: its own, or the whole line's for Shift.
+// The figures of a line for one key: its own, or for Shift those of the characters typed with it.
 GuidedSample mastery_sample_of(int key, const KeystrokeFigures& figures)
 {
     GuidedSample s;
@@ -28,13 +27,10 @@ GuidedSample mastery_sample_of(int key, const KeystrokeFigures& figures)
         s.timed_hits += k.timed_hits;
         s.hit_hundredths += k.hit_hundredths;
     };
-    if (mastery_is_shift(key)) {
-        for (int k = 0; k < MASTERY_KEYS; ++k)
-            if (g_main_keys[k].kind != KIND_SPACE)
-                add(figures.keys[k]);
-    } else if (key >= 0 && key < KEYSTROKE_KEY_MAX) {
+    if (mastery_is_shift(key))
+        add(figures.shifted);
+    else if (key >= 0 && key < KEYSTROKE_KEY_MAX)
         add(figures.keys[key]);
-    }
     return s;
 }
 

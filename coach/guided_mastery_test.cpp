@@ -183,3 +183,33 @@ TEST_F(GuidedMastery, WithEveryKeyInTheWeakestLeads)
 }
 
 } // namespace
+
+namespace {
+
+// Shift is judged on the characters typed with it, not on the letters' own figures: a line of
+// capitals typed well teaches it, and letters typed well with Shift forgotten do not.
+TEST_F(GuidedMastery, ShiftIsJudgedOnTheCharactersTypedWithIt)
+{
+    int shift = -1;
+    for (int key = 0; key < MAIN_KEY_COUNT - 1; ++key)
+        if (g_main_keys[key].kind == KIND_SHIFT)
+            shift = key;
+    ASSERT_GE(shift, 0);
+    std::vector<int> with_shift = {order[0], order[1], order[2], shift, order[3]};
+    GuidedState state = guided_begin(with_shift);
+    for (GuidedKey& k : state.keys)
+        k.learned = k.key != shift;
+    state.focus = shift;
+    KeystrokeFigures forgotten = figures_for({order[0], order[1], order[2]}, PERFECT);
+    forgotten.shifted = KeystrokeKey{15, 15, 0, 0};
+    for (int line = 0; line < 4; ++line)
+        guided_take_line(&state, with_shift, forgotten, targets);
+    EXPECT_EQ(state.focus, shift) << "Shift forgotten every time is not learned";
+    KeystrokeFigures capitals = forgotten;
+    capitals.shifted = KeystrokeKey{PERFECT.attempts, 0, PERFECT.timed, PERFECT.hundredths};
+    for (int line = 0; line < 4; ++line)
+        guided_take_line(&state, with_shift, capitals, targets);
+    EXPECT_EQ(state.focus, order[3]) << "Shift learned, the next key let in";
+}
+
+} // namespace

@@ -768,6 +768,36 @@ TEST_F(DrillFlow, EachKeystrokeIsTakenAgainstTheKeyExpected)
     }
 }
 
+// Shift's own figures: every character expected that is typed with it is an attempt, missed when
+// its key was struck without Shift (a wrong letter with Shift is no miss of Shift), timed as the
+// character's hit is.
+TEST_F(DrillFlow, CharactersTypedWithShiftAreShiftsAttempts)
+{
+    const struct {
+        const char* drill;
+        const char* typed;
+        std::uint32_t attempts, misses, timed_hits, hit_hundredths;
+    } cases[] = {
+        {"aBcD\n", "aBcD", 2, 0, 2, 40},
+        {"aBcD\n", "abcd", 2, 2, 0, 0},
+        {"aBcD\n", "aVcD", 2, 0, 1, 20},
+        {"a:b\n",  "a;b",  1, 1, 0, 0 }, // a shifted mark
+        {"abc\n",  "aBc",  0, 0, 0, 0 }, // Shift where none was wanted is no attempt of it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.drill) + " typed " + c.typed);
+        SetUp();
+        set_drill(c.drill);
+        for (const char* k = c.typed; *k != '\0'; ++k)
+            push_key(*k, k == c.typed ? 0 : 20);
+        run();
+        EXPECT_EQ(g_keystrokes.shifted.attempts, c.attempts);
+        EXPECT_EQ(g_keystrokes.shifted.misses, c.misses);
+        EXPECT_EQ(g_keystrokes.shifted.timed_hits, c.timed_hits);
+        EXPECT_EQ(g_keystrokes.shifted.hit_hundredths, c.hit_hundredths);
+    }
+}
+
 // A hit after a pause longer than a few seconds is counted and not timed.
 TEST_F(DrillFlow, AHitAfterAPauseIsNotTimed)
 {

@@ -97,13 +97,20 @@ void keystrokes_take(std::uint8_t expected, std::uint8_t struck, std::uint16_t l
     int key = keystroke_key_number(expected);
     if (key < 0 || key >= KEYSTROKE_KEY_MAX)
         return; // a character no key types cannot be practised as a key
-    if (KeyStroke want = key_stroke(expected); want.dead != nullptr)
+    KeyStroke want = key_stroke(expected);
+    if (want.dead != nullptr)
         keystroke_dead_attempt(want, struck);
+    bool shifted = want.key != nullptr && !want.altgr && want.key->shifted == want.asked &&
+                   want.key->unshifted != want.asked;
     KeystrokeKey& k = g_keystrokes.keys[key];
     keystroke_count(&k.attempts);
+    if (shifted)
+        keystroke_count(&g_keystrokes.shifted.attempts);
     if (struck != expected) {
         keystroke_count(&k.misses);
         int other = keystroke_key_number(struck);
+        if (shifted && struck == want.key->unshifted)
+            keystroke_count(&g_keystrokes.shifted.misses); // Shift forgotten
         // The same key struck for the other of its two characters (Shift forgotten or held too
         // long) is a miss of the key alone; a character no key types is struck by no key.
         if (other != key && other != KEYSTROKE_NO_KEY)
@@ -113,5 +120,9 @@ void keystrokes_take(std::uint8_t expected, std::uint8_t struck, std::uint16_t l
     if (timed && latency <= KEYSTROKE_PAUSE) {
         keystroke_count(&k.timed_hits);
         keystroke_count(&k.hit_hundredths, latency);
+        if (shifted) {
+            keystroke_count(&g_keystrokes.shifted.timed_hits);
+            keystroke_count(&g_keystrokes.shifted.hit_hundredths, latency);
+        }
     }
 }

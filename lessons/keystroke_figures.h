@@ -50,6 +50,10 @@ struct KeystrokeConfusion {
 
 struct KeystrokeFigures {
     KeystrokeKey keys[KEYSTROKE_KEY_MAX];
+    // Shift's own, for those who teach it as a key: each character expected that is typed with
+    // Shift (a capital, a shifted mark) is an attempt of it, missed when the character's key was
+    // struck without Shift, timed as the hit of the character is.
+    KeystrokeKey shifted;
     KeystrokeConfusion confusions[KEYSTROKE_CONFUSIONS];
     int confusion_count = 0;
     bool left = false; // the drill was left with Esc before its end
