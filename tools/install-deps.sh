@@ -21,7 +21,7 @@ for set in "${@:-test}"; do
         if [[ "$set" == test ]]; then
             packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux ncurses-term python3 strace
                        desktop-file-utils wamerican wamerican-small wngerman wfrench wspanish
-                       witalian wswedish)
+                       witalian wswedish xkb-data)
             commands+=(tmux python3)
         fi
         ;;
