@@ -307,22 +307,6 @@ bool file_read(const std::string& path, std::string* text)
     return true;
 }
 
-bool file_write(const std::string& path, const std::string& text)
-{
-    dos_remove_temp_leftovers(path.c_str());
-    std::string temp;
-    DosFile* file = dos_create_temp(path.c_str(), &temp);
-    if (file == nullptr)
-        return false;
-    bool written = dos_write(file, text.data(), text.size()) == text.size();
-    written = dos_sync(file) == 0 && written;
-    written = dos_close(file) == 0 && written;
-    if (written && dos_replace(temp.c_str(), path.c_str()) == 0)
-        return true;
-    dos_remove(temp.c_str());
-    return false;
-}
-
 // What is in the file at path: 0 with its parts (none when there is no file), or -1 with why.
 int file_take(const std::string& path, const std::string& file_name,
               std::vector<GuidedState>* states, std::string* why)
@@ -458,7 +442,7 @@ int guided_save(const GuidedState& state, std::string* why)
         states.erase(states.begin() + static_cast<long>(i));
         text = guided_format(states);
     }
-    if (text.size() > GUIDED_MAX_BYTES || !file_write(path, text)) {
+    if (text.size() > GUIDED_MAX_BYTES || !dos_replace_whole(path.c_str(), text)) {
         *why = file_note(WHY_UNSAVED, file_name);
         return -1;
     }

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "coach/guided.h"
+#include "coach/seeded_random.h"
 #include "keyboard/keyboards.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
@@ -57,19 +58,7 @@ constexpr LineApostrophe LINE_APOSTROPHES[] = {
     {"fr", nullptr, "l'"   },
 };
 
-// A generator of our own (splitmix64): the same seed, the same line, wherever it runs.
-struct LineRandom {
-    std::uint64_t state;
-    std::uint64_t next()
-    {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    std::size_t below(std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(next() % n); }
-    bool one_in(int n) { return below(static_cast<std::size_t>(n)) == 0; }
-};
+using LineRandom = SeededRandom; // the same seed, the same line
 
 // How a key is carried by the words of a line.
 enum class Carry { ANY, LETTER, SHIFT, STOP, COMMA, HYPHEN, APOSTROPHE };

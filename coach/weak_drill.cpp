@@ -26,6 +26,7 @@
 #include <bitset>
 #include <cstring>
 
+#include "coach/seeded_random.h"
 #include "keyboard/keys.h"
 #include "platform/code_page.h"
 
@@ -61,18 +62,7 @@ constexpr WeakMark WEAK_MARKS[] = {
     {"()",   MarkPlace::AROUND },
 };
 
-// A generator of our own (splitmix64): the same seed, the same drill, wherever it runs.
-struct WeakRandom {
-    std::uint64_t state;
-    std::uint64_t next()
-    {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    std::size_t below(std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(next() % n); }
-};
+using WeakRandom = SeededRandom; // the same seed, the same drill
 
 // The words made of taught keys, which of them hold each letter key or may be capitalised, and
 // what the key table says of every character.

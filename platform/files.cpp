@@ -485,6 +485,22 @@ int dos_remove_temp_leftovers(const char* name)
     return removed;
 }
 
+bool dos_replace_whole(const char* name, const std::string& text)
+{
+    dos_remove_temp_leftovers(name);
+    std::string temp;
+    DosFile* file = dos_create_temp(name, &temp);
+    if (file == nullptr)
+        return false;
+    bool written = dos_write(file, text.data(), text.size()) == text.size();
+    written = dos_sync(file) == 0 && written;
+    written = dos_close(file) == 0 && written;
+    if (written && dos_replace(temp.c_str(), name) == 0)
+        return true;
+    dos_remove(temp.c_str());
+    return false;
+}
+
 DosFile* dos_open_data(const char* name, DosMode mode)
 {
     DosFile* file = dos_open(name, mode);

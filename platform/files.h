@@ -53,6 +53,10 @@ DosFile* dos_create_temp(const char* name, std::string* temp_name);
 // Removes what interrupted replacements of `name` left ("<stem>.$$$", with or without the
 // letters, stem in any case), only where it is a regular file of this user; the count removed.
 int dos_remove_temp_leftovers(const char* name);
+// Writes text as the whole of the file `name`, crash-safely: what interrupted replacements
+// left is removed, the text goes to a new temporary file beside it, synced, which then takes
+// the place of `name`; false (the temporary file removed, `name` as it was) on any failure.
+bool dos_replace_whole(const char* name, const std::string& text);
 // Opens a printer or serial device (lpt1, lpt2, com1, com2) for writing text; nullptr on failure.
 DosFile* dos_open_device(const char* device);
 // Opens a data file delivered with the program: as named (the current directory first), else,

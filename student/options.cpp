@@ -220,23 +220,6 @@ int options_refuse_not_plain(const std::string& file_name, std::string* why)
     return -1;
 }
 
-// Writes text to a new temporary file beside path and puts it in the place of path.
-bool options_write(const std::string& path, const std::string& text)
-{
-    dos_remove_temp_leftovers(path.c_str());
-    std::string temp;
-    DosFile* file = dos_create_temp(path.c_str(), &temp);
-    if (file == nullptr)
-        return false;
-    bool written = dos_write(file, text.data(), text.size()) == text.size();
-    written = dos_sync(file) == 0 && written;
-    written = dos_close(file) == 0 && written;
-    if (written && dos_replace(temp.c_str(), path.c_str()) == 0)
-        return true;
-    dos_remove(temp.c_str());
-    return false;
-}
-
 } // namespace
 
 void options_reset()
@@ -349,7 +332,7 @@ int options_save(std::string* why)
     }
     StudentOptions fitted = g_options;
     int left_out = options_fit(&fitted);
-    if (!options_write(path, options_format(fitted))) {
+    if (!dos_replace_whole(path.c_str(), options_format(fitted))) {
         *why = options_note(WHY_UNSAVED, file_name);
         return -1;
     }
