@@ -70,7 +70,10 @@ def key_name(key, t):
     if key.lower is None and key.upper is None:
         accent = key.accents.get("lower") or key.accents["upper"]
         return getattr(t, "DEAD_KEY_NAMES", {}).get(accent, accent)
-    return key_label(key.lower if key.lower is not None else key.upper)
+    c = key.lower if key.lower is not None else key.upper
+    label = key_label(c)
+    # The Italian ò and à: code page 437 has no Ò, no À.
+    return label if label.encode("cp437", "ignore") else c
 
 
 def anchors(plan, chars, stroke):

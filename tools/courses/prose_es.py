@@ -77,8 +77,8 @@ propio cuerpo, vigila la entrada de la colmena y bate las alas para mantenerla
 fresca. Solo al final de su vida sale a buscar flores, y en cada viaje visita cientos
 de ellas. Cuando encuentra un buen campo, baila sobre el panal: la forma del baile
 indica a las demás la dirección del vuelo, y el tiempo que dura les dice la distancia.
-Una abeja puede volar lejos de su casa durante horas, y siempre encuentra de nuevo
-la puerta de su colmena.
+Una abeja puede volar lejos de su casa durante horas, y siempre encuentra el camino
+de vuelta a su colmena.
 """, """
 La reina vive cuatro o cinco años, mucho tiempo si la comparamos con las obreras. Nunca
 recoge comida y solo deja la colmena para el vuelo nupcial o para guiar un enjambre
@@ -125,7 +125,7 @@ dos botellas para el agua, un hornillo no mayor que una taza y mapas de todo el
 camino. Cada fin de semana pedalea un rato largo, primero dos horas, luego cuatro,
 luego toda la jornada, hasta que las piernas dejan de doler en las cuestas. La
 primera mañana de junio lo carga todo en la bicicleta, abraza a su madre y baja por
-el camino cuando el cielo sigue rosa.
+el camino cuando el cielo todavía está rosa.
 """,
     """
 La primera semana es dura, y la segunda peor. Llueve casi sin parar, y el viento
@@ -159,8 +159,8 @@ montaña y le advierte del tiempo, que en lo alto puede cambiar en una hora. Y
 acierta. A mitad de la subida el sol desaparece, baja una niebla helada, y Marta
 solo ve a unos pocos metros. Empuja la bicicleta el tramo final, el peor de todos,
 siguiendo los postes blancos al borde de la carretera, y cuando sale de la nube en
-la otra ladera, todo el norte se extiende a sus pies, bajo el sol. Se queda en ese
-lugar mucho tiempo, demasiado feliz para moverse.
+la otra ladera, todo el norte se extiende a sus pies, bajo el sol. Se queda allí
+mucho tiempo, demasiado feliz para moverse.
 """,
     """
 La semana final pasa deprisa. Las carreteras bordean lagos y cruzan bosques de
