@@ -1,6 +1,6 @@
 # The generator's own checks of drill text, case by case: marks glued between two words, lines
 # of sentence drills that end no sentence, and how a keyboard types a character (a dead key and
-# a letter, AltGr and a key) as its compose and altgr lines say.
+# a letter, AltGr and a key) as its compose and altgr lines say, and how a key is named.
 # Run by CTest as  bash tools/lesson_rules_test.sh [source-root]; 77 (skipped) without python3.
 set -u
 
@@ -60,6 +60,22 @@ for char, expected in STROKES:
         failed.append("stroke %r: %r, expected %r" % (char, got, expected))
 if [c for _, c in fr.altgr_unshown] != ["€"]:
     failed.append("altgr characters outside the code page: %r" % fr.altgr_unshown)
+
+# How the table of AltGr symbols names a key: by its digit, by its capital, by its small
+# letter where the code page lacks the capital (the Italian ò), a dead key in words (´ is
+# not in the code page).
+from courses import accents, lang_es, lang_it
+es = read_keyboard("../data/keyboards/es.kbd")
+it = read_keyboard("../data/keyboards/it.kbd")
+NAMES = [(fr, lang_fr, "0", "0"), (fr, lang_fr, "e", "E"), (it, lang_it, "semicolon", "ò"),
+         (it, lang_it, "quote", "à"), (es, lang_es, "quote", "la tecla de la tilde"),
+         (es, lang_es, "lbracket", "la tecla del acento grave"), (es, lang_es, "hash", "Ç")]
+for board, lang, key, expected in NAMES:
+    got = accents.key_name(board.keys[key], lang)
+    if got != expected:
+        failed.append("key name %s: %r, expected %r" % (key, got, expected))
+if [c for _, c in es.altgr_unshown] != ["€"] or [c for _, c in it.altgr_unshown] != ["€"]:
+    failed.append("Spanish, Italian euro sign: %r %r" % (es.altgr_unshown, it.altgr_unshown))
 
 for f in failed:
     print(f)

@@ -29,7 +29,8 @@ for shipped in "$root"/data/VKLM*.LSN; do
     [[ -e "$out/$(basename "$shipped")" ]] || { echo "data/$(basename "$shipped") has no keyboard"; status=1; }
 done
 # The forms added to a list of dictionary forms (the Spanish one) are forms that list lacks,
-# each used by the course's texts: the file holds no word the texts do not need.
+# each used by the course's texts (its accent words and sentences among them): the file holds
+# no word the texts do not need.
 forms_found=$(cd "$root/tools" && python3 - <<'EOF'
 import glob, os
 from courses import common
@@ -42,7 +43,8 @@ for path in sorted(glob.glob("courses/forms_*.txt")):
     with open(make_lessons.WORD_LISTS[language], encoding="utf-8") as f:
         listed = {w.strip() for w in f}
     text = " ".join([writings_text(prose), prose.COMMON_WORDS, prose.JOINED.replace("-", " ")] +
-                    prose.PHRASES + prose.SENTENCES)
+                    prose.PHRASES + prose.SENTENCES + list(getattr(prose, "ACCENT_WORDS", ())) +
+                    list(getattr(prose, "ACCENT_SENTENCES", ())))
     used = {w.lower() for w in WORD_PATTERN.findall(text)}
     for line in open(path, encoding="utf-8"):
         form = line.strip()

@@ -60,12 +60,20 @@ def dead_groups(keyboard, chars):
     return by_dead
 
 
-def key_name(key):
-    """A key as the texts name it: by its digit where it types one, else by what it shows."""
+def key_name(key, t):
+    """A key as the texts name it: by its digit where it types one, else by what it shows; a
+    dead key (the Spanish ones right of P and of Ñ) by the words of the language for it, as
+    the code page lacks some accents (´ ¨)."""
     for c in (key.upper, key.lower):
         if c is not None and c.isdigit():
             return c
-    return key_label(key.lower if key.lower is not None else key.upper)
+    if key.lower is None and key.upper is None:
+        accent = key.accents.get("lower") or key.accents["upper"]
+        return getattr(t, "DEAD_KEY_NAMES", {}).get(accent, accent)
+    c = key.lower if key.lower is not None else key.upper
+    label = key_label(c)
+    # The Italian ò and à: code page 437 has no Ò, no À.
+    return label if label.encode("cp437", "ignore") else c
 
 
 def anchors(plan, chars, stroke):
@@ -136,9 +144,14 @@ def altgr_part(s, number, add_drill):
     course = s.course
     plan, t, keyboard, prose = course.gen, course.lang, course.keyboard, course.prose
     chars = plan.altgrs
-    cells = ["%-3s%-21s" % (c, t.ALTGR_WITH % key_name(keyboard.altgr_key(c))) for c in chars]
-    table = "\n".join("  " + "".join(cells[i:i + 3]).rstrip() for i in range(0, len(cells), 3))
-    unshown = " ".join(capital(t.ALTGR_UNSHOWN % (t.UNSHOWN_NAMES.get(c, c), key_name(k)))
+    names = [t.ALTGR_WITH % key_name(keyboard.altgr_key(c), t) for c in chars]
+    # Three to a row; two where a key's name is long (a dead key named in words).
+    width = max([21] + [len(n) + 1 for n in names])
+    across = max(1, min(3, (TEXT_WIDTH - 2) // (3 + width)))
+    cells = ["%-3s%-*s" % (c, width, n) for c, n in zip(chars, names)]
+    table = "\n".join("  " + "".join(cells[i:i + across]).rstrip()
+                      for i in range(0, len(cells), across))
+    unshown = " ".join(capital(t.ALTGR_UNSHOWN % (t.UNSHOWN_NAMES.get(c, c), key_name(k, t)))
                        for k, c in keyboard.altgr_unshown)
     s.text_screen(t.ALTGR_TITLE, wrap(t.ALTGR_INTRO, TEXT_WIDTH, table, unshown,
                                       spaced_marks=t.WRAP))

@@ -606,3 +606,66 @@ LESSON07_INTRO = """
 SYMBOL_USES = {"!": "¡{w}!", "¡": "¡{w}!", "?": "¿{w}?", "¿": "¿{w}?", "º": "{n}º",
                "ª": "{n}ª"}
 EVERY_SYMBOL = "todos los signos especiales."
+
+# ---- Lesson 7's parts on the dead key and AltGr (courses/accents.py) ----
+
+COUNTS.update({5: "cinco partes", 6: "seis partes"})
+ACCENT_PART = "las tildes y la diéresis, con la tecla muerta"
+ALTGR_PART = "los signos con AltGr"
+ACCENT_NAMES = {"´": "la tilde", "¨": "la diéresis", "`": "el acento grave",
+                "^": "el circunflejo"}
+
+
+def dead_key_line(accent, shifted, f, results):
+    """A line of the table of dead keys: the accent, how its key is struck, what it makes."""
+    how = "con Mayús" if shifted else "sin Mayús"
+    return "  %-13s %s, %s: %s" % (ACCENT_NAMES.get(accent, accent), FINGERS[f], how, results)
+
+
+# A dead key as a text names it: code page 437 has neither ´ nor ¨.
+DEAD_KEY_NAMES = {"´": "la tecla de la tilde", "`": "la tecla del acento grave"}
+
+ACCENT_TITLE = "Lección 7  Las tildes y la tecla muerta"
+ACCENT_INTRO = """
+    La ñ tiene su propia tecla, pero las vocales con tilde y la ü no: se
+    escriben en dos tiempos, con una tecla muerta. Una tecla muerta no
+    escribe nada cuando la pulsas, sino que guarda su acento para la letra
+    siguiente. En este teclado está a la derecha de la Ñ.
+
+    Pulsa primero la tecla muerta y suéltala: todavía no aparece nada. Pulsa
+    después la letra, y aparece ya con su acento. La tecla muerta y luego la
+    tecla A dan á; la tecla muerta con Mayús y luego la tecla U dan ü.
+    Durante los ejercicios, la tecla muerta se ilumina con la letra.
+
+    %s
+
+    Si el acento va con Mayús, suelta Mayús antes de pulsar la letra. Para
+    la É, pulsa la tecla muerta sin Mayús y después Mayús con la E. El juego
+    de caracteres de este programa no tiene otra mayúscula con tilde: la a,
+    la i, la o y la u con tilde solo aparecen en minúscula, y por eso ninguna
+    frase de los ejercicios empieza por ellas.
+    """
+ACCENT_NOTE = ("Parte %d, las tildes y la diéresis: %s. La tecla muerta y la letra se iluminan juntas: "
+               "pulsa primero el acento y después la letra.")
+ACCENT_WORDS_HEADING = "palabras con tilde o con diéresis."
+ACCENT_SENTENCES_HEADING = "frases con tildes."
+ALTGR_TITLE = "Lección 7  Los signos con AltGr"
+ALTGR_WITH = "AltGr y %s"
+ALTGR_INTRO = """
+    Algunas teclas tienen un tercer signo: en el dibujo del teclado aparece a
+    la derecha del carácter de abajo de la tecla. Para escribirlo, mantén
+    pulsada la tecla AltGr, a la derecha de la barra espaciadora, con el
+    pulgar derecho, pulsa la tecla y suelta AltGr. Así se escriben la arroba
+    de las direcciones de correo, los corchetes, las llaves, la barra
+    invertida de las rutas de archivo y las comillas latinas.
+
+    %s
+
+    %s
+    """
+UNSHOWN_NAMES = {"€": "el signo del euro"}
+ALTGR_UNSHOWN = ("%s se escribe con AltGr y %s; este programa no puede mostrarlo, y los "
+                 "ejercicios no lo usan.")
+ALTGR_NOTE = ("Parte %d, los signos con AltGr: %s. La tecla se ilumina con AltGr: mantén "
+              "AltGr con el pulgar derecho, pulsa la tecla y suelta AltGr.")
+ALTGR_USES_HEADING = "los signos con AltGr en el texto."

@@ -599,3 +599,28 @@ LESSON07_INTRO = """
 # How the drills of lesson 7 use a symbol, where this language differs (see generated.py).
 SYMBOL_USES = {}
 EVERY_SYMBOL = "tutti i simboli."
+
+# ---- Lesson 7's part on AltGr (courses/accents.py) ----
+
+COUNTS.update({5: "cinque parti", 6: "sei parti"})
+ALTGR_PART = "i simboli con AltGr"
+ALTGR_TITLE = "LEZIONE 7  I SIMBOLI CON ALTGR"
+ALTGR_WITH = "AltGr e %s"
+ALTGR_INTRO = """
+    Alcuni tasti hanno un terzo simbolo: nel disegno della tastiera compare a
+    destra del carattere in basso del tasto. Per scriverlo, tieni premuto il
+    tasto AltGr, a destra della barra spaziatrice, con il pollice destro,
+    premi il tasto e poi rilascia AltGr. Così scrivi la chiocciola degli
+    indirizzi di posta elettronica, le parentesi quadre e graffe e le
+    virgolette basse.
+
+    %s
+
+    %s
+    """
+UNSHOWN_NAMES = {"€": "il simbolo dell'euro"}
+ALTGR_UNSHOWN = ("%s si scrive con AltGr e il tasto %s; questo programma non può mostrarlo, e gli "
+                 "esercizi non lo usano.")
+ALTGR_NOTE = ("Parte %d, i simboli con AltGr: %s. Il tasto si illumina con AltGr: tieni AltGr "
+              "con il pollice destro, premi il tasto e poi rilascia AltGr.")
+ALTGR_USES_HEADING = "i simboli con AltGr nel testo."

@@ -584,3 +584,28 @@ LESSON07_INTRO = """
 # How the drills of lesson 7 use a symbol, where this language differs (see generated.py).
 SYMBOL_USES = {"½": "{n} ½"}
 EVERY_SYMBOL = "alla specialtecken."
+
+# ---- Lesson 7's part on AltGr (courses/accents.py) ----
+
+COUNTS.update({5: "fem delar", 6: "sex delar"})
+ALTGR_PART = "tecken med AltGr"
+ALTGR_TITLE = "LEKTION 7  TECKEN MED ALTGR"
+ALTGR_WITH = "AltGr och %s"
+ALTGR_INTRO = """
+    Vissa tangenter har ett tredje tecken: på bilden av tangentbordet står det
+    till höger om tangentens nedre tecken. För att skriva det håller du ned
+    AltGr, till höger om mellanslagstangenten, med höger tumme, trycker på
+    tangenten och släpper AltGr. Så skriver du snabel-a i e-postadresser,
+    hakparenteser, klammerparenteser och det omvända snedstrecket i
+    sökvägar.
+
+    %s
+
+    %s
+    """
+UNSHOWN_NAMES = {"€": "eurotecknet"}
+ALTGR_UNSHOWN = ("%s skriver du med AltGr och %s; det här programmet kan inte visa det, och "
+                 "övningarna använder det inte.")
+ALTGR_NOTE = ("Del %d, tecken med AltGr: %s. Tangenten lyser med AltGr: håll AltGr med höger "
+              "tumme, tryck på tangenten och släpp AltGr.")
+ALTGR_USES_HEADING = "tecken med AltGr i text."

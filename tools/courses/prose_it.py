@@ -284,3 +284,20 @@ La mia amica canta in un coro.
 Il cielo è azzurro e sereno.
 Legge un libro in giardino.
 """.strip().split("\n")
+
+# Per la parte di AltGr della lezione 7: i simboli come si scrivono, un indirizzo, un rimando,
+# un insieme, un percorso, una misura, le virgolette basse.
+ALTGR_USES = """
+nome.cognome@scuola.it
+segreteria@comune.it
+[1]
+[2]
+{a, b}
+{1, 2, 3}
+~/lettere
+60 m²
+½ litro di latte
+«Buongiorno»
+«Grazie mille»
+premi 3 e poi #
+""".strip().split("\n")

@@ -268,3 +268,19 @@ Min vän sjunger i en kör.
 Himlen är blå och klar.
 Hon läser en bok i trädgården.
 """.strip().split("\n")
+
+# För delen om AltGr i lektion 7: tecknen som man skriver dem, en adress, en hänvisning, en
+# mängd, en sökväg, priser.
+ALTGR_USES = """
+förnamn.efternamn@skolan.se
+expedition@kommunen.se
+[1]
+[2]
+{a, b}
+{1, 2, 3}
+C:\\Dokument\\Brev
+C:\\Bilder
+ja | nej
+£20
+$15
+""".strip().split("\n")
