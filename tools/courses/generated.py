@@ -542,11 +542,11 @@ def symbol_note(plan, number, what, chars):
 # its own uses (French sets a blank before ; : ! ? and %).
 SYMBOL_USES = {
     ",": "{w},", ".": "{w}.", ";": "{w};", ":": "{w}:", "!": "{w}!", "?": "{w}?",
-    "(": "({w} {v})", "[": "[{w}]", "{": "{{{w}}}", '"': '"{w} {v}"', "'": "'{w}'",
+    "(": "({w})", "[": "[{w}]", "{": "{{{w}}}", '"': '"{w}"', "'": "'{w}'",
     "<": "{a} < {c}", ">": "{c} > {a}", "=": "{a} + {b} = {c}", "+": "{a} + {b}",
     "*": "{a} * {b}", "^": "{a}^2", "%": "{n}%", "°": "{n}°", "$": "${n}", "£": "£{n}",
-    "#": "#{n}", "§": "§ {n}", "&": "{w} & {v}", "@": "@{w}", "²": "{n} m²", "µ": "{n} µm",
-    "~": "~{n}", "`": "`{w}`", "\\": "\\{w}", "|": "{w} | {v}", "_": "{w} ____",
+    "#": "#{n}", "§": "§ {n}", "@": "@{w}", "²": "{n} m²", "µ": "{n} µm",
+    "~": "~{n}", "`": "`{w}`", "\\": "\\{w}", "_": "{w} ____",
     "-": "{a}-{c}", "/": "{a}/{c}", ")": "{a})", "]": "{a}]", "}": "{a}}}",
 }
 CLOSING = {")": "(", "]": "[", "}": "{"}
@@ -567,6 +567,13 @@ def symbol_uses(course, chars, allowed, salt):
                                             allowed) if c in w] if c in "'-/" else []
         if whole:
             tokens.append(pick.stable_order(whole, salt)[0])
+            continue
+        # Marks between or around words take a real phrase of the language ("salt & pepper",
+        # "(see page 4)"), never two words drawn at random.
+        phrases = [p for p in getattr(course.prose, "SYMBOL_PHRASES", {}).get(c, [])
+                   if set(p) <= allowed | {" "}]
+        if phrases:
+            tokens.append(pick.stable_order(phrases, salt)[0])
             continue
         use = uses.get(c)
         if use is None or not words:

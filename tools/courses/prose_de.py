@@ -350,3 +350,13 @@ ja | nein
 ½ Liter Milch
 »Guten Tag«
 """.strip().split("\n")
+
+
+# Kurze Anwendungen der Zeichen, die zwischen oder um Wörter stehen, wie man sie schreibt: für
+# die Zeilen von Lektion 7, die jedes Zeichen im Gebrauch zeigen (courses/generated.py).
+SYMBOL_PHRASES = {
+    "(": ["(siehe unten)", "(am Montag)", "(nicht immer)", "(wenn es geht)"],
+    '"': ['"Guten Morgen"', '"danke schön"', '"bis bald"', '"ich weiß"'],
+    "&": ["Müller & Söhne", "Salz & Pfeffer", "Schmidt & Co."],
+    "|": ["ja | nein", "an | aus"],
+}

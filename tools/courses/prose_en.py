@@ -328,3 +328,13 @@ She rode her bicycle along the coast.
 The class went on a trip to the museum.
 Turn left after the church.
 """.strip().split("\n")
+
+
+# Short uses of the marks that go between or around words, as a writer writes them, for the
+# lines of lesson 7 that show each mark in use (courses/generated.py, symbol_uses).
+SYMBOL_PHRASES = {
+    "(": ["(see page 4)", "(in the morning)", "(not yet)", "(if you can)"],
+    '"': ['"good morning"', '"thank you"', '"I know"', '"see you soon"'],
+    "&": ["salt & pepper", "Smith & Sons", "rock & roll"],
+    "|": ["yes | no", "on | off"],
+}

@@ -320,3 +320,13 @@ sí | no
 «Hasta mañana»
 marca 3 y luego #
 """.strip().split("\n")
+
+
+# Usos breves de los signos que van entre las palabras o alrededor de ellas, tal como se
+# escriben: para las líneas de la lección 7 que muestran cada signo (courses/generated.py).
+SYMBOL_PHRASES = {
+    "(": ["(ver abajo)", "(por la tarde)", "(todavía no)", "(si puedes)"],
+    '"': ['"hola"', '"hasta luego"', '"muchas gracias"', '"ya lo sé"'],
+    "&": ["Ruiz & Hijos", "Vidal & Soler"],
+    "|": ["encendido | apagado", "abierto | cerrado"],
+}

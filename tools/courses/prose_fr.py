@@ -354,3 +354,13 @@ oui | non
 « Merci beaucoup »
 tapez 3 puis #
 """.strip().split("\n")
+
+
+# De courts emplois des signes qui se placent entre ou autour des mots, comme on les écrit :
+# pour les lignes de la leçon 7 qui montrent chaque signe (courses/generated.py).
+SYMBOL_PHRASES = {
+    "(": ["(voir plus bas)", "(le matin)", "(pas encore)", "(si possible)"],
+    '"': ['"bonjour"', '"merci beaucoup"', '"à demain"', '"je sais"'],
+    "&": ["Dupont & Fils", "Martin & Cie"],
+    "|": ["oui | non", "marche | arrêt"],
+}

@@ -301,3 +301,13 @@ segreteria@comune.it
 «Grazie mille»
 premi 3 e poi #
 """.strip().split("\n")
+
+
+# Brevi usi dei segni che stanno tra le parole o intorno a esse, come si scrivono: per le
+# righe della lezione 7 che mostrano ogni segno in uso (courses/generated.py).
+SYMBOL_PHRASES = {
+    "(": ["(vedi sotto)", "(di mattina)", "(non ancora)", "(se puoi)"],
+    '"': ['"buongiorno"', '"grazie mille"', '"a domani"', '"lo so"'],
+    "&": ["Rossi & Figli", "Bianchi & C."],
+    "|": ["sì | no", "acceso | spento"],
+}

@@ -284,3 +284,13 @@ ja | nej
 £20
 $15
 """.strip().split("\n")
+
+
+# Korta exempel på tecken som står mellan eller runt ord, så som man skriver dem: för raderna
+# i lektion 7 som visar varje tecken i bruk (courses/generated.py).
+SYMBOL_PHRASES = {
+    "(": ["(se nedan)", "(på morgonen)", "(inte än)", "(om du kan)"],
+    '"': ['"god morgon"', '"tack så mycket"', '"vi ses"', '"jag vet"'],
+    "&": ["Berg & Son", "salt & peppar"],
+    "|": ["ja | nej", "på | av"],
+}
