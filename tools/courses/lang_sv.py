@@ -69,7 +69,7 @@ TUTORIAL_SITTING = """
       - Låt armarna hänga längs kroppen, med underarmarna vågräta.
       - Håll handlederna låga och raka, utan att vila dem på bordet medan du
         skriver.
-      - Kröm fingrarna: bara fingertopparna rör vid tangenterna.
+      - Böj fingrarna lätt: bara fingertopparna rör vid tangenterna.
       - Slå an varje tangent med ett kort, lätt slag och släpp den direkt.
       - Titta på skärmen, inte på händerna.
       - Vila ögonen då och då, och sträck på händer och axlar.
